@@ -1,0 +1,175 @@
+// fetch over the desktop program's native HTTP bridge: the request leaves through five
+// native commands and the body comes back as a pull stream of chunks.
+import { invoke as nativeInvoke, type Invoke } from './native-invoke';
+
+/** Options only the bridge understands; the program itself never sets them. */
+export interface BridgeOptions {
+  maxRedirections?: number;
+  connectTimeout?: number;
+  proxy?: unknown;
+  danger?: unknown;
+}
+
+export type BridgeRequestInit = RequestInit & BridgeOptions;
+
+interface FetchSendResult {
+  status: number;
+  statusText: string;
+  url: string;
+  headers: [string, string][];
+  rid: number;
+}
+
+const statusesWithoutBody = new Set([101, 103, 204, 205, 304]);
+const BODY_END = 1;
+
+export const CANCELLED_MESSAGE = 'Request cancelled';
+
+function cancelled(): Error {
+  return new Error(CANCELLED_MESSAGE);
+}
+
+/** Result bytes of a body read, as a byte array whatever form the channel delivered. */
+function toBytes(value: unknown): Uint8Array {
+  if (value instanceof Uint8Array) return value;
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
+  if (Array.isArray(value)) return Uint8Array.from(value as number[]);
+  throw new Error('The native body read returned no bytes');
+}
+
+/** Rejects with "Request cancelled" as soon as the signal aborts. */
+function abortedPromise(signal: AbortSignal | null | undefined): Promise<never> | null {
+  if (!signal) return null;
+  return new Promise((_, reject) => {
+    if (signal.aborted) reject(cancelled());
+    signal.addEventListener('abort', () => reject(cancelled()), { once: true });
+  });
+}
+
+function bodyStream(
+  invoke: Invoke,
+  bodyRid: number,
+  signal: AbortSignal | null | undefined,
+): ReadableStream<Uint8Array> {
+  let finished = false;
+  let onAbort: (() => void) | undefined;
+  const cancelBody = () => {
+    void invoke('plugin:http|fetch_cancel_body', { rid: bodyRid }).catch(() => undefined);
+  };
+  const finish = () => {
+    finished = true;
+    if (onAbort) signal?.removeEventListener('abort', onAbort);
+  };
+  return new ReadableStream<Uint8Array>({
+    start(controller) {
+      if (!signal) return;
+      onAbort = () => {
+        if (finished) return;
+        finish();
+        controller.error(cancelled());
+        cancelBody();
+      };
+      if (signal.aborted) onAbort();
+      else signal.addEventListener('abort', onAbort, { once: true });
+    },
+    async pull(controller) {
+      if (finished) return;
+      let bytes: Uint8Array;
+      try {
+        bytes = toBytes(await invoke('plugin:http|fetch_read_body', { rid: bodyRid }));
+        if (bytes.length === 0) throw new Error('The native body read returned no flag byte');
+      } catch (error) {
+        if (finished) return;
+        finish();
+        controller.error(error);
+        cancelBody();
+        return;
+      }
+      if (finished) return;
+      if (bytes[bytes.length - 1] === BODY_END) {
+        finish();
+        controller.close();
+        return;
+      }
+      controller.enqueue(bytes.subarray(0, bytes.length - 1));
+    },
+    cancel() {
+      if (finished) return;
+      finish();
+      cancelBody();
+    },
+  });
+}
+
+/** Builds a bridge fetch over the given command function (the page's IPC entry by default). */
+export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
+  return async function bridgeFetch(
+    input: RequestInfo | URL,
+    init?: BridgeRequestInit,
+  ): Promise<Response> {
+    const signal = init?.signal;
+    if (signal?.aborted) throw cancelled();
+
+    const { maxRedirections, connectTimeout, proxy, danger, ...requestInit } = init ?? {};
+    const bridgeOptions: BridgeOptions = { maxRedirections, connectTimeout, proxy, danger };
+    const bridgeConfig = Object.fromEntries(
+      Object.entries(bridgeOptions).filter(([, value]) => value !== undefined),
+    );
+
+    const request = new Request(input, requestInit);
+    const buffer = await request.arrayBuffer();
+
+    // Explicit headers win; the built request contributes what it implies (e.g. the body's type).
+    const headers = new Headers(init?.headers);
+    request.headers.forEach((value, name) => {
+      if (!headers.has(name)) headers.set(name, value);
+    });
+    const headerPairs: [string, string][] = [];
+    headers.forEach((value, name) => headerPairs.push([name, String(value)]));
+
+    if (signal?.aborted) throw cancelled();
+
+    const rid = await invoke<number>('plugin:http|fetch', {
+      clientConfig: {
+        method: request.method,
+        url: request.url,
+        headers: headerPairs,
+        data: buffer.byteLength > 0 ? new Uint8Array(buffer) : null,
+        ...bridgeConfig,
+      },
+    });
+
+    const cancelRequest = () => {
+      void invoke('plugin:http|fetch_cancel', { rid }).catch(() => undefined);
+    };
+    if (signal?.aborted) {
+      cancelRequest();
+      throw cancelled();
+    }
+    signal?.addEventListener('abort', cancelRequest, { once: true });
+
+    let head: FetchSendResult;
+    try {
+      const send = invoke<FetchSendResult>('plugin:http|fetch_send', { rid });
+      const aborted = abortedPromise(signal);
+      head = await (aborted ? Promise.race([send, aborted]) : send);
+    } catch (error) {
+      // The native side fails a cancelled send in its own words; the caller asked to cancel.
+      if (signal?.aborted) throw cancelled();
+      throw error;
+    } finally {
+      signal?.removeEventListener('abort', cancelRequest);
+    }
+
+    const body = statusesWithoutBody.has(head.status) ? null : bodyStream(invoke, head.rid, signal);
+    const response = new Response(body, {
+      status: head.status,
+      statusText: head.statusText,
+      headers: head.headers,
+    });
+    Object.defineProperty(response, 'url', { value: head.url });
+    return response;
+  };
+}
+
+export const bridgeFetch = createBridgeFetch();

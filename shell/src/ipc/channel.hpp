@@ -1,0 +1,50 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+
+#include "acl/permissions.hpp"
+#include "ipc/command_registry.hpp"
+#include "util/gobject_ptr.hpp"
+
+namespace dovrane::ipc {
+
+// What the channel needs to know about the page that sent a message, asked at call time.
+struct PageInfo {
+    std::string window_label;  // "main"
+    std::string origin;        // origin of the main frame's document, e.g. "dovrane://localhost"
+    PageId page = 0;
+};
+
+// Receives page calls from the script message handler "dovrane", checks them against the
+// permission table and hands them to the registered commands.
+class Channel {
+public:
+    Channel(WebKitUserContentManager* manager, std::string key, const acl::PermissionTable& acl,
+            const CommandRegistry& commands, std::function<PageInfo()> page_info);
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel();
+
+    // The script that gives the top frame its entry point, with this run's key filled in.
+    std::string entry_script() const;
+
+private:
+    static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
+                               WebKitScriptMessageReply* reply, gpointer self);
+    void dispatch(JSCValue* value, WebKitScriptMessageReply* reply);
+
+    g_object_ptr<WebKitUserContentManager> manager_;
+    std::string key_;
+    const acl::PermissionTable& acl_;
+    const CommandRegistry& commands_;
+    std::function<PageInfo()> page_info_;
+    SignalConnection message_signal_;
+};
+
+// A fresh random key for the entry script (128 bits, hex).
+std::string random_key();
+
+}  // namespace dovrane::ipc

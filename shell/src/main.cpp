@@ -1,0 +1,68 @@
+// The dovrane program: builds its context, opens the main window on the stored interface
+// and runs the GTK event loop until the window closes.
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/app_context.hpp"
+#include "assets/asset_table.hpp"
+#include "settings_header.hpp"
+#include "window/main_window.hpp"
+
+namespace {
+
+dovrane::app::BuildSettings compiled_settings() {
+    namespace s = dovrane::settings;
+    dovrane::app::BuildSettings settings{
+        .product_name = std::string(s::kProductName),
+        .version = std::string(s::kVersion),
+        .identifier = std::string(s::kAppIdentifier),
+        .base_policy = std::string(s::kBasePolicy),
+        .bridge_scope = {},
+    };
+    for (auto pattern : s::kBridgeScope) settings.bridge_scope.emplace_back(pattern);
+    return settings;
+}
+
+bool has_flag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool automation = has_flag(argc, argv, "--automation");
+
+    auto context = dovrane::app::build_context_on_large_stack(compiled_settings(),
+                                                              dovrane::assets::generated_table());
+    if (!context) {
+        std::fprintf(stderr, "%s\n", context.error().message.c_str());
+        return 1;
+    }
+
+    GError* error = nullptr;
+    if (gtk_init_with_args(&argc, &argv, nullptr, nullptr, nullptr, &error) == FALSE) {
+        std::fprintf(stderr, "error while running Dovrane: %s\n",
+                     error != nullptr ? error->message : "cannot open the display");
+        g_clear_error(&error);
+        return 1;
+    }
+    g_set_application_name("Dovrane");
+    g_set_prgname(context->identity.identifier.c_str());
+
+    try {
+        dovrane::window::MainWindow window(*context, automation);
+        window.open();
+        gtk_main();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "error while running Dovrane: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}

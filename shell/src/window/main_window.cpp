@@ -1,0 +1,200 @@
+#include "window/main_window.hpp"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <libsoup/soup.h>
+
+#include <string>
+
+#include "assets/asset_server.hpp"
+#include "commands/opener_commands.hpp"
+#include "commands/path_commands.hpp"
+#include "embedded_scripts.hpp"
+#include "window_icon.hpp"
+
+namespace dovrane::window {
+
+namespace {
+
+std::string user_dir(const char* base, const char* leaf) {
+    return std::string(base) + "/dovrane/" + leaf;
+}
+
+void finish_request(WebKitURISchemeRequest* request, const assets::AssetResponse& answer) {
+    GBytes* bytes = g_bytes_new(answer.body.data(), answer.body.size());
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    g_bytes_unref(bytes);
+    auto response = adopt(webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size())));
+    g_object_unref(stream);
+    webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", answer.content_type.c_str());
+    for (const auto& [name, value] : answer.headers) {
+        soup_message_headers_append(headers, name.c_str(), value.c_str());
+    }
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const app::AppContext& context, bool automation) : context_(context) {
+    create_web_context(automation);
+    content_manager_ = adopt(webkit_user_content_manager_new());
+    create_view(automation);
+    create_window();
+
+    commands::register_core_commands(
+        commands_, context_.identity,
+        commands::CoreTargets{GTK_WINDOW(window_), view_, context_.window.label}, listeners_);
+    commands::register_path_commands(commands_, context_.identity.identifier);
+    commands::register_opener_commands(commands_);
+    bridge_ = std::make_unique<bridge::HttpBridge>(context_.bridge_scope);
+    bridge_->register_commands(commands_);
+    channel_ = std::make_unique<ipc::Channel>(content_manager_.get(), ipc::random_key(),
+                                              context_.permissions, commands_,
+                                              [this] { return page_info(); });
+    install_page_scripts();
+}
+
+MainWindow::~MainWindow() {
+    session_signals_.clear();
+    automation_signal_.disconnect();
+    load_signal_.disconnect();
+    destroy_signal_.disconnect();
+    channel_.reset();
+    bridge_.reset();
+    if (window_ != nullptr) gtk_widget_destroy(window_);
+}
+
+void MainWindow::create_web_context(bool automation) {
+    // Web storage and IndexedDB live under the user's data directory and survive restarts.
+    auto data_manager = adopt(webkit_website_data_manager_new(
+        "base-data-directory", user_dir(g_get_user_data_dir(), "webview").c_str(),
+        "base-cache-directory", user_dir(g_get_user_cache_dir(), "webview").c_str(), nullptr));
+    web_context_ = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
+    webkit_web_context_register_uri_scheme(web_context_.get(), app::kAssetScheme,
+                                           &MainWindow::on_asset_request, this, nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, app::kAssetScheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, app::kAssetScheme);
+    if (automation) {
+        webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
+        automation_signal_ = SignalConnection(
+            web_context_.get(), g_signal_connect(web_context_.get(), "automation-started",
+                                                 G_CALLBACK(&MainWindow::on_automation_started), this));
+    }
+}
+
+void MainWindow::create_view(bool automation) {
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),
+                                         "user-content-manager", content_manager_.get(),
+                                         "is-controlled-by-automation", automation ? TRUE : FALSE,
+                                         nullptr));
+    load_signal_ = SignalConnection(
+        view_, g_signal_connect(view_, "load-changed", G_CALLBACK(&MainWindow::on_load_changed), this));
+}
+
+void MainWindow::create_window() {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_set_title(window, context_.window.title.c_str());
+    gtk_window_set_default_size(window, context_.window.width, context_.window.height);
+    GdkGeometry hints{};
+    hints.min_width = context_.window.min_width;
+    hints.min_height = context_.window.min_height;
+    gtk_window_set_geometry_hints(window, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_window_set_resizable(window, TRUE);
+    gtk_window_set_decorated(window, TRUE);
+    gtk_window_set_deletable(window, TRUE);
+
+    GdkPixbuf* icon = gdk_pixbuf_new_from_data(icon::kWindowIconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                               icon::kWindowIconSize, icon::kWindowIconSize,
+                                               icon::kWindowIconSize * 4, nullptr, nullptr);
+    gtk_window_set_icon(window, icon);
+    g_object_unref(icon);
+
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    destroy_signal_ = SignalConnection(
+        window_, g_signal_connect(window_, "destroy", G_CALLBACK(&MainWindow::on_destroy), this));
+}
+
+void MainWindow::install_page_scripts() {
+    // Order matters: the entry point first, then the shell link handler, then the opener's,
+    // so the body-level handler cancels a "_blank" click before the window-level one sees it.
+    const std::string scripts[] = {channel_->entry_script(), std::string(scripts::kShellLinkHandler),
+                                   std::string(scripts::kOpenerLinkHandler)};
+    for (const auto& source : scripts) {
+        WebKitUserScript* script = webkit_user_script_new(
+            source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(content_manager_.get(), script);
+        webkit_user_script_unref(script);
+    }
+}
+
+void MainWindow::open() {
+    gtk_widget_show_all(window_);
+    gtk_window_present(GTK_WINDOW(window_));
+    webkit_web_view_load_uri(view_, (context_.origin + "/").c_str());
+}
+
+ipc::PageInfo MainWindow::page_info() const {
+    std::string origin;
+    if (const char* uri = webkit_web_view_get_uri(view_)) {
+        if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
+            const char* host = g_uri_get_host(parsed);
+            origin = std::string(g_uri_get_scheme(parsed)) + "://" + (host != nullptr ? host : "");
+            if (g_uri_get_port(parsed) != -1) origin += ":" + std::to_string(g_uri_get_port(parsed));
+            g_uri_unref(parsed);
+        }
+    }
+    return ipc::PageInfo{context_.window.label, origin, page_};
+}
+
+void MainWindow::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
+    const auto* window = static_cast<MainWindow*>(self);
+    std::string path = "/";
+    if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr)) {
+        // Only the asset origin is served; any other host of the scheme finds nothing.
+        const char* host = g_uri_get_host(uri);
+        path = host != nullptr && std::string_view(host) == "localhost" ? g_uri_get_path(uri) : "";
+        g_uri_unref(uri);
+    }
+    const assets::ServeOptions options{window->context_.base_policy, window->context_.origin};
+    finish_request(request, assets::serve(*window->context_.assets, path, options));
+}
+
+void MainWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer self) {
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    auto* window = static_cast<MainWindow*>(self);
+    // A new document: what the previous one opened through the bridge or listened to is gone.
+    window->bridge_->forget_page(window->page_);
+    window->listeners_.clear();
+    ++window->page_;
+}
+
+void MainWindow::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
+                                       gpointer self) {
+    auto* window = static_cast<MainWindow*>(self);
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, window->context_.identity.name.c_str());
+    webkit_application_info_set_version(info, 0, 1, 0);
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    window->session_signals_.emplace_back(
+        session, g_signal_connect(session, "create-web-view",
+                                  G_CALLBACK(&MainWindow::on_automation_create_view), self));
+}
+
+WebKitWebView* MainWindow::on_automation_create_view(WebKitAutomationSession* /*session*/, gpointer self) {
+    return static_cast<MainWindow*>(self)->view_;
+}
+
+void MainWindow::on_destroy(GtkWidget* /*widget*/, gpointer self) {
+    auto* window = static_cast<MainWindow*>(self);
+    window->window_ = nullptr;
+    gtk_main_quit();
+}
+
+}  // namespace dovrane::window
