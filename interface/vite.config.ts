@@ -31,6 +31,8 @@ export default defineConfig({
   },
   test: {
     environment: 'jsdom',
+    // Time-zone tests set process.env.TZ per file, which needs one process per test file.
+    pool: 'forks',
     include: ['src/**/*.test.ts', 'src/**/*.test.tsx'],
     setupFiles: ['./vitest.setup.ts'],
   },

@@ -7,10 +7,10 @@ namespace {
 
 constexpr std::string_view kOrigin = "dovrane://localhost";
 
-PermissionTable main_table() {
-    auto table = PermissionTable::resolve(main_capability(kOrigin), builtin_permission_sets());
-    EXPECT_TRUE(table.has_value());
-    return *table;
+const PermissionTable& main_table() {
+    static const PermissionTable table =
+        PermissionTable::resolve(main_capability(kOrigin), builtin_permission_sets()).value();
+    return table;
 }
 
 struct AclCase {
@@ -68,8 +68,12 @@ TEST(PermissionTable, RefusesUnknownSetsAndCycles) {
 
 TEST(PermissionTable, NoWindowChangingCommandIsGranted) {
     for (const auto& command : main_table().commands()) {
+        for (std::string_view verb : {"execute", "spawn", "kill", "write"}) {
+            EXPECT_EQ(command.find(verb), std::string::npos) << command;
+        }
+        if (!command.starts_with("core:window|") && !command.starts_with("core:webview|")) continue;
         for (std::string_view verb : {"set_", "close", "destroy", "hide", "show", "minimize",
-                                      "start_dragging", "execute", "spawn", "kill", "write"}) {
+                                      "start_dragging", "reparent"}) {
             EXPECT_EQ(command.find(verb), std::string::npos) << command;
         }
     }

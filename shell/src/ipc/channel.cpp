@@ -84,8 +84,8 @@ Channel::Channel(WebKitUserContentManager* manager, std::string key,
 
 Channel::~Channel() {
     message_signal_.disconnect();
-    webkit_user_content_manager_unregister_script_message_handler(
-        manager_.get(), std::string(kHandlerName).c_str(), nullptr);
+    webkit_user_content_manager_unregister_script_message_handler(manager_.get(),
+                                                                  std::string(kHandlerName).c_str());
 }
 
 std::string Channel::entry_script() const {

@@ -1,0 +1,91 @@
+import { describe, expect, it } from 'vitest';
+import { itemCardTitle } from '../../schema/item-title';
+import type { FormSchema, PdfRepeatingSection, RepeatingGroup } from '../../schema/types';
+import { deriveIndexRow } from '../../schema-checker';
+import conditionReport from './EL-03';
+import gasSafetyRecord from './GS-01';
+
+// The rows the published schema index gives for the two flagship schemas.
+describe.each([
+  {
+    schema: gasSafetyRecord,
+    title: 'Gas Safety Record (CP12)',
+    version: 1,
+    issueDateField: 'engineerSignatureDate',
+    validity: '12',
+    steps:
+      'property: Property · engineer: Engineer · installation: Pipework · appliances: Appliances · summary: Summary',
+    fields: 50,
+    groups: ['appliances'],
+    checks: '10',
+  },
+  {
+    schema: conditionReport,
+    title: 'Electrical Installation Condition Report (EICR)',
+    version: 2,
+    issueDateField: 'inspectionDate',
+    validity: '60',
+    steps:
+      'meta: Report · installation: Installation · supply: Supply · inspections: Inspections · observations: Observations · assessment: Assessment · circuits: Circuits · declarations: Declarations',
+    fields: 100,
+    groups: ['limitations', 'inspectionItems', 'observations', 'circuits'],
+    checks: '10; 3 warnings',
+  },
+])('index row of GB $schema.typeCode', ({ schema, ...outline }) => {
+  it('matches the published outline', () => {
+    const row = deriveIndexRow(schema);
+    expect({
+      title: row.title,
+      version: row.version,
+      issueDateField: row.issueDateField,
+      validity: row.validity,
+      steps: row.steps.join(' · '),
+      fields: row.fieldCount,
+      groups: row.groups,
+      checks: row.checksText,
+    }).toEqual(outline);
+  });
+});
+
+function groupOf(schema: FormSchema, key: string): RepeatingGroup {
+  for (const step of schema.steps) {
+    for (const content of step.content) {
+      if (content.kind === 'repeating' && content.key === key) return content;
+    }
+  }
+  throw new Error(`no group ${key}`);
+}
+
+describe('flagship schema details', () => {
+  it('titles GS-01 appliance cards by position with the item label as written', () => {
+    const appliances = groupOf(gasSafetyRecord, 'appliances');
+    expect(appliances.itemLabel).toBe('appliance');
+    expect([0, 1].map((index) => itemCardTitle(appliances, {}, index))).toEqual([
+      'Appliance 1',
+      'Appliance 2',
+    ]);
+  });
+
+  it('prints the GS-01 record number as its PDF reference', () => {
+    expect(gasSafetyRecord.pdf.certRefField).toBe('recordNumber');
+    expect(conditionReport.pdf.certRefField).toBe('certRef');
+  });
+
+  it('prints the EL-03 circuit schedule as three item tables each starting with the number', () => {
+    const circuitTables = conditionReport.pdf.sections.filter(
+      (section): section is PdfRepeatingSection =>
+        section.kind === 'repeating' && section.key === 'circuits',
+    );
+    expect(circuitTables).toHaveLength(3);
+    expect(circuitTables.map((table) => table.columns[0]?.key)).toEqual([
+      'circuitNumber',
+      'circuitNumber',
+      'circuitNumber',
+    ]);
+  });
+
+  it('leaves EL-03 validity to the catalogue', () => {
+    expect(conditionReport.defaultValidityMonths).toBeUndefined();
+    expect(gasSafetyRecord.defaultValidityMonths).toBe(12);
+  });
+});

@@ -1,0 +1,33 @@
+#include "bridge/context_task.hpp"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace dovrane::bridge {
+namespace {
+
+gboolean run_task(gpointer data) {
+    try {
+        (*static_cast<Task*>(data))();
+    } catch (const std::exception& error) {
+        g_warning("HTTP bridge task failed: %s", error.what());
+    } catch (...) {
+        g_warning("HTTP bridge task failed with an unknown exception");
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void delete_task(gpointer data) { delete static_cast<Task*>(data); }
+
+}  // namespace
+
+void post_task(GMainContext* context, Task task, int priority) {
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, priority);
+    g_source_set_callback(source, run_task, new Task(std::move(task)), delete_task);
+    g_source_attach(source, context);
+    g_source_unref(source);
+}
+
+}  // namespace dovrane::bridge
