@@ -12,6 +12,10 @@
 #include "settings_header.hpp"
 #include "window/main_window.hpp"
 
+#ifdef DOVRANE_STARTUP_BENCH
+#include "page_ready_probe.hpp"
+#endif
+
 namespace {
 
 dovrane::app::BuildSettings compiled_settings() {
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
     try {
         dovrane::window::MainWindow window(*context, automation);
         window.open();
+#ifdef DOVRANE_STARTUP_BENCH
+        dovrane::bench::quit_on_dom_content_loaded(window.view());
+#endif
         gtk_main();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "error while running Dovrane: %s\n", failure.what());

@@ -24,6 +24,8 @@ public:
     // Shows the window and loads the asset root.
     void open();
 
+    WebKitWebView* view() const { return view_; }
+
 private:
     void create_web_context(bool automation);
     void create_view(bool automation);
