@@ -76,13 +76,14 @@ TEST_P(FetchBodyTest, Decodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FetchBodyTest,
-    ::testing::Values(
-        BodyCase{"binary", Json::binary({0, 1, 254, 255}), std::vector<std::uint8_t>{0, 1, 254, 255}},
-        BodyCase{"empty_binary", Json::binary({}), std::vector<std::uint8_t>{}},
-        BodyCase{"byte_list", Json::array({104, 105, 0, 255}), std::vector<std::uint8_t>{104, 105, 0, 255}},
-        BodyCase{"empty_list", Json::array(), std::vector<std::uint8_t>{}},
-        BodyCase{"null", nullptr, std::nullopt},
-        BodyCase{"absent", kRemove, std::nullopt}),
+    ::testing::Values(BodyCase{"binary", Json::binary({0, 1, 254, 255}),
+                               std::vector<std::uint8_t>{0, 1, 254, 255}},
+                      BodyCase{"empty_binary", Json::binary({}), std::vector<std::uint8_t>{}},
+                      BodyCase{"byte_list", Json::array({104, 105, 0, 255}),
+                               std::vector<std::uint8_t>{104, 105, 0, 255}},
+                      BodyCase{"empty_list", Json::array(), std::vector<std::uint8_t>{}},
+                      BodyCase{"null", nullptr, std::nullopt},
+                      BodyCase{"absent", kRemove, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadArgsCase {
@@ -98,7 +99,8 @@ TEST_P(FetchBadArgsTest, IsRejectedWithAClearText) {
     ASSERT_FALSE(request.has_value());
     EXPECT_NE(request.error().message.find(GetParam().message_part), std::string::npos)
         << request.error().message;
-    EXPECT_EQ(request.error().message.rfind("invalid arguments: ", 0), 0u) << request.error().message;
+    EXPECT_EQ(request.error().message.rfind("invalid arguments: ", 0), 0u)
+        << request.error().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,13 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"missing_url", config_with("url", kRemove), "url"},
         BadArgsCase{"url_number", config_with("url", 42), "url"},
         BadArgsCase{"headers_object", config_with("headers", {{"apikey", "x"}}), "headers"},
-        BadArgsCase{"header_not_pair", config_with("headers", Json::array({Json::array({"a"})})), "headers[0]"},
-        BadArgsCase{"header_value_number", config_with("headers", Json::array({Json::array({"a", 1})})), "headers[0]"},
-        BadArgsCase{"header_name_invalid", config_with("headers", Json::array({Json::array({"a b", "1"})})), "header name"},
-        BadArgsCase{"header_value_newline",
-                    config_with("headers", Json::array({Json::array({"X-A", "1\r\nX-Injected: 1"})})), "line break"},
+        BadArgsCase{"header_not_pair", config_with("headers", Json::array({Json::array({"a"})})),
+                    "headers[0]"},
+        BadArgsCase{"header_value_number",
+                    config_with("headers", Json::array({Json::array({"a", 1})})), "headers[0]"},
+        BadArgsCase{"header_name_invalid",
+                    config_with("headers", Json::array({Json::array({"a b", "1"})})),
+                    "header name"},
+        BadArgsCase{
+            "header_value_newline",
+            config_with("headers", Json::array({Json::array({"X-A", "1\r\nX-Injected: 1"})})),
+            "line break"},
         BadArgsCase{"header_value_beyond_latin1",
-                    config_with("headers", Json::array({Json::array({"X-A", "\xe2\x82\xac"})})), "U+00FF"},
+                    config_with("headers", Json::array({Json::array({"X-A", "\xe2\x82\xac"})})),
+                    "U+00FF"},
         BadArgsCase{"data_string", config_with("data", "hello"), "data"},
         BadArgsCase{"data_object", config_with("data", {{"0", 1}}), "data"},
         BadArgsCase{"byte_too_big", config_with("data", Json::array({1, 256})), "data[1]"},
@@ -134,17 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"timeout_fraction", config_with("connectTimeout", 0.5), "connectTimeout"},
         BadArgsCase{"proxy_set", config_with("proxy", {{"all", "http://10.0.0.1:3128"}}), "proxy"},
         BadArgsCase{"danger_not_object", config_with("danger", true), "danger"},
-        BadArgsCase{"danger_invalid_certs", config_with("danger", {{"acceptInvalidCerts", true}}), "cannot be turned off"},
-        BadArgsCase{"danger_invalid_hostnames", config_with("danger", {{"acceptInvalidHostnames", true}}),
+        BadArgsCase{"danger_invalid_certs", config_with("danger", {{"acceptInvalidCerts", true}}),
+                    "cannot be turned off"},
+        BadArgsCase{"danger_invalid_hostnames",
+                    config_with("danger", {{"acceptInvalidHostnames", true}}),
                     "cannot be turned off"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FetchArgs, TransportHeadersAreDropped) {
     const auto request = decode_fetch_args(config_with(
-        "headers", Json::array({Json::array({"Host", "evil.example"}), Json::array({"content-length", "999"}),
-                                Json::array({"Transfer-Encoding", "chunked"}), Json::array({"Connection", "close"}),
-                                Json::array({"Accept-Encoding", "br"}),
-                                Json::array({"apikey", "anon"})})));
+        "headers",
+        Json::array({Json::array({"Host", "evil.example"}), Json::array({"content-length", "999"}),
+                     Json::array({"Transfer-Encoding", "chunked"}),
+                     Json::array({"Connection", "close"}), Json::array({"Accept-Encoding", "br"}),
+                     Json::array({"apikey", "anon"})})));
     ASSERT_TRUE(request) << request.error().message;
     EXPECT_EQ(request->headers, (std::vector<Header>{{"apikey", "anon"}}));
 }
@@ -193,8 +205,8 @@ TEST(ByteString, RoundTripsEveryByte) {
     EXPECT_TRUE(g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr));
     EXPECT_EQ(bytes_from_text(text), all);
     EXPECT_EQ(text_from_bytes("caf\xc3\xa9"), "caf\xc3\xa9");  // already UTF-8: kept
-    EXPECT_FALSE(bytes_from_text("\xc3").has_value());        // cut short
-    EXPECT_FALSE(bytes_from_text("\xc3\x28").has_value());    // not a continuation byte
+    EXPECT_FALSE(bytes_from_text("\xc3").has_value());         // cut short
+    EXPECT_FALSE(bytes_from_text("\xc3\x28").has_value());     // not a continuation byte
 }
 
 struct RedirectCase {
@@ -221,19 +233,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RedirectRuleTest,
                                            RedirectCase{"patch_303", 303, "PATCH", "GET", false},
                                            RedirectCase{"head_303", 303, "HEAD", "HEAD", true},
                                            RedirectCase{"post_307", 307, "POST", "POST", true},
-                                           RedirectCase{"delete_308", 308, "DELETE", "DELETE", true}),
+                                           RedirectCase{"delete_308", 308, "DELETE", "DELETE",
+                                                        true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RedirectRules, HeadersForTheNextHop) {
-    const std::vector<Header> sent = {{"Authorization", "Bearer t"}, {"apikey", "anon"},
-                                      {"Content-Type", "application/json"}, {"Cookie", "a=b"}};
+    const std::vector<Header> sent = {{"Authorization", "Bearer t"},
+                                      {"apikey", "anon"},
+                                      {"Content-Type", "application/json"},
+                                      {"Cookie", "a=b"}};
     auto same_origin_get = sent;
     strip_headers_for_hop(same_origin_get, /*body_dropped=*/true, /*cross_origin=*/false);
-    EXPECT_EQ(same_origin_get, (std::vector<Header>{{"Authorization", "Bearer t"}, {"apikey", "anon"}, {"Cookie", "a=b"}}));
+    EXPECT_EQ(same_origin_get,
+              (std::vector<Header>{
+                  {"Authorization", "Bearer t"}, {"apikey", "anon"}, {"Cookie", "a=b"}}));
 
     auto cross_origin = sent;
     strip_headers_for_hop(cross_origin, /*body_dropped=*/false, /*cross_origin=*/true);
-    EXPECT_EQ(cross_origin, (std::vector<Header>{{"apikey", "anon"}, {"Content-Type", "application/json"}}));
+    EXPECT_EQ(cross_origin,
+              (std::vector<Header>{{"apikey", "anon"}, {"Content-Type", "application/json"}}));
 }
 
 }  // namespace

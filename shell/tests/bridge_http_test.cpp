@@ -28,7 +28,8 @@ constexpr ipc::PageId kOtherPage = 2;
 
 std::string pattern_bytes(std::size_t size, int seed) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(seed)) % 251);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(seed)) % 251);
     return bytes;
 }
 
@@ -43,7 +44,7 @@ bool has_header(const Json& headers, const std::string& name, const std::string&
 }
 
 class BridgeHttpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { make_bridge({server.origin() + "/**"}); }
 
     void make_bridge(std::vector<std::string> scope) {
@@ -53,14 +54,16 @@ protected:
         bridge->register_commands(registry);
     }
 
-    std::shared_ptr<RecordingResponder> start(const std::string& command, Json args, ipc::PageId page = kPage) {
+    std::shared_ptr<RecordingResponder> start(const std::string& command, Json args,
+                                              ipc::PageId page = kPage) {
         auto responder = std::make_shared<RecordingResponder>();
         registry.at(command)(ipc::Call{command, std::move(args), page}, responder);
         return responder;
     }
 
     static Answer await(const std::shared_ptr<RecordingResponder>& responder) {
-        EXPECT_TRUE(testing::run_until([&] { return responder->answered(); })) << "no answer in time";
+        EXPECT_TRUE(testing::run_until([&] { return responder->answered(); }))
+            << "no answer in time";
         return responder->answer();
     }
 
@@ -68,15 +71,18 @@ protected:
         return await(start(command, std::move(args), page));
     }
 
-    static Json config(const std::string& method, const std::string& url, Json extra = Json::object()) {
-        Json config = {{"method", method}, {"url", url}, {"headers", Json::array()}, {"data", nullptr}};
+    static Json config(const std::string& method, const std::string& url,
+                       Json extra = Json::object()) {
+        Json config = {
+            {"method", method}, {"url", url}, {"headers", Json::array()}, {"data", nullptr}};
         config.update(extra);
         return {{"clientConfig", config}};
     }
 
     ResourceId open(const std::string& method, const std::string& url, Json extra = Json::object(),
                     ipc::PageId page = kPage) {
-        const Answer answer = call("plugin:http|fetch", config(method, url, std::move(extra)), page);
+        const Answer answer =
+            call("plugin:http|fetch", config(method, url, std::move(extra)), page);
         EXPECT_EQ(answer.kind, Answer::Kind::value) << answer.rejection;
         return answer.value.is_number() ? answer.value.get<ResourceId>() : 0;
     }
@@ -154,14 +160,16 @@ TEST_F(BridgeHttpTest, UnreadBodylessResponsesDoNotHoldConnections) {
 
 TEST_F(BridgeHttpTest, StatusHeadersAndFinalUrlAfterRedirect) {
     server.redirect("/start", 302, "/final?step=2");
-    server.respond("/final", 201, "done", {{"X-Test", "yes"}, {"Content-Type", "text/plain"}}, "Made It");
+    server.respond("/final", 201, "done", {{"X-Test", "yes"}, {"Content-Type", "text/plain"}},
+                   "Made It");
 
     const Json response = head("GET", server.url("/start"));
     EXPECT_EQ(response["status"], 201);
     EXPECT_EQ(response["statusText"], "Made It");
     EXPECT_EQ(response["url"], server.url("/final?step=2"));
     EXPECT_TRUE(has_header(response["headers"], "X-Test", "yes")) << response["headers"].dump();
-    EXPECT_TRUE(has_header(response["headers"], "Content-Type", "text/plain")) << response["headers"].dump();
+    EXPECT_TRUE(has_header(response["headers"], "Content-Type", "text/plain"))
+        << response["headers"].dump();
     EXPECT_EQ(read_all(response["rid"].get<ResourceId>()), "done");
 }
 
@@ -170,13 +178,15 @@ struct BodyForm {
     Json data;
 };
 
-class BridgeRequestBodyTest : public BridgeHttpTest, public ::testing::WithParamInterface<BodyForm> {};
+class BridgeRequestBodyTest : public BridgeHttpTest,
+                              public ::testing::WithParamInterface<BodyForm> {};
 
 TEST_P(BridgeRequestBodyTest, BodyAndHeadersArrive) {
     server.echo("/echo");
-    const Json extra = {{"data", GetParam().data},
-                        {"headers", Json::array({Json::array({"Content-Type", "application/octet-stream"}),
-                                                 Json::array({"X-Custom", "v1"})})}};
+    const Json extra = {
+        {"data", GetParam().data},
+        {"headers", Json::array({Json::array({"Content-Type", "application/octet-stream"}),
+                                 Json::array({"X-Custom", "v1"})})}};
     const Json response = head("PUT", server.url("/echo"), extra);
     EXPECT_EQ(response["status"], 200);
     EXPECT_EQ(read_all(response["rid"].get<ResourceId>()), std::string("\x00\x01\xfe\xff", 4));
@@ -205,7 +215,8 @@ TEST_F(BridgeHttpTest, RedirectsChangeMethodAndBodyLikeBrowsers) {
     EXPECT_EQ(read_all(see_other["rid"].get<ResourceId>()), "");
 
     const Json temporary = head("POST", server.url("/temporary"), extra);
-    EXPECT_TRUE(has_header(temporary["headers"], "X-Method", "POST")) << temporary["headers"].dump();
+    EXPECT_TRUE(has_header(temporary["headers"], "X-Method", "POST"))
+        << temporary["headers"].dump();
     EXPECT_EQ(read_all(temporary["rid"].get<ResourceId>()), "hi");
 
     const auto received = server.requests();
@@ -221,7 +232,8 @@ TEST_F(BridgeHttpTest, RedirectOutOfScopeIsRefusedBeforeConnecting) {
     const ResourceId rid = open("GET", server.url("/leave"));
     const Answer answer = call("plugin:http|fetch_send", {{"rid", rid}});
     ASSERT_EQ(answer.kind, Answer::Kind::rejection);
-    EXPECT_EQ(answer.rejection, "url not allowed on the configured scope: " + outside.url("/secret"));
+    EXPECT_EQ(answer.rejection,
+              "url not allowed on the configured scope: " + outside.url("/secret"));
     EXPECT_EQ(outside.connections(), 0);
 }
 
@@ -254,7 +266,8 @@ TEST_F(BridgeHttpTest, RedirectLimit) {
     // No following at all: the redirect itself is the response.
     const Json response = head("GET", server.url("/loop"), {{"maxRedirections", 0}});
     EXPECT_EQ(response["status"], 302);
-    EXPECT_TRUE(has_header(response["headers"], "Location", server.url("/loop"))) << response["headers"].dump();
+    EXPECT_TRUE(has_header(response["headers"], "Location", server.url("/loop")))
+        << response["headers"].dump();
 }
 
 TEST_F(BridgeHttpTest, CancellingMidBodyStopsTheStream) {
@@ -330,7 +343,8 @@ TEST_F(BridgeHttpTest, UnknownForeignAndMalformedIdsAreRejected) {
     const Answer foreign = call("plugin:http|fetch_send", {{"rid", rid}}, kOtherPage);
     EXPECT_EQ(foreign.kind, Answer::Kind::rejection);
     EXPECT_EQ(foreign.rejection, "unknown request resource id " + std::to_string(rid));
-    EXPECT_EQ(call("plugin:http|fetch_cancel", {{"rid", rid}}, kOtherPage).kind, Answer::Kind::rejection);
+    EXPECT_EQ(call("plugin:http|fetch_cancel", {{"rid", rid}}, kOtherPage).kind,
+              Answer::Kind::rejection);
 
     const Answer malformed = call("plugin:http|fetch_send", {{"rid", "1"}});
     EXPECT_EQ(malformed.kind, Answer::Kind::rejection);
@@ -343,7 +357,8 @@ TEST_F(BridgeHttpTest, UnknownForeignAndMalformedIdsAreRejected) {
     const ResourceId body = sent.value["rid"].get<ResourceId>();
     EXPECT_EQ(call("plugin:http|fetch_send", {{"rid", rid}}).kind, Answer::Kind::rejection);
     EXPECT_EQ(call("plugin:http|fetch_cancel", {{"rid", body}}).kind, Answer::Kind::rejection);
-    EXPECT_EQ(call("plugin:http|fetch_read_body", {{"rid", body}}, kOtherPage).kind, Answer::Kind::rejection);
+    EXPECT_EQ(call("plugin:http|fetch_read_body", {{"rid", body}}, kOtherPage).kind,
+              Answer::Kind::rejection);
     EXPECT_EQ(read_all(body), "ok");
     EXPECT_EQ(server.connections(), 1);
 }

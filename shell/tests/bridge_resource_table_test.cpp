@@ -62,7 +62,7 @@ TEST(ResourceTable, ForgettingAPageLeavesTheOthers) {
 }
 
 class CountingResponder : public ipc::Responder {
-public:
+  public:
     void resolve(const ipc::Json& value) override { events.push_back("value " + value.dump()); }
     void resolve_bytes(std::vector<std::uint8_t> bytes) override {
         events.push_back("bytes " + std::to_string(bytes.size()));

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UrlScopeTest,
     ::testing::Values(
         ScopeCase{"root", "http://127.0.0.1:54321/", true},
-        ScopeCase{"any_path_and_query", "http://127.0.0.1:54321/rest/v1/jobs?select=*&id=eq.1", true},
+        ScopeCase{"any_path_and_query", "http://127.0.0.1:54321/rest/v1/jobs?select=*&id=eq.1",
+                  true},
         ScopeCase{"no_path", "http://127.0.0.1:54321", true},
         ScopeCase{"fragment", "http://127.0.0.1:54321/a#b", true},
         ScopeCase{"other_port", "http://127.0.0.1:54322/rest/v1/jobs", false},
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"other_host", "http://127.0.0.2:54321/", false},
         ScopeCase{"localhost_is_another_host", "http://localhost:54321/", false},
         ScopeCase{"userinfo_trick", "http://127.0.0.1:54321@evil.example/", false},
-        ScopeCase{"userinfo_trick_with_path", "http://127.0.0.1:54321@evil.example/rest/v1/", false},
+        ScopeCase{"userinfo_trick_with_path", "http://127.0.0.1:54321@evil.example/rest/v1/",
+                  false},
         ScopeCase{"userinfo_on_allowed_host", "http://user:pw@127.0.0.1:54321/", true},
         ScopeCase{"host_as_path_trick", "http://evil.example/127.0.0.1:54321/", false},
         ScopeCase{"suffix_trick", "https://api.stripe.com.evil.example/", false},
@@ -64,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"ipv6_loopback", "http://[::1]:8080/x?y=1", true},
         ScopeCase{"ipv6_other_port", "http://[::1]:8081/x", false},
         ScopeCase{"ipv6_other_address", "http://[::2]:8080/x", false},
-        ScopeCase{"empty", "", false},
-        ScopeCase{"not_a_url", "not a url", false},
+        ScopeCase{"empty", "", false}, ScopeCase{"not_a_url", "not a url", false},
         ScopeCase{"relative", "/rest/v1/jobs", false},
         ScopeCase{"scheme_relative", "//127.0.0.1:54321/", false},
         ScopeCase{"no_host", "http:///rest", false},
@@ -127,15 +128,15 @@ TEST_P(BadScopePatternTest, IsRejected) {
     EXPECT_NE(scope.error().message.find(GetParam().pattern), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadScopePatternTest,
-                         ::testing::Values(PatternCase{"no_wildcard", "https://api.stripe.com/"},
-                                           PatternCase{"path_prefix", "https://api.stripe.com/v1/**"},
-                                           PatternCase{"host_wildcard", "https://*.stripe.com/**"},
-                                           PatternCase{"userinfo", "https://u@api.stripe.com/**"},
-                                           PatternCase{"other_scheme", "ftp://files.example/**"},
-                                           PatternCase{"no_host", "https:///**"},
-                                           PatternCase{"garbage", "**"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScopePatternTest,
+    ::testing::Values(PatternCase{"no_wildcard", "https://api.stripe.com/"},
+                      PatternCase{"path_prefix", "https://api.stripe.com/v1/**"},
+                      PatternCase{"host_wildcard", "https://*.stripe.com/**"},
+                      PatternCase{"userinfo", "https://u@api.stripe.com/**"},
+                      PatternCase{"other_scheme", "ftp://files.example/**"},
+                      PatternCase{"no_host", "https:///**"}, PatternCase{"garbage", "**"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dovrane::bridge

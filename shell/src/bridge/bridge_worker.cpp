@@ -52,7 +52,8 @@ void BridgeWorker::run(UrlScope scope, FetchEngine::Answer answer) {
     engine_ = nullptr;
     if (gave_up) {
         // Callbacks still pending refer to the engine; leaking it is safer than freeing it.
-        g_warning("HTTP bridge: %zu operations did not finish at shutdown", engine->operations_in_flight());
+        g_warning("HTTP bridge: %zu operations did not finish at shutdown",
+                  engine->operations_in_flight());
         static_cast<void>(engine.release());
     }
     engine.reset();

@@ -14,7 +14,7 @@
 namespace dovrane::bridge {
 
 class BridgeWorker {
-public:
+  public:
     BridgeWorker(UrlScope scope, FetchEngine::Answer answer);
     // Cancels everything in flight, waits for the cancellations to land, stops the thread.
     ~BridgeWorker();
@@ -24,7 +24,7 @@ public:
     // Runs the work on the worker thread, after everything posted before it.
     void post(std::move_only_function<void(FetchEngine&)> work);
 
-private:
+  private:
     void run(UrlScope scope, FetchEngine::Answer answer);
 
     handle<GMainContext, g_main_context_unref> context_;

@@ -26,7 +26,8 @@ std::optional<std::string> bytes_from_text(std::string_view utf8) {
 }
 
 std::string text_from_bytes(std::string_view bytes) {
-    if (g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr)) return std::string(bytes);
+    if (g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr))
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
@@ -42,9 +43,8 @@ std::string text_from_bytes(std::string_view bytes) {
 }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return g_ascii_tolower(x) == g_ascii_tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](char x, char y) { return g_ascii_tolower(x) == g_ascii_tolower(y); });
 }
 
 bool is_http_token(std::string_view text) {

@@ -26,7 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Outcome = std::variant<ipc::Json, Bytes, Rejection>;
 
 class CallBook {
-public:
+  public:
     CallId add(ipc::ResponderPtr responder);
 
     // Answers the call once; an id that was already settled is ignored.
@@ -37,7 +37,7 @@ public:
 
     std::size_t open_calls() const { return open_.size(); }
 
-private:
+  private:
     CallId next_id_ = 1;
     std::unordered_map<CallId, ipc::ResponderPtr> open_;
 };

@@ -39,7 +39,9 @@ Result<std::vector<Header>> decode_headers(const Json& config) {
     std::vector<Header> headers;
     if (absent(config, "headers")) return headers;
     const Json& list = config.at("headers");
-    if (!list.is_array()) return std::unexpected(invalid("clientConfig.headers must be a list of [name, value] pairs"));
+    if (!list.is_array())
+        return std::unexpected(
+            invalid("clientConfig.headers must be a list of [name, value] pairs"));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& pair = list[i];
         const std::string where = "clientConfig.headers[" + std::to_string(i) + "]";
@@ -52,10 +54,12 @@ Result<std::vector<Header>> decode_headers(const Json& config) {
         }
         auto value = bytes_from_text(pair[1].get_ref<const std::string&>());
         if (!value) {
-            return std::unexpected(invalid(where + " (" + name + ") has a value with characters beyond U+00FF"));
+            return std::unexpected(
+                invalid(where + " (" + name + ") has a value with characters beyond U+00FF"));
         }
         if (value->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-            return std::unexpected(invalid(where + " (" + name + ") has a value with a line break or NUL"));
+            return std::unexpected(
+                invalid(where + " (" + name + ") has a value with a line break or NUL"));
         }
         if (is_transport_header(name)) continue;
         headers.push_back(Header{name, std::move(*value)});
@@ -71,14 +75,16 @@ Result<std::optional<std::vector<std::uint8_t>>> decode_body(const Json& config)
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
     if (!data.is_array()) {
-        return std::unexpected(invalid("clientConfig.data must be bytes, a list of byte values or null"));
+        return std::unexpected(
+            invalid("clientConfig.data must be bytes, a list of byte values or null"));
     }
     std::vector<std::uint8_t> bytes;
     bytes.reserve(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
         const auto byte = as_count(data[i], 255);
         if (!byte) {
-            return std::unexpected(invalid("clientConfig.data[" + std::to_string(i) + "] must be an integer from 0 to 255"));
+            return std::unexpected(invalid("clientConfig.data[" + std::to_string(i) +
+                                           "] must be an integer from 0 to 255"));
         }
         bytes.push_back(static_cast<std::uint8_t>(*byte));
     }
@@ -90,19 +96,24 @@ Result<std::optional<std::vector<std::uint8_t>>> decode_body(const Json& config)
 // never sets either, so both are refused rather than honoured.
 Result<void> refuse_unsafe_options(const Json& config) {
     if (!absent(config, "proxy")) {
-        return std::unexpected(invalid("clientConfig.proxy is not supported: requests go directly to the hosts of the configured scope"));
+        return std::unexpected(
+            invalid("clientConfig.proxy is not supported: requests go directly to the hosts of the "
+                    "configured scope"));
     }
     if (absent(config, "danger")) return {};
     const Json& danger = config.at("danger");
-    if (!danger.is_object()) return std::unexpected(invalid("clientConfig.danger must be an object"));
+    if (!danger.is_object())
+        return std::unexpected(invalid("clientConfig.danger must be an object"));
     for (const char* key : {"acceptInvalidCerts", "acceptInvalidHostnames"}) {
         if (absent(danger, key)) continue;
         const Json& flag = danger.at(key);
         if (!flag.is_boolean()) {
-            return std::unexpected(invalid(std::string("clientConfig.danger.") + key + " must be a boolean"));
+            return std::unexpected(
+                invalid(std::string("clientConfig.danger.") + key + " must be a boolean"));
         }
         if (flag.get<bool>()) {
-            return std::unexpected(invalid("certificate and host name checks cannot be turned off"));
+            return std::unexpected(
+                invalid("certificate and host name checks cannot be turned off"));
         }
     }
     return {};
@@ -129,7 +140,8 @@ Result<FetchRequest> decode_fetch_args(const Json& args) {
 
     FetchRequest request;
     const auto method = config.find("method");
-    if (method == config.end() || !method->is_string() || !is_http_token(method->get_ref<const std::string&>())) {
+    if (method == config.end() || !method->is_string() ||
+        !is_http_token(method->get_ref<const std::string&>())) {
         return std::unexpected(invalid("clientConfig.method must be an HTTP method name"));
     }
     request.method = method->get<std::string>();
@@ -149,14 +161,19 @@ Result<FetchRequest> decode_fetch_args(const Json& args) {
     request.body = std::move(*body);
 
     if (!absent(config, "maxRedirections")) {
-        const auto limit = as_count(config.at("maxRedirections"), std::numeric_limits<std::uint32_t>::max());
-        if (!limit) return std::unexpected(invalid("clientConfig.maxRedirections must be a non-negative integer"));
+        const auto limit =
+            as_count(config.at("maxRedirections"), std::numeric_limits<std::uint32_t>::max());
+        if (!limit)
+            return std::unexpected(
+                invalid("clientConfig.maxRedirections must be a non-negative integer"));
         request.max_redirections = static_cast<std::uint32_t>(*limit);
     }
     if (!absent(config, "connectTimeout")) {
-        const auto timeout = as_count(config.at("connectTimeout"), std::numeric_limits<std::uint32_t>::max());
+        const auto timeout =
+            as_count(config.at("connectTimeout"), std::numeric_limits<std::uint32_t>::max());
         if (!timeout || *timeout == 0) {
-            return std::unexpected(invalid("clientConfig.connectTimeout must be a positive number of milliseconds"));
+            return std::unexpected(
+                invalid("clientConfig.connectTimeout must be a positive number of milliseconds"));
         }
         request.connect_timeout_ms = static_cast<std::uint32_t>(*timeout);
     }

@@ -99,11 +99,13 @@ FetchEngine::FetchEngine(UrlScope scope, Answer answer)
       answer_(std::move(answer)),
       // libsoup allows two connections per host by default; a page overlaps more backend
       // calls than that (list reads, polls, uploads) and a long body must not stall the rest.
-      session_(adopt(soup_session_new_with_options("max-conns", 64, "max-conns-per-host", 8,
-                                                   nullptr))) {}
+      session_(
+          adopt(soup_session_new_with_options("max-conns", 64, "max-conns-per-host", 8, nullptr))) {
+}
 
 FetchEngine::~FetchEngine() {
-    if (in_flight_ != 0) g_warning("HTTP bridge engine destroyed with %zu operations in flight", in_flight_);
+    if (in_flight_ != 0)
+        g_warning("HTTP bridge engine destroyed with %zu operations in flight", in_flight_);
 }
 
 FetchEngine::ExchangePtr FetchEngine::find_exchange(ipc::PageId page, ResourceId rid) {
@@ -179,9 +181,10 @@ void FetchEngine::start_hop(const ExchangePtr& exchange) {
         g_source_set_callback(timer, on_connect_timeout, exchange.get(), nullptr);
         g_source_attach(timer, g_main_context_get_thread_default());
         exchange->connect_timer.reset(timer);
-        exchange->wrote_headers = SignalConnection(
-            exchange->message.get(), g_signal_connect(exchange->message.get(), "wrote-headers",
-                                                      G_CALLBACK(on_wrote_headers), exchange.get()));
+        exchange->wrote_headers =
+            SignalConnection(exchange->message.get(),
+                             g_signal_connect(exchange->message.get(), "wrote-headers",
+                                              G_CALLBACK(on_wrote_headers), exchange.get()));
     }
 
     ++in_flight_;
@@ -238,7 +241,8 @@ void FetchEngine::finish_hop(const ExchangePtr& exchange, g_object_ptr<GInputStr
     complete_send(exchange, std::move(stream));
 }
 
-void FetchEngine::follow_redirect(const ExchangePtr& exchange, unsigned status, const char* location) {
+void FetchEngine::follow_redirect(const ExchangePtr& exchange, unsigned status,
+                                  const char* location) {
     if (exchange->redirects >= exchange->max_redirections) {
         fail_send(exchange, "too many redirects (more than " +
                                 std::to_string(exchange->max_redirections) + ")");
@@ -305,9 +309,10 @@ void FetchEngine::fail_send(const ExchangePtr& exchange, std::string message) {
 void FetchEngine::discard_stream(g_object_ptr<GInputStream> stream, GCancellable* cancellable) {
     ++in_flight_;
     GInputStream* raw = stream.get();
-    g_input_stream_close_async(raw, G_PRIORITY_DEFAULT, cancellable, on_discarded,
-                               new InFlight<GInputStream>{this, std::shared_ptr<GInputStream>(
-                                                                    stream.release(), GObjectUnref{})});
+    g_input_stream_close_async(
+        raw, G_PRIORITY_DEFAULT, cancellable, on_discarded,
+        new InFlight<GInputStream>{
+            this, std::shared_ptr<GInputStream>(stream.release(), GObjectUnref{})});
 }
 
 void FetchEngine::on_discarded(GObject* source, GAsyncResult* result, gpointer data) {

@@ -20,10 +20,10 @@
 namespace dovrane::bridge {
 
 // Bytes asked for per body read; a read returns what has arrived, up to this much.
-inline constexpr gsize kBodyChunkSize = 64 * 1024;
+inline constexpr gsize kBodyChunkSize = gsize{64} * 1024;
 
 class FetchEngine {
-public:
+  public:
     // Called on the worker thread with each call's outcome, exactly once per call id.
     using Answer = std::function<void(CallId, Outcome)>;
 
@@ -45,7 +45,7 @@ public:
     // only be destroyed once this is zero, since those callbacks refer to it.
     std::size_t operations_in_flight() const { return in_flight_; }
 
-private:
+  private:
     struct Exchange;
     struct BodyReader;
     using ExchangePtr = std::shared_ptr<Exchange>;

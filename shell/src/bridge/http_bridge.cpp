@@ -39,9 +39,10 @@ HttpBridge::~HttpBridge() {
 }
 
 void HttpBridge::register_commands(ipc::CommandRegistry& registry) {
-    registry.insert_or_assign("plugin:http|fetch", [this](const ipc::Call& call, ipc::ResponderPtr responder) {
-        fetch(call, std::move(responder));
-    });
+    registry.insert_or_assign("plugin:http|fetch",
+                              [this](const ipc::Call& call, ipc::ResponderPtr responder) {
+                                  fetch(call, std::move(responder));
+                              });
     const std::pair<const char*, EngineCommand> forwarded[] = {
         {"plugin:http|fetch_send", &FetchEngine::send},
         {"plugin:http|fetch_read_body", &FetchEngine::read_body},
@@ -49,9 +50,10 @@ void HttpBridge::register_commands(ipc::CommandRegistry& registry) {
         {"plugin:http|fetch_cancel_body", &FetchEngine::cancel_body},
     };
     for (const auto& [name, command] : forwarded) {
-        registry.insert_or_assign(name, [this, command](const ipc::Call& call, ipc::ResponderPtr responder) {
-            forward(call, std::move(responder), command);
-        });
+        registry.insert_or_assign(
+            name, [this, command](const ipc::Call& call, ipc::ResponderPtr responder) {
+                forward(call, std::move(responder), command);
+            });
     }
 }
 
@@ -73,11 +75,14 @@ void HttpBridge::fetch(const ipc::Call& call, ipc::ResponderPtr responder) {
         return;
     }
     const CallId id = calls_->add(std::move(responder));
-    worker_->post([page = call.page, id, request = std::move(*request), uri = std::move(*uri)](
-                      FetchEngine& engine) mutable { engine.open(page, id, std::move(request), std::move(uri)); });
+    worker_->post([page = call.page, id, request = std::move(*request),
+                   uri = std::move(*uri)](FetchEngine& engine) mutable {
+        engine.open(page, id, std::move(request), std::move(uri));
+    });
 }
 
-void HttpBridge::forward(const ipc::Call& call, ipc::ResponderPtr responder, EngineCommand command) {
+void HttpBridge::forward(const ipc::Call& call, ipc::ResponderPtr responder,
+                         EngineCommand command) {
     const auto rid = decode_rid(call.args);
     if (!rid) {
         responder->reject(rid.error().message);

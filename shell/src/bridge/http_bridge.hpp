@@ -23,7 +23,7 @@ class BridgeWorker;
 class FetchEngine;
 
 class HttpBridge {
-public:
+  public:
     // Each pattern is "scheme://host[:port]/**". The patterns are build settings, so a
     // malformed one is a build fault: it throws std::invalid_argument here, at start-up.
     explicit HttpBridge(std::vector<std::string> scope_patterns);
@@ -37,7 +37,7 @@ public:
     // Cancels and drops every request and body of the page; its pending calls reject.
     void forget_page(ipc::PageId page);
 
-private:
+  private:
     using EngineCommand = void (FetchEngine::*)(ipc::PageId, CallId, ResourceId);
 
     void fetch(const ipc::Call& call, ipc::ResponderPtr responder);

@@ -10,7 +10,8 @@ namespace {
 
 template <std::size_t N>
 bool listed(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::ranges::any_of(names, [&](std::string_view candidate) { return equals_ignoring_case(name, candidate); });
+    return std::ranges::any_of(
+        names, [&](std::string_view candidate) { return equals_ignoring_case(name, candidate); });
 }
 
 }  // namespace
@@ -27,9 +28,10 @@ RedirectedRequest redirected_request(unsigned status, std::string_view method) {
 }
 
 void strip_headers_for_hop(std::vector<Header>& headers, bool body_dropped, bool cross_origin) {
-    constexpr std::array<std::string_view, 4> kBodyHeaders = {"content-type", "content-encoding",
-                                                              "content-language", "content-location"};
-    constexpr std::array<std::string_view, 3> kCredentials = {"authorization", "proxy-authorization", "cookie"};
+    constexpr std::array<std::string_view, 4> kBodyHeaders = {
+        "content-type", "content-encoding", "content-language", "content-location"};
+    constexpr std::array<std::string_view, 3> kCredentials = {"authorization",
+                                                              "proxy-authorization", "cookie"};
     std::erase_if(headers, [&](const Header& header) {
         return (body_dropped && listed(header.name, kBodyHeaders)) ||
                (cross_origin && listed(header.name, kCredentials));

@@ -19,7 +19,7 @@ using ResourceId = std::uint64_t;
 
 template <typename T>
 class ResourceTable {
-public:
+  public:
     ResourceId insert(ipc::PageId page, T value) {
         const ResourceId rid = next_id_++;
         entries_.emplace(Key{page, rid}, std::move(value));
@@ -58,7 +58,7 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     using Key = std::pair<ipc::PageId, ResourceId>;
     ResourceId next_id_ = 1;
     std::map<Key, T> entries_;

@@ -8,10 +8,9 @@ namespace {
 
 // The HTTP client parses with exactly these flags (SOUP_HTTP_URI_FLAGS); using them here too
 // keeps the scope check and the connection on one reading of the address.
-constexpr auto kHttpUriFlags =
-    static_cast<GUriFlags>(G_URI_FLAGS_HAS_PASSWORD | G_URI_FLAGS_ENCODED_PATH |
-                           G_URI_FLAGS_ENCODED_QUERY | G_URI_FLAGS_ENCODED_FRAGMENT |
-                           G_URI_FLAGS_SCHEME_NORMALIZE);
+constexpr auto kHttpUriFlags = static_cast<GUriFlags>(
+    G_URI_FLAGS_HAS_PASSWORD | G_URI_FLAGS_ENCODED_PATH | G_URI_FLAGS_ENCODED_QUERY |
+    G_URI_FLAGS_ENCODED_FRAGMENT | G_URI_FLAGS_SCHEME_NORMALIZE);
 
 using ErrorPtr = handle<GError, g_error_free>;
 void free_text(char* text) { g_free(text); }
@@ -107,13 +106,14 @@ Result<UrlScope> UrlScope::from_patterns(const std::vector<std::string>& pattern
     UrlScope scope;
     for (const auto& pattern : patterns) {
         auto invalid = [&](std::string_view why) {
-            return std::unexpected(Error::make(ErrorCategory::invalid_input, "bad_scope",
-                                               "invalid bridge scope pattern \"" + pattern +
-                                                   "\": " + std::string(why)));
+            return std::unexpected(Error::make(
+                ErrorCategory::invalid_input, "bad_scope",
+                "invalid bridge scope pattern \"" + pattern + "\": " + std::string(why)));
         };
         if (!pattern.ends_with(kAnyPath)) return invalid("must end with /**");
         const std::string base = pattern.substr(0, pattern.size() - kAnyPath.size()) + "/";
-        if (base.find('*') != std::string::npos) return invalid("the only wildcard allowed is the trailing /**");
+        if (base.find('*') != std::string::npos)
+            return invalid("the only wildcard allowed is the trailing /**");
         GError* raw_error = nullptr;
         UriPtr uri(g_uri_parse(base.c_str(), kHttpUriFlags, &raw_error));
         ErrorPtr error(raw_error);

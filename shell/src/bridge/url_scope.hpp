@@ -43,7 +43,7 @@ std::string uri_text(GUri* uri);
 std::string scope_refusal(std::string_view url);
 
 class UrlScope {
-public:
+  public:
     // Each pattern is "scheme://host[:port]/**" and admits every path and query of that
     // origin. Anything else is refused here, so a mistyped setting fails at start-up
     // rather than silently admitting too much or too little.
@@ -52,7 +52,7 @@ public:
     bool admits(const Origin& origin) const;
     bool admits(GUri* uri) const;
 
-private:
+  private:
     std::vector<Origin> origins_;
 };
 

@@ -60,13 +60,15 @@ struct LoopbackServer::Impl {
     std::atomic<int> aborted{0};
     std::atomic<bool> holding{false};
     std::vector<GSocketConnection*> held;  // server thread only; referenced
-    std::set<Streamer*> streamers;  // server thread only
+    std::set<Streamer*> streamers;         // server thread only
 
     void run(std::promise<std::uint16_t>& ready);
     void shut_down();
 
-    static gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self);
-    static void on_request(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer self);
+    static gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*,
+                                gpointer self);
+    static void on_request(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
+                           gpointer self);
     static void on_aborted(SoupServer*, SoupServerMessage*, gpointer self);
 
     void start_stream(SoupServerMessage* message, std::vector<std::string> chunks,
@@ -87,9 +89,9 @@ void LoopbackServer::Impl::run(std::promise<std::uint16_t>& ready) {
     GSocketAddress* address = g_inet_socket_address_new_from_string("127.0.0.1", 0);
     GSocketAddress* effective = nullptr;
     GError* error = nullptr;
-    const gboolean listening = g_socket_listener_add_address(
-        G_SOCKET_LISTENER(service), address, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr,
-        &effective, &error);
+    const gboolean listening =
+        g_socket_listener_add_address(G_SOCKET_LISTENER(service), address, G_SOCKET_TYPE_STREAM,
+                                      G_SOCKET_PROTOCOL_TCP, nullptr, &effective, &error);
     g_object_unref(address);
     if (!listening) {
         ready.set_exception(std::make_exception_ptr(std::runtime_error(error->message)));
@@ -147,8 +149,10 @@ gboolean LoopbackServer::Impl::on_incoming(GSocketService*, GSocketConnection* c
 void LoopbackServer::Impl::on_request(SoupServer*, SoupServerMessage* message, const char* path,
                                       GHashTable*, gpointer self) {
     auto* impl = static_cast<Impl*>(self);
-    ReceivedRequest request{soup_server_message_get_method(message), path,
-                            header_list(soup_server_message_get_request_headers(message)), {}};
+    ReceivedRequest request{soup_server_message_get_method(message),
+                            path,
+                            header_list(soup_server_message_get_request_headers(message)),
+                            {}};
     GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(message));
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
@@ -179,7 +183,8 @@ void LoopbackServer::Impl::start_stream(SoupServerMessage* message, std::vector<
     soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
     soup_message_headers_replace(headers, "Content-Type", "application/octet-stream");
 
-    auto* streamer = new Streamer{this, SOUP_SERVER_MESSAGE(g_object_ref(message)), std::move(chunks), 0, forever, 0, 0};
+    auto* streamer = new Streamer{
+        this, SOUP_SERVER_MESSAGE(g_object_ref(message)), std::move(chunks), 0, forever, 0, 0};
     streamers.insert(streamer);
     streamer->finished_handler =
         g_signal_connect(message, "finished", G_CALLBACK(on_stream_finished), streamer);
@@ -239,7 +244,11 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
 LoopbackServer::~LoopbackServer() {
     GSource* quit = g_idle_source_new();
     g_source_set_callback(
-        quit, [](gpointer loop) -> gboolean { g_main_loop_quit(static_cast<GMainLoop*>(loop)); return G_SOURCE_REMOVE; },
+        quit,
+        [](gpointer loop) -> gboolean {
+            g_main_loop_quit(static_cast<GMainLoop*>(loop));
+            return G_SOURCE_REMOVE;
+        },
         impl_->loop, nullptr);
     g_source_attach(quit, impl_->context);
     g_source_unref(quit);
@@ -252,15 +261,17 @@ std::uint16_t LoopbackServer::port() const { return impl_->port; }
 
 std::string LoopbackServer::origin() const { return "http://127.0.0.1:" + std::to_string(port()); }
 
-std::string LoopbackServer::url(std::string_view path) const { return origin() + std::string(path); }
+std::string LoopbackServer::url(std::string_view path) const {
+    return origin() + std::string(path);
+}
 
 void LoopbackServer::route(std::string path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes.insert_or_assign(std::move(path), std::move(handler));
 }
 
-void LoopbackServer::respond(std::string path, unsigned status, std::string body, HeaderList headers,
-                             std::string reason) {
+void LoopbackServer::respond(std::string path, unsigned status, std::string body,
+                             HeaderList headers, std::string reason) {
     route(std::move(path), [=](SoupServerMessage* message) {
         soup_server_message_set_status(message, status, reason.empty() ? nullptr : reason.c_str());
         SoupMessageHeaders* response_headers = soup_server_message_get_response_headers(message);
@@ -271,7 +282,8 @@ void LoopbackServer::respond(std::string path, unsigned status, std::string body
             // Copied, because setting the response replaces the header the pointer lives in.
             const char* given = soup_message_headers_get_content_type(response_headers, nullptr);
             const std::string type = given != nullptr ? given : "text/plain";
-            soup_server_message_set_response(message, type.c_str(), SOUP_MEMORY_COPY, body.data(), body.size());
+            soup_server_message_set_response(message, type.c_str(), SOUP_MEMORY_COPY, body.data(),
+                                             body.size());
         }
     });
 }
@@ -282,14 +294,18 @@ void LoopbackServer::redirect(std::string path, unsigned status, std::string loc
     });
 }
 
-void LoopbackServer::stream(std::string path, std::vector<std::string> chunks, std::chrono::milliseconds gap) {
+void LoopbackServer::stream(std::string path, std::vector<std::string> chunks,
+                            std::chrono::milliseconds gap) {
     Impl* impl = impl_.get();
-    route(std::move(path), [=](SoupServerMessage* message) { impl->start_stream(message, chunks, gap, false); });
+    route(std::move(path),
+          [=](SoupServerMessage* message) { impl->start_stream(message, chunks, gap, false); });
 }
 
-void LoopbackServer::stream_forever(std::string path, std::string chunk, std::chrono::milliseconds gap) {
+void LoopbackServer::stream_forever(std::string path, std::string chunk,
+                                    std::chrono::milliseconds gap) {
     Impl* impl = impl_.get();
-    route(std::move(path), [=](SoupServerMessage* message) { impl->start_stream(message, {chunk}, gap, true); });
+    route(std::move(path),
+          [=](SoupServerMessage* message) { impl->start_stream(message, {chunk}, gap, true); });
 }
 
 void LoopbackServer::hang(std::string path) {

@@ -32,7 +32,7 @@ struct ReceivedRequest {
 };
 
 class LoopbackServer {
-public:
+  public:
     // Runs on the server's thread; answers the message (status, headers, body).
     using Handler = std::function<void(SoupServerMessage* message)>;
 
@@ -42,8 +42,8 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::uint16_t port() const;
-    std::string origin() const;                      // "http://127.0.0.1:<port>"
-    std::string url(std::string_view path) const;    // origin() + path
+    std::string origin() const;                    // "http://127.0.0.1:<port>"
+    std::string url(std::string_view path) const;  // origin() + path
 
     // Paths are matched exactly (query excluded); unrouted paths answer 404.
     void route(std::string path, Handler handler);
@@ -64,11 +64,11 @@ public:
     // handshake), like a peer that hangs while a connection is being set up.
     void hold_connections();
 
-    int connections() const;        // TCP connections accepted so far
-    int aborted_requests() const;   // requests whose client went away before the answer ended
+    int connections() const;       // TCP connections accepted so far
+    int aborted_requests() const;  // requests whose client went away before the answer ended
     std::vector<ReceivedRequest> requests() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -26,7 +26,7 @@ struct Answer {
 };
 
 class RecordingResponder : public ipc::Responder {
-public:
+  public:
     void resolve(const ipc::Json& value) override {
         if (record(Answer::Kind::value)) answer_.value = value;
     }
@@ -39,7 +39,7 @@ public:
     const Answer& answer() const { return answer_; }
     bool answered() const { return answer_.kind != Answer::Kind::none; }
 
-private:
+  private:
     bool record(Answer::Kind kind) {
         ++answer_.answers;
         if (answer_.kind != Answer::Kind::none) return false;
@@ -57,9 +57,11 @@ inline bool run_until(const std::function<bool()>& done,
     const auto deadline = std::chrono::steady_clock::now() + limit;
     // A short tick keeps the blocking iteration from sleeping past the deadline.
     GSource* tick = g_timeout_source_new(10);
-    g_source_set_callback(tick, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+    g_source_set_callback(
+        tick, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
     g_source_attach(tick, context);
-    while (!done() && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(context, TRUE);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(context, TRUE);
     g_source_destroy(tick);
     g_source_unref(tick);
     return done();
