@@ -51,7 +51,12 @@ int main(int argc, char** argv) {
     }
 
     GError* error = nullptr;
-    if (gtk_init_with_args(&argc, &argv, nullptr, nullptr, nullptr, &error) == FALSE) {
+    // GTK rejects options it was not told about; WebKitWebDriver launches us with this one.
+    gboolean automation_option = FALSE;
+    GOptionEntry options[] = {{"automation", 0, 0, G_OPTION_ARG_NONE, &automation_option,
+                               "Let WebKitWebDriver drive the program", nullptr},
+                              {}};
+    if (gtk_init_with_args(&argc, &argv, nullptr, options, nullptr, &error) == FALSE) {
         std::fprintf(stderr, "error while running Dovrane: %s\n",
                      error != nullptr ? error->message : "cannot open the display");
         g_clear_error(&error);

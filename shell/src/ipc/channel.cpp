@@ -37,7 +37,7 @@ public:
     }
     void resolve_bytes(std::vector<std::uint8_t> bytes) override {
         if (std::exchange(done_, true)) return;
-        auto result = adopt(jsc_uint8_array(context_.get(), bytes));
+        auto result = adopt(jsc_bytes(context_.get(), bytes));
         webkit_script_message_reply_return_value(reply_, result.get());
     }
     void reject(const std::string& message) override {
@@ -104,33 +104,51 @@ gboolean Channel::on_message(WebKitUserContentManager* /*manager*/, JSCValue* va
 void Channel::dispatch(JSCValue* value, WebKitScriptMessageReply* reply) {
     auto responder = std::make_shared<ScriptReplyResponder>(reply, jsc_value_get_context(value));
 
-    auto message = json_from_jsc(value);
-    if (!message || !message->is_object()) {
+    // The key and the command are checked before the arguments are converted, so a frame
+    // without the key cannot make the program walk a huge argument object.
+    if (!jsc_value_is_object(value) || jsc_value_is_array(value)) {
         responder->reject("invalid IPC message: expected an object with a command");
         return;
     }
-    const auto command = message->find("command");
-    if (command == message->end() || !command->is_string() || command->get<std::string>().empty()) {
+    auto command_value = adopt(jsc_value_object_get_property(value, "command"));
+    if (!jsc_value_is_string(command_value.get())) {
         responder->reject("invalid IPC message: the command must be a non-empty string");
         return;
     }
-    const auto& name = command->get_ref<const std::string&>();
-    const auto key = message->find("key");
+    gchar* command_text = jsc_value_to_string(command_value.get());
+    const std::string name = command_text != nullptr ? command_text : "";
+    g_free(command_text);
+    if (name.empty()) {
+        responder->reject("invalid IPC message: the command must be a non-empty string");
+        return;
+    }
+    auto key_value = adopt(jsc_value_object_get_property(value, "key"));
+    bool from_entry_point = false;
+    if (jsc_value_is_string(key_value.get())) {
+        gchar* key_text = jsc_value_to_string(key_value.get());
+        from_entry_point = key_text != nullptr && key_ == key_text;
+        g_free(key_text);
+    }
     const PageInfo page = page_info_();
     // Frames of other origins never see the key; a call without it gets the same refusal as
     // any command outside the permission set.
-    const bool from_entry_point = key != message->end() && key->is_string() && *key == key_;
     if (!from_entry_point || !acl_.allows(page.window_label, page.origin, name)) {
         responder->reject(acl::refusal_message(name));
         return;
     }
     Json args = Json::object();
-    if (const auto found = message->find("args"); found != message->end() && !found->is_null()) {
-        if (!found->is_object()) {
+    auto args_value = adopt(jsc_value_object_get_property(value, "args"));
+    if (!jsc_value_is_undefined(args_value.get()) && !jsc_value_is_null(args_value.get())) {
+        auto converted = json_from_jsc(args_value.get());
+        if (!converted) {
+            responder->reject("invalid arguments for " + name + ": " + converted.error().message);
+            return;
+        }
+        if (!converted->is_object()) {
             responder->reject("invalid arguments for " + name + ": expected an object");
             return;
         }
-        args = std::move(*found);
+        args = std::move(*converted);
     }
     const auto handler = commands_.find(name);
     if (handler == commands_.end()) {

@@ -10,12 +10,18 @@
 
 namespace dovrane::ipc {
 
-// Converts a value posted by the page into JSON. Typed arrays and array buffers become
-// Json binary values; functions, symbols and nesting deeper than a sane limit are refused.
+// WebKit's script message channel carries only JSON-like values (a typed array arrives as a
+// plain object of indices), so bytes cross it as Base64 text in an object with this one key,
+// in both directions. The page's entry script (scripts/ipc.js) uses the same key.
+inline constexpr const char* kBytesKey = "$dovraneBytes";
+
+// Converts a value posted by the page into JSON. Tagged bytes (and typed arrays or array
+// buffers, should the channel ever deliver them) become Json binary values; functions,
+// symbols and nesting deeper than a sane limit are refused.
 Result<Json> json_from_jsc(JSCValue* value);
 
-// Builds the reply values handed back to the page.
+// Builds the reply values handed back to the page; Json binary values become tagged bytes.
 JSCValue* jsc_from_json(JSCContext* context, const Json& value);
-JSCValue* jsc_uint8_array(JSCContext* context, const std::vector<std::uint8_t>& bytes);
+JSCValue* jsc_bytes(JSCContext* context, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace dovrane::ipc
