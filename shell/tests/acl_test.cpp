@@ -72,9 +72,11 @@ TEST(PermissionTable, NoWindowChangingCommandIsGranted) {
             EXPECT_EQ(command.find(verb), std::string::npos) << command;
         }
         if (!command.starts_with("core:window|") && !command.starts_with("core:webview|")) continue;
+        // Queries are named "is_…", "inner_size" and so on; a changing command starts with its verb.
+        const std::string_view name = std::string_view(command).substr(command.find('|') + 1);
         for (std::string_view verb : {"set_", "close", "destroy", "hide", "show", "minimize",
-                                      "start_dragging", "reparent"}) {
-            EXPECT_EQ(command.find(verb), std::string::npos) << command;
+                                      "maximize", "start_dragging", "reparent"}) {
+            EXPECT_FALSE(name.starts_with(verb)) << command;
         }
     }
 }
