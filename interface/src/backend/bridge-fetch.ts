@@ -37,12 +37,17 @@ function toBytes(value: unknown): Uint8Array {
   throw new Error('The native body read returned no bytes');
 }
 
-/** Rejects with "Request cancelled" as soon as the signal aborts. */
-function abortedPromise(signal: AbortSignal | null | undefined): Promise<never> | null {
-  if (!signal) return null;
-  return new Promise((_, reject) => {
-    if (signal.aborted) reject(cancelled());
-    signal.addEventListener('abort', () => reject(cancelled()), { once: true });
+/** Settles like `work`, or fails with "Request cancelled" as soon as the signal aborts. */
+function untilAborted<T>(work: Promise<T>, signal: AbortSignal | null | undefined): Promise<T> {
+  if (!signal) return work;
+  return new Promise<T>((resolve, reject) => {
+    const onAbort = () => reject(cancelled());
+    if (signal.aborted) {
+      onAbort();
+      return;
+    }
+    signal.addEventListener('abort', onAbort, { once: true });
+    work.then(resolve, reject).finally(() => signal.removeEventListener('abort', onAbort));
   });
 }
 
@@ -150,9 +155,7 @@ export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
 
     let head: FetchSendResult;
     try {
-      const send = invoke<FetchSendResult>('plugin:http|fetch_send', { rid });
-      const aborted = abortedPromise(signal);
-      head = await (aborted ? Promise.race([send, aborted]) : send);
+      head = await untilAborted(invoke<FetchSendResult>('plugin:http|fetch_send', { rid }), signal);
     } catch (error) {
       // The native side fails a cancelled send in its own words; the caller asked to cancel.
       if (signal?.aborted) throw cancelled();

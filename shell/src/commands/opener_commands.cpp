@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/link_targets.hpp"
+#include "ipc/arguments.hpp"
 
 namespace dovrane::commands {
 
@@ -31,15 +32,6 @@ void launch_default(const std::string& uri, ipc::ResponderPtr responder) {
         kept);
 }
 
-const std::string* string_arg(const ipc::Call& call, const char* name, ipc::Responder& r) {
-    const auto found = call.args.find(name);
-    if (found == call.args.end() || !found->is_string()) {
-        r.reject("invalid arguments for " + call.command + ": `" + name + "` must be a string");
-        return nullptr;
-    }
-    return &found->get_ref<const std::string&>();
-}
-
 // Only the default handler may be used: naming another program would let a page run it.
 bool refuses_other_program(const ipc::Call& call, ipc::Responder& r) {
     const auto with = call.args.find("with");
@@ -54,7 +46,7 @@ bool refuses_other_program(const ipc::Call& call, ipc::Responder& r) {
 
 void register_opener_commands(ipc::CommandRegistry& registry) {
     registry["plugin:opener|open_url"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* url = string_arg(call, "url", *r);
+        const auto* url = ipc::string_arg(call, "url", *r);
         if (url == nullptr || refuses_other_program(call, *r)) return;
         if (!opener_url_allowed(*url)) {
             r->reject("not allowed to open: " + *url);
@@ -63,7 +55,7 @@ void register_opener_commands(ipc::CommandRegistry& registry) {
         launch_default(*url, std::move(r));
     };
     registry["plugin:opener|reveal_item_in_dir"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* path = string_arg(call, "path", *r);
+        const auto* path = ipc::string_arg(call, "path", *r);
         if (path == nullptr) return;
         std::error_code error;
         const std::filesystem::path item(*path);
@@ -80,7 +72,7 @@ void register_opener_commands(ipc::CommandRegistry& registry) {
         launch_default(folder_uri, std::move(r));
     };
     registry["plugin:shell|open"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* target = string_arg(call, "path", *r);
+        const auto* target = ipc::string_arg(call, "path", *r);
         if (target == nullptr || refuses_other_program(call, *r)) return;
         if (!shell_open_allowed(*target)) {
             r->reject("not allowed to open: " + *target);

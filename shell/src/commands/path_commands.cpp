@@ -5,21 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "ipc/arguments.hpp"
+
 namespace dovrane::commands {
 
 namespace {
 
 using ipc::Json;
-
-// Reads a required string argument, or rejects the call and returns nothing.
-const std::string* string_arg(const ipc::Call& call, const char* name, ipc::Responder& r) {
-    const auto found = call.args.find(name);
-    if (found == call.args.end() || !found->is_string()) {
-        r.reject("invalid arguments for " + call.command + ": `" + name + "` must be a string");
-        return nullptr;
-    }
-    return &found->get_ref<const std::string&>();
-}
 
 std::string user_directory(const std::string& name, const std::string& app_identifier) {
     auto special = [](GUserDirectory d) {
@@ -62,26 +54,26 @@ void register_path_commands(ipc::CommandRegistry& registry, std::string app_iden
         r->resolve(joined.string());
     };
     registry["core:path|normalize"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = string_arg(call, "path", *r)) r->resolve(fs::path(*p).lexically_normal().string());
+        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).lexically_normal().string());
     };
     registry["core:path|dirname"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = string_arg(call, "path", *r)) r->resolve(fs::path(*p).parent_path().string());
+        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).parent_path().string());
     };
     registry["core:path|basename"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = string_arg(call, "path", *r)) r->resolve(fs::path(*p).filename().string());
+        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).filename().string());
     };
     registry["core:path|extname"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = string_arg(call, "path", *r)) {
+        if (const auto* p = ipc::string_arg(call, "path", *r)) {
             const auto ext = fs::path(*p).extension().string();
             r->resolve(ext.empty() ? ext : ext.substr(1));
         }
     };
     registry["core:path|is_absolute"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = string_arg(call, "path", *r)) r->resolve(fs::path(*p).is_absolute());
+        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).is_absolute());
     };
     registry["core:path|resolve_directory"] = [id = std::move(app_identifier)](
                                                   const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* name = string_arg(call, "directory", *r);
+        const auto* name = ipc::string_arg(call, "directory", *r);
         if (name == nullptr) return;
         const std::string dir = user_directory(*name, id);
         if (dir.empty()) {

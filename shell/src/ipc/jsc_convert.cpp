@@ -51,16 +51,6 @@ Result<Json> convert(JSCValue* value, int depth) {
         return Json(number);
     }
     if (jsc_value_is_string(value)) return Json(take_string(jsc_value_to_string(value)));
-    if (jsc_value_is_typed_array(value) || jsc_value_is_array_buffer(value)) {
-        gsize size = 0;
-        const auto* data = static_cast<const std::uint8_t*>(
-            jsc_value_is_typed_array(value) ? jsc_value_typed_array_get_data(value, &size)
-                                            : jsc_value_array_buffer_get_data(value, &size));
-        if (jsc_value_is_typed_array(value)) size = jsc_value_typed_array_get_size(value);
-        std::vector<std::uint8_t> bytes(size);
-        if (size > 0) std::memcpy(bytes.data(), data, size);
-        return Json::binary(std::move(bytes));
-    }
     if (jsc_value_is_function(value)) return std::unexpected(bad_value("arguments hold a function"));
     if (jsc_value_is_array(value)) {
         auto length_value = adopt(jsc_value_object_get_property(value, "length"));
@@ -107,10 +97,7 @@ Result<Json> convert(JSCValue* value, int depth) {
 Result<Json> json_from_jsc(JSCValue* value) { return convert(value, 0); }
 
 JSCValue* jsc_from_json(JSCContext* context, const Json& value) {
-    if (value.is_binary()) {
-        const auto& bytes = value.get_binary();
-        return jsc_bytes(context, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    }
+    if (value.is_binary()) return jsc_bytes(context, value.get_binary());
     const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     return jsc_value_new_from_json(context, text.c_str());
 }

@@ -15,9 +15,8 @@ namespace dovrane::ipc {
 // in both directions. The page's entry script (scripts/ipc.js) uses the same key.
 inline constexpr const char* kBytesKey = "$dovraneBytes";
 
-// Converts a value posted by the page into JSON. Tagged bytes (and typed arrays or array
-// buffers, should the channel ever deliver them) become Json binary values; functions,
-// symbols and nesting deeper than a sane limit are refused.
+// Converts a value posted by the page into JSON. Tagged bytes become Json binary values;
+// functions, symbols and nesting deeper than a sane limit are refused.
 Result<Json> json_from_jsc(JSCValue* value);
 
 // Builds the reply values handed back to the page; Json binary values become tagged bytes.

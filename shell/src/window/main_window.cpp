@@ -19,11 +19,28 @@ std::string user_dir(const char* base, const char* leaf) {
     return std::string(base) + "/dovrane/" + leaf;
 }
 
-void finish_request(WebKitURISchemeRequest* request, const assets::AssetResponse& answer) {
-    GBytes* bytes = g_bytes_new(answer.body.data(), answer.body.size());
+std::string origin_of(const char* uri) {
+    std::string origin;
+    if (uri == nullptr) return origin;
+    if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
+        const char* host = g_uri_get_host(parsed);
+        origin = std::string(g_uri_get_scheme(parsed)) + "://" + (host != nullptr ? host : "");
+        if (g_uri_get_port(parsed) != -1) origin += ":" + std::to_string(g_uri_get_port(parsed));
+        g_uri_unref(parsed);
+    }
+    return origin;
+}
+
+void finish_request(WebKitURISchemeRequest* request, assets::AssetResponse answer) {
+    // The body is handed over to GLib without another copy; it is freed with the stream.
+    auto* body = new std::string(std::move(answer.body));
+    const auto size = static_cast<gint64>(body->size());
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body->data(), body->size(), [](gpointer data) { delete static_cast<std::string*>(data); },
+        body);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     g_bytes_unref(bytes);
-    auto response = adopt(webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size())));
+    auto response = adopt(webkit_uri_scheme_response_new(stream, size));
     g_object_unref(stream);
     webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
@@ -140,16 +157,7 @@ void MainWindow::open() {
 }
 
 ipc::PageInfo MainWindow::page_info() const {
-    std::string origin;
-    if (const char* uri = webkit_web_view_get_uri(view_)) {
-        if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
-            const char* host = g_uri_get_host(parsed);
-            origin = std::string(g_uri_get_scheme(parsed)) + "://" + (host != nullptr ? host : "");
-            if (g_uri_get_port(parsed) != -1) origin += ":" + std::to_string(g_uri_get_port(parsed));
-            g_uri_unref(parsed);
-        }
-    }
-    return ipc::PageInfo{context_.window.label, origin, page_};
+    return ipc::PageInfo{context_.window.label, origin_, page_};
 }
 
 void MainWindow::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -172,6 +180,8 @@ void MainWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event,
     window->bridge_->forget_page(window->page_);
     window->listeners_.clear();
     ++window->page_;
+    // Every IPC call is checked against the document's origin; it changes only here.
+    window->origin_ = origin_of(webkit_web_view_get_uri(window->view_));
 }
 
 void MainWindow::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<bridge::HttpBridge> bridge_;
     std::unique_ptr<ipc::Channel> channel_;
     ipc::PageId page_ = 0;
+    std::string origin_;  // of the committed document
 
     SignalConnection load_signal_;
     SignalConnection automation_signal_;
