@@ -19,8 +19,9 @@
 
 namespace dovrane::bridge {
 
-// Bytes asked for per body read; a read returns what has arrived, up to this much.
-inline constexpr gsize kBodyChunkSize = gsize{64} * 1024;
+// Bytes asked for per body read; a read returns what has arrived, up to this much. Each
+// read is one round trip through the page's IPC channel, so large bodies want large reads.
+inline constexpr gsize kBodyChunkSize = gsize{1024} * 1024;
 
 class FetchEngine {
   public:
