@@ -1,17 +1,33 @@
 import type { FormSchema } from './schema/types';
+import { batch1 } from './schemas/batches/batch-1';
+import { batch2 } from './schemas/batches/batch-2';
+import { batch3 } from './schemas/batches/batch-3';
+import { batch4 } from './schemas/batches/batch-4';
+import { batch5 } from './schemas/batches/batch-5';
+import { batch6 } from './schemas/batches/batch-6';
+import { batch7 } from './schemas/batches/batch-7';
 
 type SchemaLoader = () => Promise<{ default: FormSchema }>;
 
+export interface SchemaLoaders {
+  readonly GB: Readonly<Record<string, SchemaLoader>>;
+  readonly IE: Readonly<Record<string, SchemaLoader>>;
+  readonly AU: Readonly<Record<string, SchemaLoader>>;
+  readonly US: Readonly<Record<string, SchemaLoader>>;
+}
+
 // One line per schema: each import() becomes its own chunk, fetched the first time that
 // form is opened, so opening one form never loads the others.
+const batches = [batch1, batch2, batch3, batch4, batch5, batch6, batch7];
 const schemaLoaders: Readonly<Record<string, Readonly<Record<string, SchemaLoader>>>> = {
   GB: {
     'GS-01': () => import('./schemas/GB/GS-01'),
     'EL-03': () => import('./schemas/GB/EL-03'),
+    ...Object.assign({}, ...batches.map((batch) => batch.GB)),
   },
-  IE: {},
-  AU: {},
-  US: {},
+  IE: Object.assign({}, ...batches.map((batch) => batch.IE)),
+  AU: Object.assign({}, ...batches.map((batch) => batch.AU)),
+  US: Object.assign({}, ...batches.map((batch) => batch.US)),
 };
 
 const loadedSchemas = new Map<string, Promise<FormSchema>>();
