@@ -1,0 +1,497 @@
+import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
+import {
+  customerSigner,
+  signerFields,
+  signerOnPdf,
+  visitFields,
+  type Signer,
+} from '../shared/heating-parts';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import {
+  passFailNaOptions,
+  satisfactoryOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const title = 'F-Gas Installation & Commissioning Certificate';
+
+const engineer: Signer = {
+  role: 'F-gas engineer',
+  nameKey: 'engineerName',
+  signatureKey: 'engineerSignature',
+  dateKey: 'engineerSignatureDate',
+  required: true,
+  dateDefaultsToToday: true,
+  additionalInfo: [{ key: 'fgasCertNumber', label: 'F-gas certificate' }],
+};
+
+const operator = customerSigner('Operator');
+
+const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
+
+function reading(key: string, label: string, suffix: string, min: number, max: number): Field {
+  return { key, type: 'number', label, suffix, validation: { min, max } };
+}
+
+const steps: Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Site & Operator',
+    content: [
+      {
+        kind: 'section',
+        key: 'visit',
+        columns: 2,
+        fields: visitFields({
+          dateKey: 'installationDate',
+          dateLabel: 'Installation date',
+          clientLabel: 'Operator (owner of the equipment)',
+          addressLabel: 'Site address',
+        }),
+      },
+    ],
+  },
+  {
+    key: 'engineer',
+    label: 'Engineer',
+    title: 'Certified Engineer & Company',
+    content: [
+      {
+        kind: 'section',
+        key: 'engineerDetails',
+        columns: 2,
+        fields: [
+          {
+            key: 'engineerName',
+            type: 'text',
+            label: 'Engineer name',
+            validation: { required: true },
+          },
+          {
+            key: 'fgasCertNumber',
+            type: 'text',
+            label: 'Personal F-gas certificate number',
+            helpText: 'Category I certificate for installation of stationary equipment',
+            validation: { required: true },
+          },
+          { key: 'orgName', type: 'text', label: 'Company name' },
+          { key: 'orgContact', type: 'text', label: 'Company phone' },
+          {
+            key: 'orgScheme',
+            type: 'text',
+            label: 'Company certification body',
+            placeholder: 'e.g. REFCOM, Quidos',
+          },
+          {
+            key: 'orgMembershipNo',
+            type: 'text',
+            label: 'Company F-gas certificate number',
+            validation: { required: true },
+          },
+          { key: 'orgAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'equipment',
+    label: 'Equipment',
+    title: 'Equipment',
+    content: [
+      {
+        kind: 'section',
+        key: 'equipmentDetails',
+        columns: 2,
+        fields: [
+          {
+            key: 'equipmentType',
+            type: 'select',
+            label: 'Equipment type',
+            validation: { required: true },
+            options: [
+              { value: 'split_ac', label: 'Split air conditioning' },
+              { value: 'multi_split', label: 'Multi-split' },
+              { value: 'vrf', label: 'VRF / VRV' },
+              { value: 'air_to_water_hp', label: 'Air-to-water heat pump (split)' },
+              { value: 'chiller', label: 'Chiller' },
+              { value: 'cold_room', label: 'Cold room / refrigeration' },
+              { value: 'display_cabinet', label: 'Refrigerated display (remote)' },
+            ],
+          },
+          { key: 'manufacturer', type: 'text', label: 'Manufacturer' },
+          { key: 'outdoorModel', type: 'text', label: 'Outdoor unit / condensing unit model' },
+          {
+            key: 'outdoorSerial',
+            type: 'text',
+            label: 'Outdoor unit serial number',
+            validation: { required: true },
+          },
+          { key: 'indoorModel', type: 'text', label: 'Indoor unit model(s)' },
+          {
+            key: 'indoorUnitCount',
+            type: 'number',
+            label: 'Number of indoor units',
+            validation: { min: 0, max: 200 },
+          },
+          reading('coolingCapacity', 'Cooling capacity', 'kW', 0, 5000),
+          reading('heatingCapacity', 'Heating capacity', 'kW', 0, 5000),
+          {
+            key: 'hermeticallySealed',
+            type: 'select',
+            label: 'Hermetically sealed system (labelled as such)',
+            options: yesNoOptions,
+          },
+          { key: 'outdoorLocation', type: 'text', label: 'Outdoor unit location' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'refrigerant',
+    label: 'Refrigerant',
+    title: 'Refrigerant Charge (F-Gas Regulation)',
+    content: [
+      {
+        kind: 'section',
+        key: 'charge',
+        columns: 2,
+        fields: [
+          {
+            key: 'refrigerantType',
+            type: 'select',
+            label: 'Refrigerant',
+            validation: { required: true },
+            options: [
+              { value: 'R32', label: 'R32 (GWP 675)' },
+              { value: 'R410A', label: 'R410A (GWP 2088)' },
+              { value: 'R454B', label: 'R454B (GWP 466)' },
+              { value: 'R407C', label: 'R407C (GWP 1774)' },
+              { value: 'R134a', label: 'R134a (GWP 1430)' },
+              { value: 'R448A', label: 'R448A (GWP 1387)' },
+              { value: 'R449A', label: 'R449A (GWP 1397)' },
+              { value: 'R513A', label: 'R513A (GWP 631)' },
+              { value: 'R1234ze', label: 'R1234ze (GWP 7)' },
+              { value: 'other', label: 'Other' },
+            ],
+          },
+          {
+            key: 'gwp',
+            type: 'number',
+            label: 'Global warming potential (GWP)',
+            validation: { min: 0, max: 25000 },
+          },
+          reading('factoryCharge', 'Factory charge', 'kg', 0, 1000),
+          reading('additionalCharge', 'Additional charge added on site', 'kg', 0, 1000),
+          reading('totalCharge', 'Total charge', 'kg', 0, 2000),
+          {
+            key: 'co2Equivalent',
+            type: 'number',
+            label: 'CO2 equivalent (charge × GWP ÷ 1000)',
+            suffix: 't CO2e',
+            validation: { required: true, min: 0, max: 100000 },
+          },
+          {
+            key: 'chargeMethod',
+            type: 'select',
+            label: 'Additional charge method',
+            options: [
+              { value: 'weighed_liquid', label: 'Weighed in as liquid' },
+              { value: 'none', label: 'No additional charge' },
+            ],
+          },
+          {
+            key: 'leakCheckFrequency',
+            type: 'select',
+            label: 'Periodic leak checks required',
+            options: [
+              { value: 'none', label: 'Not required (under 5 t CO2e, or 10 t if hermetic)' },
+              { value: '12_months', label: 'Every 12 months (5 to 50 t CO2e)' },
+              { value: '6_months', label: 'Every 6 months (50 to 500 t CO2e)' },
+              { value: '3_months', label: 'Every 3 months (500 t CO2e or more)' },
+            ],
+          },
+          {
+            key: 'leakDetection',
+            type: 'select',
+            label: 'Automatic leak detection fitted',
+            helpText: 'Required at 500 t CO2e or more',
+            options: yesNoNaOptions,
+          },
+          {
+            key: 'labelFitted',
+            type: 'select',
+            label: 'Refrigerant label fitted (type, charge, CO2e)',
+            options: yesNoOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'installationChecks',
+    label: 'Installation',
+    title: 'Installation Checks (BS EN 378)',
+    content: [
+      {
+        kind: 'section',
+        key: 'pipework',
+        title: 'Pipework',
+        columns: 2,
+        fields: [
+          {
+            key: 'liquidLineSize',
+            type: 'text',
+            label: 'Liquid line size',
+            placeholder: 'e.g. 1/4"',
+          },
+          { key: 'suctionLineSize', type: 'text', label: 'Suction / gas line size' },
+          reading('pipeLength', 'Pipe run length', 'm', 0, 500),
+          reading('heightDifference', 'Height difference between units', 'm', 0, 200),
+          {
+            key: 'nitrogenPurge',
+            type: 'select',
+            label: 'Brazed with oxygen-free nitrogen flowing',
+            options: yesNoNaOptions,
+          },
+          {
+            key: 'flareJoints',
+            type: 'select',
+            label: "Flare joints made and torqued to the maker's figures",
+            options: yesNoNaOptions,
+          },
+          {
+            key: 'oilTraps',
+            type: 'select',
+            label: 'Oil traps fitted where the rise requires',
+            options: yesNoNaOptions,
+          },
+          {
+            key: 'insulation',
+            type: 'select',
+            label: 'Pipework insulated and protected',
+            options: satisfactoryOptions,
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'units',
+        title: 'Units',
+        columns: 2,
+        fields: [
+          {
+            key: 'condensateDrain',
+            type: 'select',
+            label: 'Condensate drainage falls and tested',
+            options: satisfactoryOptions,
+          },
+          {
+            key: 'isolatorFitted',
+            type: 'select',
+            label: 'Local electrical isolator fitted',
+            options: yesNoOptions,
+          },
+          {
+            key: 'clearances',
+            type: 'select',
+            label: "Manufacturer's service and airflow clearances",
+            options: satisfactoryOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'commissioning',
+    label: 'Commissioning',
+    title: 'Pressure Testing, Evacuation & Commissioning',
+    content: [
+      {
+        kind: 'section',
+        key: 'pressureTests',
+        title: 'Pressure Test & Evacuation',
+        columns: 2,
+        fields: [
+          reading('strengthTestPressure', 'Nitrogen test pressure', 'bar', 0, 100),
+          reading('strengthTestDuration', 'Test held for', 'min', 0, 2880),
+          {
+            key: 'tightnessTestResult',
+            type: 'select',
+            label: 'Tightness test',
+            options: passFail,
+          },
+          {
+            key: 'leakCheckMethod',
+            type: 'select',
+            label: 'Leak check method after charging',
+            options: [
+              { value: 'electronic', label: 'Electronic leak detector' },
+              { value: 'bubble', label: 'Bubble solution' },
+              { value: 'both', label: 'Electronic and bubble' },
+            ],
+          },
+          reading('vacuumLevel', 'Vacuum achieved', 'microns', 0, 10000),
+          reading('vacuumHold', 'Vacuum decay test held for', 'min', 0, 1440),
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'operatingReadings',
+        title: 'Operating Readings (cooling)',
+        columns: 3,
+        fields: [
+          reading('suctionPressure', 'Suction pressure', 'bar', 0, 60),
+          reading('dischargePressure', 'Discharge pressure', 'bar', 0, 60),
+          reading('superheat', 'Superheat', 'K', 0, 50),
+          reading('subcooling', 'Subcooling', 'K', 0, 50),
+          reading('returnAirTemp', 'Return air temperature', '°C', -40, 60),
+          reading('supplyAirTemp', 'Supply air temperature', '°C', -40, 60),
+          reading('ambientTemp', 'Outdoor ambient temperature', '°C', -30, 55),
+          reading('runningCurrent', 'Running current', 'A', 0, 1000),
+          reading('ratedCurrent', 'Rated current (data plate)', 'A', 0, 1000),
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Records & Declaration',
+    content: [
+      {
+        kind: 'section',
+        key: 'records',
+        columns: 2,
+        fields: [
+          {
+            key: 'logbookStarted',
+            type: 'select',
+            label: 'Equipment record (logbook) started and left on site',
+            options: yesNoOptions,
+          },
+          {
+            key: 'nextLeakCheckDate',
+            type: 'date',
+            label: 'Next leak check due',
+            visibleWhen: { field: 'leakCheckFrequency', op: 'neq', value: 'none' },
+          },
+          {
+            key: 'operatorInformed',
+            type: 'checkbox',
+            label:
+              'Operator told of their leak-check and record-keeping duties under the F-gas Regulation',
+            colSpan: 2,
+          },
+          {
+            key: 'complianceDeclaration',
+            type: 'checkbox',
+            label:
+              "I confirm this equipment was installed, pressure tested, evacuated, charged and commissioned in accordance with the F-gas Regulation, BS EN 378 and the manufacturer's instructions",
+            colSpan: 2,
+            validation: { required: true },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'signatures',
+        title: 'Signatures',
+        fields: [...signerFields(engineer), ...signerFields(operator)],
+      },
+    ],
+  },
+];
+
+const yes = { op: 'eq', value: 'yes' } as const;
+
+const schema: FormSchema = {
+  typeCode: 'FG-01',
+  country: 'GB',
+  title,
+  version: 1,
+  issueDateField: 'installationDate',
+  steps,
+  complianceChecklist: {
+    title: 'FG-01 F-Gas Installation Requirements',
+    items: [
+      { label: 'Installation date recorded', field: 'installationDate' },
+      { label: 'Site address recorded', field: 'propertyAddress' },
+      { label: 'Engineer named', field: 'engineerName' },
+      { label: 'Personal F-gas certificate number', field: 'fgasCertNumber' },
+      { label: 'Company F-gas certificate number', field: 'orgMembershipNo' },
+      { label: 'Refrigerant type recorded', field: 'refrigerantType' },
+      { label: 'Total charge recorded', field: 'totalCharge' },
+      { label: 'CO2 equivalent recorded', field: 'co2Equivalent' },
+      {
+        label: 'Brazing under nitrogen (or no brazed joints)',
+        field: 'nitrogenPurge',
+        expect: { op: 'in', value: ['yes', 'na'] },
+      },
+      {
+        label: 'Tightness test passed',
+        field: 'tightnessTestResult',
+        expect: { op: 'eq', value: 'pass' },
+      },
+      { label: 'Evacuation level recorded', field: 'vacuumLevel' },
+      { label: 'Refrigerant label fitted', field: 'labelFitted', expect: yes },
+      { label: 'Equipment record started', field: 'logbookStarted', expect: yes },
+      { label: 'Operator informed of obligations', field: 'operatorInformed' },
+      { label: 'Compliance declaration made', field: 'complianceDeclaration' },
+      { label: 'Signed by the certified engineer', field: 'engineerSignature' },
+    ],
+  },
+  warnings: [
+    {
+      field: 'vacuumLevel',
+      op: 'gt',
+      value: 500,
+      message: 'Evacuation did not reach 500 microns: moisture or non-condensables may remain',
+    },
+    {
+      field: 'superheat',
+      op: 'gt',
+      value: 12,
+      message: 'Superheat above 12 K: possible undercharge or restriction',
+    },
+    {
+      field: 'superheat',
+      op: 'lt',
+      value: 3,
+      message: 'Superheat below 3 K: risk of liquid returning to the compressor',
+    },
+    {
+      field: 'subcooling',
+      op: 'lt',
+      value: 2,
+      message: 'Subcooling below 2 K: possible undercharge',
+    },
+    {
+      field: 'runningCurrent',
+      op: 'gt',
+      compareField: 'ratedCurrent',
+      message: 'Running current above the rated current on the data plate',
+    },
+  ],
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title,
+    subtitle: 'F-Gas Regulation (EU) No 517/2014 as retained — BS EN 378',
+    certRefField: 'certRef',
+    expiryDateField: 'nextLeakCheckDate',
+    coverFields: [
+      { key: 'certRef', label: 'Certificate Ref' },
+      { key: 'installationDate', label: 'Installation Date', format: 'date' },
+      { key: 'propertyAddress', label: 'Site Address' },
+      { key: 'clientName', label: 'Operator' },
+      { key: 'refrigerantType', label: 'Refrigerant', format: 'enum' },
+      { key: 'co2Equivalent', label: 'CO2 Equivalent (t)' },
+    ],
+    disclaimer:
+      'The operator must keep records of this equipment and arrange leak checks at the intervals the F-gas Regulation sets.',
+    signatures: [signerOnPdf(engineer), signerOnPdf(operator)],
+  }),
+};
+
+export default schema;

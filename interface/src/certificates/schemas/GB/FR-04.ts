@@ -1,0 +1,748 @@
+import type { ChecklistItem, FieldOption, FormSchema, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import {
+  certRefField,
+  clientFields,
+  fireCompanyFields,
+  fireDisclaimer,
+  premisesFields,
+  yesNoQuestion,
+} from '../shared/fire-parts';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, satisfactoryOptions } from '../shared/options';
+
+const sprinklerSchemeOptions: readonly FieldOption[] = [
+  { value: 'LPCB LPS 1048', label: 'LPCB LPS 1048' },
+  { value: 'FIRAS', label: 'FIRAS (Warringtonfire)' },
+  { value: 'BAFE SP206', label: 'BAFE SP206' },
+  { value: 'BSA member', label: 'BSA member' },
+  { value: 'Other', label: 'Other' },
+  { value: 'None', label: 'None' },
+];
+
+const passFailOptions: readonly FieldOption[] = passFailNaOptions.filter(
+  (option) => option.value !== 'na',
+);
+
+// Dry-type installations are also proved with air, which a wet installation never holds.
+const airFilled = ['dry', 'alternate', 'pre_action'];
+const storedWater = ['tank_pump', 'gravity_tank', 'duplicate', 'residential_tank_pump'];
+
+const steps: readonly Step[] = [
+  {
+    key: 'meta',
+    label: 'Certificate',
+    title: 'Certificate, Client & Premises',
+    content: [
+      {
+        kind: 'section',
+        key: 'certificate',
+        title: 'Certificate',
+        columns: 3,
+        fields: [
+          certRefField('e.g. SPR-2025-007'),
+          {
+            key: 'installationDate',
+            type: 'date',
+            label: 'Installation completed',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          { key: 'projectReference', type: 'text', label: 'Contract / project reference' },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'clientPremises',
+        title: 'Client & Premises',
+        columns: 2,
+        fields: [
+          ...clientFields(),
+          ...premisesFields,
+          { key: 'premisesUse', type: 'text', label: 'Occupancy / use of premises' },
+          { key: 'insurerName', type: 'text', label: 'Insurer' },
+          { key: 'buildingControlRef', type: 'text', label: 'Building control reference' },
+          {
+            key: 'extentOfInstallation',
+            type: 'textarea',
+            label: 'Extent of the installation',
+            helpText: 'Buildings, floors and areas protected, and any areas left unprotected',
+            colSpan: 2,
+            validation: { required: true },
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'installer',
+    label: 'Installer',
+    title: 'Installing Contractor',
+    content: [
+      {
+        kind: 'section',
+        key: 'installerDetails',
+        columns: 2,
+        fields: [
+          {
+            key: 'installerName',
+            type: 'text',
+            label: 'Installer name',
+            validation: { required: true },
+          },
+          { key: 'installerQualifications', type: 'text', label: 'Qualifications' },
+          ...fireCompanyFields('installerCompany', sprinklerSchemeOptions),
+        ],
+      },
+    ],
+  },
+  {
+    key: 'design',
+    label: 'Design',
+    title: 'System Design',
+    content: [
+      {
+        kind: 'section',
+        key: 'designBasis',
+        title: 'Design Basis',
+        columns: 2,
+        fields: [
+          {
+            key: 'designStandard',
+            type: 'select',
+            label: 'Design standard',
+            validation: { required: true },
+            options: [
+              { value: 'bs_en_12845', label: 'BS EN 12845 with LPC Rules' },
+              { value: 'bs_9251', label: 'BS 9251 (residential and domestic)' },
+              { value: 'fm_global', label: 'FM Global data sheets' },
+              { value: 'nfpa_13', label: 'NFPA 13' },
+            ],
+          },
+          {
+            key: 'hazardClass',
+            type: 'select',
+            label: 'Hazard class / category',
+            validation: { required: true },
+            options: [
+              { value: 'LH', label: 'LH — Light hazard' },
+              { value: 'OH1', label: 'OH1 — Ordinary hazard group 1' },
+              { value: 'OH2', label: 'OH2 — Ordinary hazard group 2' },
+              { value: 'OH3', label: 'OH3 — Ordinary hazard group 3' },
+              { value: 'OH4', label: 'OH4 — Ordinary hazard group 4' },
+              { value: 'HHP', label: 'HHP — High hazard process' },
+              { value: 'HHS', label: 'HHS — High hazard storage' },
+              { value: 'cat1', label: 'BS 9251 Category 1 (single dwelling)' },
+              { value: 'cat2', label: 'BS 9251 Category 2 (flats, HMOs)' },
+              { value: 'cat3', label: 'BS 9251 Category 3 (care, student, boarding)' },
+              { value: 'cat4', label: 'BS 9251 Category 4 (high-rise residential)' },
+            ],
+          },
+          {
+            key: 'systemType',
+            type: 'select',
+            label: 'Installation type',
+            validation: { required: true },
+            options: [
+              { value: 'wet', label: 'Wet pipe' },
+              { value: 'dry', label: 'Dry pipe' },
+              { value: 'alternate', label: 'Alternate wet / dry' },
+              { value: 'pre_action', label: 'Pre-action' },
+              { value: 'deluge', label: 'Deluge' },
+              { value: 'tail_end', label: 'Wet with tail-end extensions' },
+            ],
+          },
+          {
+            key: 'protectedArea',
+            type: 'number',
+            label: 'Area protected',
+            suffix: 'm²',
+            validation: { min: 0 },
+          },
+          {
+            key: 'ceilingHeight',
+            type: 'number',
+            label: 'Maximum ceiling height',
+            suffix: 'm',
+            validation: { min: 0 },
+          },
+          {
+            key: 'storageHeight',
+            type: 'number',
+            label: 'Maximum storage height',
+            suffix: 'm',
+            validation: { min: 0 },
+            visibleWhen: { field: 'hazardClass', op: 'eq', value: 'HHS' },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'hydraulics',
+        title: 'Hydraulic Design',
+        columns: 2,
+        fields: [
+          {
+            key: 'designDensity',
+            type: 'number',
+            label: 'Design density',
+            suffix: 'mm/min',
+            validation: { min: 0 },
+          },
+          {
+            key: 'areaOfOperation',
+            type: 'number',
+            label: 'Assumed area of operation',
+            suffix: 'm²',
+            validation: { min: 0 },
+          },
+          {
+            key: 'maxAreaPerSprinkler',
+            type: 'number',
+            label: 'Maximum area per sprinkler',
+            suffix: 'm²',
+            validation: { min: 0 },
+          },
+          {
+            key: 'designPressure',
+            type: 'number',
+            label: 'Required pressure at the control valve',
+            suffix: 'bar',
+            validation: { min: 0 },
+          },
+          {
+            key: 'designFlow',
+            type: 'number',
+            label: 'Required flow at the control valve',
+            suffix: 'L/min',
+            validation: { min: 0 },
+          },
+          {
+            key: 'hydraulicCalcRef',
+            type: 'text',
+            label: 'Hydraulic calculation reference',
+            placeholder: 'e.g. Calc no. / software and version',
+          },
+          { key: 'designerName', type: 'text', label: 'Designer' },
+          { key: 'designerCompany', type: 'text', label: 'Design company' },
+          {
+            key: 'designNotes',
+            type: 'textarea',
+            label: 'Deviations from the design standard',
+            colSpan: 2,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'components',
+    label: 'Components',
+    title: 'Water Supply & Components',
+    content: [
+      {
+        kind: 'section',
+        key: 'waterSupply',
+        title: 'Water Supply',
+        columns: 2,
+        fields: [
+          {
+            key: 'waterSupplyType',
+            type: 'select',
+            label: 'Water supply',
+            validation: { required: true },
+            options: [
+              { value: 'town_main', label: 'Town main' },
+              { value: 'town_main_boosted', label: 'Town main with booster pump' },
+              { value: 'tank_pump', label: 'Storage tank and pump' },
+              { value: 'gravity_tank', label: 'Gravity tank' },
+              { value: 'duplicate', label: 'Duplicate / superior supply' },
+              { value: 'residential_tank_pump', label: 'Residential tank and pump set' },
+            ],
+          },
+          {
+            key: 'tankCapacity',
+            type: 'number',
+            label: 'Effective tank capacity',
+            suffix: 'm³',
+            validation: { min: 0 },
+            visibleWhen: { field: 'waterSupplyType', op: 'in', value: storedWater },
+          },
+          {
+            key: 'tankLocation',
+            type: 'text',
+            label: 'Tank location',
+            visibleWhen: { field: 'waterSupplyType', op: 'in', value: storedWater },
+          },
+          {
+            key: 'pumpType',
+            type: 'select',
+            label: 'Pump',
+            options: [
+              { value: 'electric', label: 'Electric' },
+              { value: 'diesel', label: 'Diesel' },
+              { value: 'electric_diesel', label: 'Electric and diesel' },
+              { value: 'none', label: 'No pump' },
+            ],
+          },
+          {
+            key: 'pumpMake',
+            type: 'text',
+            label: 'Pump make / model',
+            visibleWhen: { field: 'pumpType', op: 'neq', value: 'none' },
+          },
+          {
+            key: 'pumpDutyFlow',
+            type: 'number',
+            label: 'Pump duty flow',
+            suffix: 'L/min',
+            validation: { min: 0 },
+            visibleWhen: { field: 'pumpType', op: 'neq', value: 'none' },
+          },
+          {
+            key: 'pumpDutyPressure',
+            type: 'number',
+            label: 'Pump duty pressure',
+            suffix: 'bar',
+            validation: { min: 0 },
+            visibleWhen: { field: 'pumpType', op: 'neq', value: 'none' },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'valves',
+        title: 'Control Valves & Alarms',
+        columns: 2,
+        fields: [
+          {
+            key: 'controlValveType',
+            type: 'select',
+            label: 'Control valve set',
+            options: [
+              { value: 'wet_alarm', label: 'Wet alarm valve' },
+              { value: 'dry_alarm', label: 'Dry alarm valve' },
+              { value: 'alternate', label: 'Alternate alarm valve' },
+              { value: 'pre_action', label: 'Pre-action valve' },
+              { value: 'deluge', label: 'Deluge valve' },
+              { value: 'residential', label: 'Residential / domestic control set' },
+            ],
+          },
+          { key: 'controlValveMake', type: 'text', label: 'Control valve make' },
+          { key: 'controlValveLocation', type: 'text', label: 'Control valve location' },
+          {
+            key: 'numberOfInstallations',
+            type: 'number',
+            label: 'Number of installations (valve sets)',
+            validation: { min: 1 },
+          },
+          yesNoQuestion('alarmGong', 'Water motor alarm gong fitted', { withNa: true }),
+          yesNoQuestion('flowSwitchesInstalled', 'Flow switches fitted to each zone'),
+          {
+            key: 'valveMonitoring',
+            type: 'select',
+            label: 'Stop valves secured open',
+            options: [
+              { value: 'monitored', label: 'Monitored by tamper switches' },
+              { value: 'strapped', label: 'Strapped and padlocked' },
+            ],
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'heads',
+        title: 'Sprinklers & Pipework',
+        columns: 2,
+        fields: [
+          { key: 'sprinklerHeadMake', type: 'text', label: 'Sprinkler make / model' },
+          {
+            key: 'sprinklerHeadType',
+            type: 'select',
+            label: 'Sprinkler pattern',
+            options: [
+              { value: 'pendent', label: 'Pendent' },
+              { value: 'upright', label: 'Upright' },
+              { value: 'sidewall', label: 'Sidewall' },
+              { value: 'concealed', label: 'Concealed' },
+              { value: 'esfr', label: 'ESFR' },
+              { value: 'mixed', label: 'Mixed' },
+            ],
+          },
+          { key: 'kFactor', type: 'number', label: 'K-factor', validation: { min: 0 } },
+          {
+            key: 'temperatureRating',
+            type: 'select',
+            label: 'Temperature rating',
+            options: [
+              { value: '57', label: '57 °C (orange)' },
+              { value: '68', label: '68 °C (red)' },
+              { value: '79', label: '79 °C (yellow)' },
+              { value: '93', label: '93 °C (green)' },
+              { value: '141', label: '141 °C (blue)' },
+            ],
+          },
+          {
+            key: 'responseType',
+            type: 'select',
+            label: 'Thermal response',
+            options: [
+              { value: 'standard', label: 'Standard response' },
+              { value: 'special', label: 'Special response' },
+              { value: 'quick', label: 'Quick response' },
+              { value: 'residential', label: 'Residential (listed)' },
+            ],
+          },
+          {
+            key: 'numberOfHeads',
+            type: 'number',
+            label: 'Sprinklers installed',
+            validation: { min: 1 },
+          },
+          {
+            key: 'spareHeadsProvided',
+            type: 'number',
+            label: 'Spare sprinklers in the cabinet',
+            helpText: 'BS EN 12845: at least 6 (LH), 24 (OH) or 36 (HH), with a spanner',
+            validation: { min: 0 },
+          },
+          {
+            key: 'pipeMaterial',
+            type: 'select',
+            label: 'Pipe material',
+            options: [
+              { value: 'galvanised_steel', label: 'Galvanised steel' },
+              { value: 'black_steel', label: 'Black steel' },
+              { value: 'cpvc', label: 'CPVC' },
+              { value: 'copper', label: 'Copper' },
+              { value: 'multilayer', label: 'Listed multilayer' },
+            ],
+          },
+          {
+            key: 'mainPipeDiameter',
+            type: 'number',
+            label: 'Main riser diameter',
+            suffix: 'mm',
+            validation: { min: 0 },
+          },
+          {
+            key: 'pipeSupportsSatisfactory',
+            type: 'select',
+            label: 'Pipe supports and hangers',
+            options: satisfactoryOptions,
+          },
+          {
+            key: 'frostProtection',
+            type: 'select',
+            label: 'Frost protection',
+            options: [
+              { value: 'heated', label: 'Heated building' },
+              { value: 'trace_heating', label: 'Trace heating and lagging' },
+              { value: 'dry_section', label: 'Dry / alternate section' },
+              { value: 'na', label: 'N/A' },
+            ],
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'testing',
+    label: 'Testing',
+    title: 'Commissioning Tests',
+    content: [
+      {
+        kind: 'section',
+        key: 'pressureTests',
+        title: 'Pressure Tests',
+        columns: 2,
+        fields: [
+          {
+            key: 'hydrostaticTestPressure',
+            type: 'number',
+            label: 'Hydrostatic test pressure',
+            suffix: 'bar',
+            helpText:
+              'BS EN 12845: 15 bar or 1.5 × the highest working pressure, whichever is greater, for 2 h',
+            validation: { min: 0 },
+          },
+          {
+            key: 'hydrostaticTestDuration',
+            type: 'number',
+            label: 'Hydrostatic test duration',
+            suffix: 'h',
+            validation: { min: 0 },
+          },
+          {
+            key: 'testPressureDrop',
+            type: 'number',
+            label: 'Pressure loss during the test',
+            suffix: 'bar',
+            validation: { min: 0 },
+          },
+          {
+            key: 'hydrostaticTestResult',
+            type: 'select',
+            label: 'Hydrostatic test result',
+            options: passFailOptions,
+          },
+          {
+            key: 'airTestPressure',
+            type: 'number',
+            label: 'Air test pressure',
+            suffix: 'bar',
+            helpText: '2.5 bar for 24 h, losing no more than 0.15 bar',
+            validation: { min: 0 },
+            visibleWhen: { field: 'systemType', op: 'in', value: airFilled },
+          },
+          {
+            key: 'airTestResult',
+            type: 'select',
+            label: 'Air test result',
+            options: passFailNaOptions,
+          },
+          { key: 'testInstrumentRef', type: 'text', label: 'Test gauge (serial / calibration)' },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'flowTests',
+        title: 'Flow & Alarm Tests',
+        columns: 2,
+        fields: [
+          {
+            key: 'flowTestPressure',
+            type: 'number',
+            label: 'Running pressure at the control valve',
+            suffix: 'bar',
+            validation: { min: 0 },
+          },
+          {
+            key: 'flowTestFlow',
+            type: 'number',
+            label: 'Flow at that pressure',
+            suffix: 'L/min',
+            validation: { min: 0 },
+          },
+          {
+            key: 'flowTestResult',
+            type: 'select',
+            label: 'Supply meets the design demand',
+            options: passFailOptions,
+          },
+          {
+            key: 'alarmTestResult',
+            type: 'select',
+            label: 'Alarm valve, gong and flow switch test',
+            options: passFailOptions,
+          },
+          {
+            key: 'pumpStartTest',
+            type: 'select',
+            label: 'Automatic pump start',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'pumpStartPressure',
+            type: 'number',
+            label: 'Pump cut-in pressure',
+            suffix: 'bar',
+            validation: { min: 0 },
+            visibleWhen: { field: 'pumpType', op: 'neq', value: 'none' },
+          },
+          {
+            key: 'mainDrainTest',
+            type: 'select',
+            label: 'Main drain test',
+            options: passFailOptions,
+          },
+          {
+            key: 'fireAlarmInterface',
+            type: 'select',
+            label: 'Signal to the fire alarm / ARC',
+            options: passFailNaOptions,
+          },
+          yesNoQuestion('flushingCompleted', 'Pipework flushed before connection'),
+          { key: 'testWitnessedBy', type: 'text', label: 'Tests witnessed by' },
+          { key: 'testingNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'handover',
+    label: 'Handover',
+    title: 'Documentation & Handover',
+    content: [
+      {
+        kind: 'section',
+        key: 'documents',
+        title: 'Documents & Labelling',
+        columns: 2,
+        fields: [
+          yesNoQuestion('asInstalledDrawings', 'As-installed drawings provided'),
+          yesNoQuestion('hydraulicCalcsProvided', 'Hydraulic calculations provided'),
+          yesNoQuestion('omManualProvided', 'Operation and maintenance manual provided'),
+          yesNoQuestion('logBookProvided', 'Log book provided'),
+          yesNoQuestion('blockPlanDisplayed', 'Block plan displayed at the control valves'),
+          yesNoQuestion('valveLabelled', 'Valves and zones labelled'),
+          { key: 'sparesCabinetLocation', type: 'text', label: 'Spares cabinet location' },
+          {
+            key: 'conformityCertificateNo',
+            type: 'text',
+            label: 'Third-party certificate of conformity no.',
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'userHandover',
+        title: 'User Handover',
+        columns: 2,
+        fields: [
+          yesNoQuestion('userTrainingGiven', 'User trained in weekly tests and valve operation'),
+          yesNoQuestion('weeklyTestInstructions', 'Weekly test routine left with the user'),
+          yesNoQuestion('maintenanceContract', 'Maintenance contract in place'),
+          yesNoQuestion('insurerNotified', 'Insurer notified', { withNa: true }),
+          yesNoQuestion('waterUndertakerNotified', 'Water undertaker notified of the connection', {
+            withNa: true,
+          }),
+          { key: 'nextInspectionDate', type: 'date', label: 'First inspection due' },
+          {
+            key: 'outstandingItems',
+            type: 'textarea',
+            label: 'Outstanding items',
+            colSpan: 2,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declarations',
+    label: 'Declarations',
+    title: 'Declarations',
+    content: [
+      {
+        kind: 'section',
+        key: 'installerDeclaration',
+        title: 'Installer',
+        columns: 2,
+        fields: [
+          {
+            key: 'compliesWithStandard',
+            type: 'checkbox',
+            label:
+              'The installation has been designed, installed and tested to the standard stated and is ready for use',
+            colSpan: 2,
+          },
+          ...signatureWithDate({
+            signatureKey: 'installerSignature',
+            signatureLabel: 'Installer signature',
+            dateKey: 'installerSignatureDate',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'clientDeclaration',
+        title: 'Accepted on behalf of the client',
+        columns: 2,
+        fields: [
+          { key: 'clientRepName', type: 'text', label: 'Name' },
+          { key: 'clientPosition', type: 'text', label: 'Position' },
+          ...signatureWithDate({
+            signatureKey: 'clientSignature',
+            signatureLabel: 'Client signature',
+            dateKey: 'clientSignatureDate',
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+    ],
+  },
+];
+
+function mustBe(label: string, field: string, value: string): ChecklistItem {
+  return { label, field, expect: { op: 'eq', value } };
+}
+
+const schema: FormSchema = {
+  typeCode: 'FR-04',
+  country: 'GB',
+  title: 'Fire Sprinkler Installation Certificate',
+  version: 1,
+  issueDateField: 'installationDate',
+  defaultValidityMonths: 12,
+  steps,
+  complianceChecklist: {
+    title: 'FR-04 Sprinkler Installation Requirements',
+    items: [
+      { label: 'Premises address recorded', field: 'propertyAddress' },
+      { label: 'Design standard stated', field: 'designStandard' },
+      { label: 'Hazard class determined', field: 'hazardClass' },
+      { label: 'Installation type stated', field: 'systemType' },
+      { label: 'Water supply identified', field: 'waterSupplyType' },
+      mustBe('Hydrostatic pressure test passed', 'hydrostaticTestResult', 'pass'),
+      mustBe('Water supply meets the design demand', 'flowTestResult', 'pass'),
+      mustBe('Alarm devices operate', 'alarmTestResult', 'pass'),
+      mustBe('Main drain test passed', 'mainDrainTest', 'pass'),
+      mustBe('Pipework flushed', 'flushingCompleted', 'yes'),
+      mustBe('As-installed drawings provided', 'asInstalledDrawings', 'yes'),
+      mustBe('Hydraulic calculations provided', 'hydraulicCalcsProvided', 'yes'),
+      mustBe('Operation and maintenance manual provided', 'omManualProvided', 'yes'),
+      mustBe('Log book provided', 'logBookProvided', 'yes'),
+      mustBe('Block plan displayed at the control valves', 'blockPlanDisplayed', 'yes'),
+      mustBe('Valves and zones labelled', 'valveLabelled', 'yes'),
+      mustBe('User trained', 'userTrainingGiven', 'yes'),
+      {
+        label: 'Spare sprinklers kept on site',
+        field: 'spareHeadsProvided',
+        expect: { op: 'gte', value: 1 },
+      },
+      { label: 'Installer’s declaration of compliance', field: 'compliesWithStandard' },
+      { label: 'Signed by the installer', field: 'installerSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Fire Sprinkler Installation Certificate',
+    subtitle: 'BS EN 12845 / BS 9251 — Automatic sprinkler systems',
+    certRefField: 'certRef',
+    coverFields: [
+      { key: 'certRef', label: 'Certificate ref' },
+      { key: 'installationDate', label: 'Completed', format: 'date' },
+      { key: 'premisesName', label: 'Premises' },
+      { key: 'propertyAddress', label: 'Address' },
+      { key: 'clientName', label: 'Client' },
+      { key: 'designStandard', label: 'Standard', format: 'enum' },
+      { key: 'hazardClass', label: 'Hazard class' },
+      { key: 'installerCompany', label: 'Installer' },
+    ],
+    disclaimer: fireDisclaimer,
+    signatures: [
+      {
+        label: 'Installer',
+        signatureKey: 'installerSignature',
+        nameKey: 'installerName',
+        dateKey: 'installerSignatureDate',
+        additionalInfo: [
+          { key: 'installerQualifications', label: 'Qualifications' },
+          { key: 'installerCompany', label: 'Company' },
+        ],
+      },
+      {
+        label: 'Client',
+        signatureKey: 'clientSignature',
+        nameKey: 'clientRepName',
+        dateKey: 'clientSignatureDate',
+        additionalInfo: [{ key: 'clientPosition', label: 'Position' }],
+      },
+    ],
+    signaturesTitle: 'Declarations',
+  }),
+};
+
+export default schema;

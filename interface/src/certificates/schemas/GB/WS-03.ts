@@ -1,0 +1,531 @@
+import type { FormSchema, Step } from '../../schema/types';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  certRefField,
+  fluidCategoryOptions,
+  signerFields,
+  signerOnPdf,
+  type Signer,
+} from '../shared/water-parts';
+
+const tester: Signer = {
+  role: 'Accredited Tester',
+  nameKey: 'testerName',
+  signatureKey: 'testerSignature',
+  dateKey: 'testerSignatureDate',
+  required: true,
+  dateDefaultsToToday: true,
+  additionalInfo: [{ key: 'testerAccreditationNo', label: 'Accreditation no.' }],
+};
+
+const receivedBy: Signer = {
+  role: 'Client Representative',
+  nameKey: 'receivedByName',
+  nameLabel: 'Name of client representative',
+  signatureKey: 'receivedBySignature',
+  dateKey: 'receivedByDate',
+  dateDefaultsToToday: true,
+};
+
+const steps: Step[] = [
+  {
+    key: 'site',
+    label: 'Site',
+    title: 'Site & Test Details',
+    content: [
+      {
+        kind: 'section',
+        key: 'test',
+        title: 'Test',
+        columns: 2,
+        fields: [
+          certRefField(),
+          {
+            key: 'testDate',
+            type: 'date',
+            label: 'Test date',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'testType',
+            type: 'select',
+            label: 'Reason for test',
+            options: [
+              { value: 'commissioning', label: 'Commissioning of a new installation' },
+              { value: 'annual', label: 'Annual test' },
+              { value: 'after_repair', label: 'After repair or servicing' },
+              { value: 'relocation', label: 'After relocation' },
+            ],
+            validation: { required: true },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'premises',
+        title: 'Premises',
+        columns: 2,
+        fields: [
+          { key: 'siteName', type: 'text', label: 'Site name', placeholder: 'e.g. Unit 4 Dairy' },
+          {
+            key: 'propertyAddress',
+            type: 'text',
+            label: 'Site address',
+            colSpan: 2,
+            validation: { required: true },
+          },
+          {
+            key: 'clientName',
+            type: 'text',
+            label: 'Responsible person',
+            validation: { required: true },
+          },
+          { key: 'clientPhone', type: 'text', label: 'Phone' },
+          { key: 'clientEmail', type: 'text', label: 'Email' },
+          { key: 'waterUndertaker', type: 'text', label: 'Water undertaker' },
+          {
+            key: 'undertakerNotified',
+            type: 'select',
+            label: 'Installation notified to the water undertaker',
+            helpText: 'RPZ valves are notifiable under Regulation 5',
+            options: yesNoOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'tester',
+    label: 'Tester',
+    title: 'Accredited Tester & Test Kit',
+    content: [
+      {
+        kind: 'section',
+        key: 'testerDetails',
+        title: 'Tester',
+        columns: 2,
+        fields: [
+          {
+            key: 'testerName',
+            type: 'text',
+            label: 'Tester name',
+            validation: { required: true },
+          },
+          { key: 'orgName', type: 'text', label: 'Company' },
+          { key: 'orgContact', type: 'text', label: 'Company phone' },
+          {
+            key: 'testerAccreditationNo',
+            type: 'text',
+            label: 'RPZ tester accreditation number',
+            validation: { required: true },
+          },
+          { key: 'accreditationExpiry', type: 'date', label: 'Accreditation valid until' },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'testKit',
+        title: 'Differential Pressure Test Kit',
+        columns: 3,
+        fields: [
+          { key: 'testKitModel', type: 'text', label: 'Make and model' },
+          { key: 'testKitSerial', type: 'text', label: 'Serial number' },
+          {
+            key: 'testKitCalibrationDate',
+            type: 'date',
+            label: 'Last calibrated',
+            helpText: 'Test kits are calibrated at least once a year',
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'valve',
+    label: 'Valve',
+    title: 'RPZ Valve & Installation',
+    content: [
+      {
+        kind: 'section',
+        key: 'valveIdentity',
+        title: 'Valve',
+        columns: 2,
+        fields: [
+          { key: 'valveManufacturer', type: 'text', label: 'Manufacturer' },
+          { key: 'valveModel', type: 'text', label: 'Model' },
+          {
+            key: 'valveSerial',
+            type: 'text',
+            label: 'Serial number',
+            validation: { required: true },
+          },
+          {
+            key: 'valveSize',
+            type: 'select',
+            label: 'Nominal size',
+            options: ['15', '20', '25', '32', '40', '50', '65', '80', '100'].map((size) => ({
+              value: `dn${size}`,
+              label: `DN${size}`,
+            })),
+          },
+          {
+            key: 'valveLocation',
+            type: 'text',
+            label: 'Location of valve',
+            colSpan: 2,
+            validation: { required: true },
+          },
+          {
+            key: 'fluidCategoryProtected',
+            type: 'select',
+            label: 'Fluid category protected against',
+            options: fluidCategoryOptions,
+          },
+          {
+            key: 'installationType',
+            type: 'select',
+            label: 'Protection type',
+            options: [
+              { value: 'whole_site', label: 'Whole-site containment' },
+              { value: 'zone', label: 'Zone protection' },
+              { value: 'point_of_use', label: 'Point of use' },
+            ],
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'installation',
+        title: 'Installation',
+        columns: 2,
+        fields: [
+          {
+            key: 'heightAboveFloor',
+            type: 'number',
+            label: 'Height of relief outlet above floor',
+            suffix: 'mm',
+            validation: { min: 0, max: 5000 },
+          },
+          {
+            key: 'strainerFitted',
+            type: 'radio-group',
+            label: 'Line strainer fitted upstream',
+            options: yesNoOptions,
+          },
+          {
+            key: 'isolationValvesFitted',
+            type: 'radio-group',
+            label: 'Isolating valves upstream and downstream',
+            options: yesNoOptions,
+          },
+          {
+            key: 'reliefDischargeVisible',
+            type: 'radio-group',
+            label: 'Relief outlet discharges visibly through an air gap',
+            options: yesNoOptions,
+          },
+          {
+            key: 'accessible',
+            type: 'radio-group',
+            label: 'Valve accessible for testing and maintenance',
+            options: yesNoOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'testing',
+    label: 'Testing',
+    title: 'Test Readings (BS EN 12729)',
+    content: [
+      {
+        kind: 'section',
+        key: 'readings',
+        title: 'Differential Pressures',
+        columns: 2,
+        fields: [
+          {
+            key: 'inletPressure',
+            type: 'number',
+            label: 'Inlet static pressure',
+            suffix: 'bar',
+            validation: { min: 0, max: 16 },
+          },
+          {
+            key: 'reliefValveOpening',
+            type: 'number',
+            label: 'Relief valve opening differential',
+            suffix: 'mbar',
+            validation: { min: 0, max: 2000 },
+          },
+          {
+            key: 'checkValve1Differential',
+            type: 'number',
+            label: 'Check valve 1 differential',
+            suffix: 'mbar',
+            validation: { min: 0, max: 2000 },
+          },
+          {
+            key: 'checkValve2Differential',
+            type: 'number',
+            label: 'Check valve 2 differential',
+            suffix: 'mbar',
+            validation: { min: 0, max: 2000 },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'outcomes',
+        title: 'Component Results',
+        columns: 2,
+        fields: [
+          {
+            key: 'checkValve1Tight',
+            type: 'radio-group',
+            label: 'Check valve 1 closed tight',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'checkValve2Tight',
+            type: 'radio-group',
+            label: 'Check valve 2 closed tight',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'reliefValveResult',
+            type: 'radio-group',
+            label: 'Relief valve opens and discharges',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'shutoffValveTight',
+            type: 'radio-group',
+            label: 'Downstream shut-off valve holds tight',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'strainerCleaned',
+            type: 'radio-group',
+            label: 'Strainer cleaned',
+            options: yesNoNaOptions,
+          },
+          { key: 'testNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'result',
+    label: 'Result',
+    title: 'Result & Repairs',
+    content: [
+      {
+        kind: 'section',
+        key: 'outcome',
+        columns: 2,
+        fields: [
+          {
+            key: 'overallResult',
+            type: 'radio-group',
+            label: 'Overall result',
+            options: [
+              { value: 'pass', label: 'Pass' },
+              { value: 'fail', label: 'Fail' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'supplyIsolated',
+            type: 'radio-group',
+            label: 'Supply isolated pending repair',
+            options: yesNoOptions,
+            visibleWhen: { field: 'overallResult', op: 'eq', value: 'fail' },
+          },
+          {
+            key: 'repairsCarriedOut',
+            type: 'radio-group',
+            label: 'Repairs carried out',
+            options: yesNoOptions,
+          },
+          {
+            key: 'partsReplaced',
+            type: 'text',
+            label: 'Parts replaced',
+            visibleWhen: { field: 'repairsCarriedOut', op: 'eq', value: 'yes' },
+          },
+          {
+            key: 'repairDetails',
+            type: 'textarea',
+            label: 'Repair details',
+            colSpan: 2,
+            visibleWhen: { field: 'repairsCarriedOut', op: 'eq', value: 'yes' },
+          },
+          {
+            key: 'retestResult',
+            type: 'radio-group',
+            label: 'Result of retest after repair',
+            options: passFailNaOptions,
+            visibleWhen: { field: 'repairsCarriedOut', op: 'eq', value: 'yes' },
+          },
+          {
+            key: 'valveLeftInService',
+            type: 'radio-group',
+            label: 'Valve left in service',
+            options: yesNoOptions,
+          },
+          { key: 'nextTestDue', type: 'date', label: 'Next test due' },
+          { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Declaration',
+    content: [
+      {
+        kind: 'section',
+        key: 'testerDeclaration',
+        title: 'Tester Declaration',
+        fields: [
+          {
+            key: '_declaration',
+            type: 'info',
+            label:
+              'I certify that I tested the backflow prevention device above with a calibrated test kit and that the results recorded are a true record of that test.',
+          },
+          ...signerFields(tester),
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'receipt',
+        title: 'Receipt',
+        columns: 2,
+        fields: [
+          ...signerFields(receivedBy),
+          {
+            key: 'copyToUndertaker',
+            type: 'select',
+            label: 'Copy sent to the water undertaker',
+            options: yesNoNaOptions,
+          },
+        ],
+      },
+    ],
+  },
+];
+
+const title = 'Backflow Prevention (RPZ Valve) Test Certificate';
+
+const schema: FormSchema = {
+  typeCode: 'WS-03',
+  country: 'GB',
+  title,
+  version: 1,
+  issueDateField: 'testDate',
+  steps,
+  complianceChecklist: {
+    title: 'RPZ Valve Test Requirements',
+    items: [
+      { label: 'Test date recorded', field: 'testDate' },
+      { label: 'Site address recorded', field: 'propertyAddress' },
+      { label: 'Tester named', field: 'testerName' },
+      { label: 'Tester accreditation number', field: 'testerAccreditationNo' },
+      { label: 'Test kit calibration date recorded', field: 'testKitCalibrationDate' },
+      { label: 'Valve serial number recorded', field: 'valveSerial' },
+      { label: 'Valve location recorded', field: 'valveLocation' },
+      { label: 'Fluid category protected against recorded', field: 'fluidCategoryProtected' },
+      { label: 'Relief outlet height recorded', field: 'heightAboveFloor' },
+      {
+        label: 'Relief outlet discharges visibly',
+        field: 'reliefDischargeVisible',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Valve accessible', field: 'accessible', expect: { op: 'eq', value: 'yes' } },
+      {
+        label: 'Isolating valves fitted',
+        field: 'isolationValvesFitted',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Relief valve opening point recorded', field: 'reliefValveOpening' },
+      {
+        label: 'Check valve 1 tight',
+        field: 'checkValve1Tight',
+        expect: { op: 'eq', value: 'pass' },
+      },
+      {
+        label: 'Check valve 2 tight',
+        field: 'checkValve2Tight',
+        expect: { op: 'eq', value: 'pass' },
+      },
+      {
+        label: 'Relief valve operates',
+        field: 'reliefValveResult',
+        expect: { op: 'eq', value: 'pass' },
+      },
+      {
+        label: 'Shut-off valve tight or not tested',
+        field: 'shutoffValveTight',
+        expect: { op: 'in', value: ['pass', 'na'] },
+      },
+      { label: 'Overall result pass', field: 'overallResult', expect: { op: 'eq', value: 'pass' } },
+      {
+        label: 'Valve left in service',
+        field: 'valveLeftInService',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Signed by the accredited tester', field: 'testerSignature' },
+    ],
+  },
+  warnings: [
+    {
+      field: 'reliefValveOpening',
+      op: 'lt',
+      value: 140,
+      message: 'Relief valve opened below 140 mbar differential: service or replace the valve',
+    },
+    {
+      field: 'checkValve1Differential',
+      op: 'lte',
+      compareField: 'reliefValveOpening',
+      message: 'Check valve 1 differential does not exceed the relief valve opening point',
+    },
+    {
+      field: 'checkValve2Differential',
+      op: 'lt',
+      value: 70,
+      message: 'Check valve 2 held less than 70 mbar: it may not be closing tightly',
+    },
+    {
+      field: 'heightAboveFloor',
+      op: 'lt',
+      value: 300,
+      message: 'Relief outlet less than 300 mm above the floor: it could be submerged',
+    },
+  ],
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title,
+    subtitle: 'Water Supply (Water Fittings) Regulations 1999 — BS EN 1717 / BS EN 12729',
+    certRefField: 'certRef',
+    expiryDateField: 'nextTestDue',
+    coverFields: [
+      { key: 'certRef', label: 'Certificate Ref' },
+      { key: 'testDate', label: 'Test Date', format: 'date' },
+      { key: 'propertyAddress', label: 'Site' },
+      { key: 'valveSerial', label: 'Valve Serial No.' },
+      { key: 'overallResult', label: 'Result', format: 'enum' },
+    ],
+    disclaimer:
+      'RPZ valves must be tested on installation and at least once every 12 months by an accredited tester.',
+    signatures: [signerOnPdf(tester), signerOnPdf(receivedBy)],
+  }),
+};
+
+export default schema;

@@ -1,0 +1,171 @@
+import type { Field, FieldOption, FieldValidation } from '../../schema/types';
+import { yesNoNaOptions, yesNoOptions } from './options';
+
+// Parts that the fire-safety certificates share: the reference, the client and premises
+// block, the contractor's business block and the BS 5839-1 vocabulary. Option values are
+// stored on issued certificates, so they never change once published.
+
+const required: FieldValidation = { required: true };
+
+export const fireDisclaimer =
+  'IMPORTANT: This certificate is produced by Dovrane from the information entered by the issuing contractor, who is responsible for its accuracy and for the work it describes. It does not replace the responsible person’s duties under the Regulatory Reform (Fire Safety) Order 2005.';
+
+export function certRefField(placeholder: string): Field {
+  return {
+    key: 'certRef',
+    type: 'text',
+    label: 'Certificate reference',
+    placeholder,
+    validation: required,
+  };
+}
+
+/** A yes/no question answered with radio buttons; `withNa` adds "N/A" where it may not apply. */
+export function yesNoQuestion(
+  key: string,
+  label: string,
+  extra: Partial<Pick<Field, 'helpText' | 'visibleWhen' | 'validation' | 'colSpan'>> & {
+    readonly withNa?: boolean;
+  } = {},
+): Field {
+  const { withNa, ...rest } = extra;
+  return {
+    key,
+    type: 'radio-group',
+    label,
+    options: withNa ? yesNoNaOptions : yesNoOptions,
+    ...rest,
+  };
+}
+
+/** The client's name and contact details; the keys the form engine fills from a job's client. */
+export function clientFields(nameLabel = 'Client name'): Field[] {
+  return [
+    { key: 'clientName', type: 'text', label: nameLabel, validation: required },
+    { key: 'clientPhone', type: 'text', label: 'Client phone' },
+    { key: 'clientEmail', type: 'text', label: 'Client email' },
+  ];
+}
+
+/** Premises name and the address the form engine fills from a chosen property. */
+export const premisesFields: readonly Field[] = [
+  {
+    key: 'premisesName',
+    type: 'text',
+    label: 'Premises name',
+    placeholder: 'e.g. Riverside House',
+  },
+  {
+    key: 'propertyAddress',
+    type: 'text',
+    label: 'Premises address',
+    colSpan: 2,
+    validation: required,
+  },
+];
+
+export type CompanyNameKey = 'orgName' | 'installerCompany';
+
+/**
+ * The contractor's business, with the third-party certification scheme it works under;
+ * every key is one the form engine pre-fills from the user's profile and organisation.
+ */
+export function fireCompanyFields(
+  nameKey: CompanyNameKey,
+  schemeOptions: readonly FieldOption[],
+): Field[] {
+  return [
+    { key: nameKey, type: 'text', label: 'Company name', validation: required },
+    { key: 'orgAddress', type: 'text', label: 'Company address', colSpan: 2 },
+    { key: 'orgContact', type: 'text', label: 'Company phone' },
+    {
+      key: 'orgScheme',
+      type: 'select',
+      label: 'Third-party certification scheme',
+      options: schemeOptions,
+    },
+    { key: 'orgMembershipNo', type: 'text', label: 'Certificate / membership number' },
+  ];
+}
+
+export const fireAlarmSchemeOptions: readonly FieldOption[] = [
+  { value: 'BAFE SP203-1', label: 'BAFE SP203-1' },
+  { value: 'LPCB LPS 1014', label: 'LPCB LPS 1014' },
+  { value: 'NSI Gold', label: 'NSI Gold (fire)' },
+  { value: 'SSAIB', label: 'SSAIB' },
+  { value: 'FIA member', label: 'FIA member (no certification)' },
+  { value: 'Other', label: 'Other' },
+  { value: 'None', label: 'None' },
+];
+
+/** BS 5839-1 system categories: life protection (L), manual (M) and property protection (P). */
+export const alarmCategoryOptions: readonly FieldOption[] = [
+  { value: 'L1', label: 'L1 — throughout the premises' },
+  { value: 'L2', label: 'L2 — escape routes and high-risk rooms' },
+  { value: 'L3', label: 'L3 — escape routes and rooms opening onto them' },
+  { value: 'L4', label: 'L4 — escape routes only' },
+  { value: 'L5', label: 'L5 — engineered to a specific objective' },
+  { value: 'M', label: 'M — manual call points only' },
+  { value: 'P1', label: 'P1 — property, throughout' },
+  { value: 'P2', label: 'P2 — property, defined areas' },
+];
+
+export const alarmSystemTypeOptions: readonly FieldOption[] = [
+  { value: 'conventional', label: 'Conventional' },
+  { value: 'addressable', label: 'Analogue addressable' },
+  { value: 'two_wire', label: 'Two-wire conventional' },
+  { value: 'wireless', label: 'Radio (wireless)' },
+  { value: 'hybrid', label: 'Hybrid wired / radio' },
+];
+
+export const alarmDeviceTypeOptions: readonly FieldOption[] = [
+  { value: 'optical_smoke', label: 'Optical smoke detector' },
+  { value: 'multi_sensor', label: 'Multi-sensor detector' },
+  { value: 'heat_a1r', label: 'Heat detector (A1R rate of rise)' },
+  { value: 'heat_fixed', label: 'Heat detector (fixed temperature)' },
+  { value: 'co_fire', label: 'CO fire detector' },
+  { value: 'beam', label: 'Optical beam detector' },
+  { value: 'aspirating', label: 'Aspirating smoke detection' },
+  { value: 'call_point', label: 'Manual call point' },
+  { value: 'sounder', label: 'Sounder' },
+  { value: 'vad', label: 'Visual alarm device (VAD)' },
+  { value: 'sounder_vad', label: 'Sounder / VAD combined' },
+  { value: 'interface', label: 'Input / output interface' },
+  { value: 'isolator', label: 'Short-circuit isolator' },
+];
+
+export const fireCableOptions: readonly FieldOption[] = [
+  { value: 'standard', label: 'Standard fire resisting (PH30)' },
+  { value: 'enhanced', label: 'Enhanced fire resisting (PH120)' },
+  { value: 'micc', label: 'Mineral insulated (MICC)' },
+  { value: 'radio', label: 'None (radio devices)' },
+];
+
+/** The control and indicating equipment, by the keys every alarm certificate uses. */
+export const alarmPanelFields: readonly Field[] = [
+  { key: 'panelMake', type: 'text', label: 'Control panel make', validation: required },
+  { key: 'panelModel', type: 'text', label: 'Control panel model' },
+  {
+    key: 'panelLocation',
+    type: 'text',
+    label: 'Control panel location',
+    placeholder: 'e.g. Main entrance lobby',
+  },
+];
+
+export const alarmSystemTypeField: Field = {
+  key: 'systemType',
+  type: 'select',
+  label: 'System type',
+  options: alarmSystemTypeOptions,
+};
+
+export function alarmCategoryField(key: string, label = 'System category (BS 5839-1)'): Field {
+  return {
+    key,
+    type: 'select',
+    label,
+    options: alarmCategoryOptions,
+    validation: required,
+  };
+}

@@ -1,0 +1,68 @@
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import type { TestProject } from 'vitest/node';
+
+const root = resolve(import.meta.dirname, '../../..');
+const script = join(root, 'scripts/local-backend.sh');
+
+function freePort(): Promise<number> {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? resolvePort(address.port) : reject(new Error('no port'))));
+    });
+  });
+}
+
+declare module 'vitest' {
+  export interface ProvidedContext {
+    backendUrl: string;
+    anonKey: string;
+    jwtSecret: string;
+    dataDir: string;
+  }
+}
+
+export default async function setup(project: TestProject) {
+  const dataDir = mkdtempSync(join(tmpdir(), 'dovrane-it-'));
+  const port = await freePort();
+  const env = {
+    ...process.env,
+    DOVRANE_DATA_DIR: dataDir,
+    DOVRANE_PORT: String(port),
+    DOVRANE_PG_PORT: String(await freePort()),
+    DOVRANE_PG_EPHEMERAL: '1',
+    // The suite signs in far more often than a person would.
+    DOVRANE_RATE_LIMIT_PER_MINUTE: '100000',
+    // Cheap hashes keep hundreds of sign-ups quick; the production limits are benchmarked.
+    DOVRANE_ARGON2_OPS_LIMIT: '1',
+    DOVRANE_ARGON2_MEM_LIMIT: String(8 * 1024 * 1024),
+    DOVRANE_SITE_ORIGIN: 'https://site.test',
+    DOVRANE_PUBLIC_URL: `http://127.0.0.1:${port}`,
+  };
+  const stop = () => {
+    try {
+      execFileSync(script, ['stop'], { env, stdio: 'inherit' });
+    } finally {
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  };
+  try {
+    execFileSync(script, ['start'], { env, stdio: 'inherit' });
+  } catch (error) {
+    stop();
+    throw error;
+  }
+  const anonKey = execFileSync(script, ['anon-key'], { env, encoding: 'utf8' }).trim();
+  const secret = /^JWT_SECRET=(.*)$/m.exec(readFileSync(join(dataDir, 'backend.env'), 'utf8'))?.[1] ?? '';
+  project.provide('backendUrl', `http://127.0.0.1:${port}`);
+  project.provide('anonKey', anonKey);
+  project.provide('jwtSecret', secret);
+  project.provide('dataDir', dataDir);
+  return stop;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "common/config.hpp"
+
+// E-mail leaves the backend one way: over SMTP when SMTP_URL is set, otherwise as an .eml
+// file in the data directory's outbox, where a person (or a test) can open it.
+namespace dovrane::backend::mail {
+
+struct Message {
+  /** One plain address, e.g. "someone@example.com". */
+  std::string to;
+  std::string subject;
+  std::string text;
+  std::string html;
+  /** An optional display name for the recipient. */
+  std::string to_name;
+  std::string reply_to;
+};
+
+/** A plausible single e-mail address with no spaces, line breaks or angle brackets. */
+bool is_valid_address(const std::string& address);
+
+/** The full RFC 5322 message: headers and a multipart/alternative body (text and HTML). */
+std::string compose(const Message& message, const std::string& from, const std::string& message_id,
+                    const std::string& date);
+
+class Mailer {
+ public:
+  explicit Mailer(const Config& config) : config_(config) {}
+  /** Delivers the message; the error says why it could not be delivered or written. */
+  std::expected<void, std::string> send(const Message& message) const;
+
+ private:
+  const Config& config_;
+};
+
+}  // namespace dovrane::backend::mail
