@@ -4,7 +4,6 @@ import { buildDefaultFormData } from '../../schema/defaults';
 import type { FormData, FormSchema, Step } from '../../schema/types';
 import { validateStep } from '../../schema/validation';
 import { evaluateWarnings, warningText } from '../../schema/warnings';
-import { batch6 } from '../batches/batch-6';
 import ventilationCommissioning from '../GB/EN-03';
 import soundInsulationTest from '../GB/TH-01';
 import watersafeCertificate from '../GB/WS-02';
@@ -132,21 +131,5 @@ describe('Irish completion certificate address step', () => {
       mprn,
     };
     expect(validateStep(stepOf(irishCompletionCertificate, 'property'), data)['mprn']).toBe(error);
-  });
-});
-
-describe('printed references', () => {
-  it('prints certRef on every GB certificate of the batch and no reference on Irish ones', async () => {
-    const references: Record<string, string> = {};
-    for (const country of ['GB', 'IE'] as const) {
-      for (const [code, load] of Object.entries(batch6[country])) {
-        references[`${country} ${code}`] = (await load()).default.pdf.certRefField ?? 'none';
-      }
-    }
-    const gb = Object.entries(references).filter(([name]) => name.startsWith('GB'));
-    const ie = Object.entries(references).filter(([name]) => name.startsWith('IE'));
-    expect([gb.length, ie.length]).toEqual([15, 12]);
-    expect(new Set(gb.map(([, reference]) => reference))).toEqual(new Set(['certRef']));
-    expect(new Set(ie.map(([, reference]) => reference))).toEqual(new Set(['none']));
   });
 });

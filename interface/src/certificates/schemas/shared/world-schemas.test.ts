@@ -1,13 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import type { Condition, ConditionTest, Field, FormSchema, Section } from '../../schema/types';
 import { isDisplayOnly } from '../../schema/types';
-import { batch7 } from '../batches/batch-7';
+import { getFormSchemaTypes, loadSchema } from '../../schema-registry';
 import { zipCodePattern } from './world-parts';
 
 async function loadBatch(): Promise<FormSchema[]> {
-  const loaders = [...Object.values(batch7.AU), ...Object.values(batch7.US)];
-  const modules = await Promise.all(loaders.map((load) => load()));
-  return modules.map((module) => module.default);
+  return Promise.all(
+    (['AU', 'US'] as const).flatMap((country) =>
+      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
+    ),
+  );
 }
 
 function nameOf(schema: FormSchema): string {

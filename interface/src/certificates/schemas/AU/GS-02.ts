@@ -1,0 +1,402 @@
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import { blankItem } from '../shared/items';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { auAddressFields } from '../shared/world-parts';
+
+const applianceSections: readonly Section[] = [
+  {
+    key: 'appliance',
+    columns: 3,
+    fields: [
+      {
+        key: 'applianceType',
+        type: 'select',
+        label: 'Appliance',
+        options: [
+          { value: 'water_heater', label: 'Water heater' },
+          { value: 'space_heater', label: 'Space heater' },
+          { value: 'cooktop', label: 'Cooktop / oven' },
+          { value: 'log_fire', label: 'Decorative log fire' },
+          { value: 'bbq', label: 'Barbecue' },
+          { value: 'refrigerator', label: 'Gas refrigerator' },
+          { value: 'other', label: 'Other' },
+        ],
+        validation: { required: true },
+      },
+      { key: 'location', type: 'text', label: 'Location' },
+      { key: 'make', type: 'text', label: 'Make' },
+      { key: 'model', type: 'text', label: 'Model' },
+      {
+        key: 'flueType',
+        type: 'select',
+        label: 'Flue',
+        options: [
+          { value: 'natural_draught', label: 'Natural draught' },
+          { value: 'fan_assisted', label: 'Fan assisted' },
+          { value: 'room_sealed', label: 'Room sealed' },
+          { value: 'outdoor', label: 'Outdoor appliance' },
+          { value: 'flueless', label: 'Flueless' },
+        ],
+      },
+      {
+        key: 'lpgConfigured',
+        type: 'select',
+        label: 'Appliance certified and set up for LPG',
+        helpText: 'Check the data plate and injectors for LPG',
+        options: yesNoOptions,
+      },
+    ],
+  },
+];
+
+const steps: readonly Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Installation Address & Customer',
+    content: [
+      {
+        kind: 'section',
+        key: 'site',
+        title: 'Installation Address',
+        columns: 2,
+        fields: auAddressFields,
+      },
+      {
+        kind: 'section',
+        key: 'customer',
+        title: 'Customer',
+        columns: 2,
+        fields: [
+          {
+            key: 'clientName',
+            type: 'text',
+            label: 'Customer name',
+            validation: { required: true },
+          },
+          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'installation',
+    label: 'Installation',
+    title: 'LP Gas Supply & Cylinders',
+    content: [
+      {
+        kind: 'section',
+        key: 'work',
+        columns: 2,
+        fields: [
+          {
+            key: 'workType',
+            type: 'select',
+            label: 'Type of gasfitting work',
+            options: [
+              { value: 'new_installation', label: 'New installation' },
+              { value: 'alteration', label: 'Alteration or extension' },
+              { value: 'appliance_installation', label: 'Appliance installation' },
+              { value: 'inspection', label: 'Inspection of existing installation' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'supplierName',
+            type: 'text',
+            label: 'LP gas supplier',
+            placeholder: 'e.g. Elgas',
+          },
+          {
+            key: 'workDescription',
+            type: 'textarea',
+            label: 'Description of gasfitting work',
+            colSpan: 2,
+            validation: { required: true },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'cylinders',
+        title: 'Cylinders & Regulator',
+        columns: 2,
+        fields: [
+          {
+            key: 'cylinderSize',
+            type: 'select',
+            label: 'Cylinder size',
+            options: [
+              { value: '9', label: '9 kg' },
+              { value: '45', label: '45 kg' },
+              { value: '90', label: '90 kg' },
+              { value: '210', label: '210 kg' },
+              { value: 'bulk', label: 'Bulk tank' },
+            ],
+          },
+          {
+            key: 'cylinderCount',
+            type: 'number',
+            label: 'Number of cylinders',
+            validation: { min: 0, max: 20 },
+          },
+          {
+            key: 'cylinderLocationCompliant',
+            type: 'select',
+            label: 'Cylinder location and clearances comply with AS/NZS 1596',
+            helpText: 'Clear of openings, drains and ignition sources; on a firm level base',
+            options: yesNoOptions,
+            validation: { required: true },
+          },
+          {
+            key: 'regulatorType',
+            type: 'select',
+            label: 'Regulator',
+            options: [
+              { value: 'two_stage', label: 'Two-stage' },
+              { value: 'single_stage', label: 'Single-stage' },
+              { value: 'integral_two_stage', label: 'Integral two-stage' },
+            ],
+          },
+          {
+            key: 'automaticChangeover',
+            type: 'select',
+            label: 'Automatic changeover fitted',
+            options: yesNoNaOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'pipeworkAppliances',
+    label: 'Pipework & Appliances',
+    title: 'Consumer Piping & Appliances',
+    content: [
+      {
+        kind: 'section',
+        key: 'pipework',
+        title: 'Consumer Piping',
+        columns: 3,
+        fields: [
+          {
+            key: 'pipeMaterial',
+            type: 'select',
+            label: 'Piping material',
+            options: [
+              { value: 'copper', label: 'Copper' },
+              { value: 'pe_al_pe', label: 'PE-AL-PE composite' },
+              { value: 'pe', label: 'Polyethylene (PE)' },
+              { value: 'mixed', label: 'Mixed' },
+            ],
+          },
+          {
+            key: 'pipeworkSupported',
+            type: 'select',
+            label: 'Piping supported and protected',
+            options: yesNoOptions,
+          },
+          {
+            key: 'isolationValveFitted',
+            type: 'select',
+            label: 'Isolation valve at each appliance',
+            options: yesNoOptions,
+          },
+        ],
+      },
+      {
+        kind: 'repeating',
+        key: 'appliances',
+        itemLabel: 'Appliance',
+        titleTemplate: '{location}',
+        minItems: 1,
+        maxItems: 10,
+        defaultItem: blankItem(applianceSections),
+        sections: applianceSections,
+      },
+    ],
+  },
+  {
+    key: 'testing',
+    label: 'Testing',
+    title: 'Tightness, Regulator & Appliance Tests',
+    content: [
+      {
+        kind: 'section',
+        key: 'tightness',
+        title: 'Tightness Test',
+        columns: 3,
+        fields: [
+          {
+            key: 'testPressure',
+            type: 'number',
+            label: 'Test pressure',
+            suffix: 'kPa',
+            validation: { required: true, min: 0 },
+          },
+          {
+            key: 'testDuration',
+            type: 'number',
+            label: 'Test duration',
+            suffix: 'min',
+            validation: { min: 0 },
+          },
+          {
+            key: 'tightnessResult',
+            type: 'select',
+            label: 'Tightness test result',
+            options: [
+              { value: 'pass', label: 'Pass' },
+              { value: 'fail', label: 'Fail' },
+            ],
+            validation: { required: true },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'pressures',
+        title: 'Pressures & Appliances',
+        columns: 2,
+        fields: [
+          {
+            key: 'operatingPressure',
+            type: 'number',
+            label: 'Operating pressure',
+            suffix: 'kPa',
+            helpText: 'Nominally 2.75 kPa for LPG appliances',
+            validation: { min: 0 },
+          },
+          {
+            key: 'regulatorLockUp',
+            type: 'number',
+            label: 'Regulator lock-up pressure',
+            suffix: 'kPa',
+            validation: { min: 0 },
+          },
+          {
+            key: 'flueSpillageTest',
+            type: 'select',
+            label: 'Flue spillage test',
+            options: passFailNaOptions,
+          },
+          {
+            key: 'ventilationAdequate',
+            type: 'select',
+            label: 'Ventilation adequate',
+            options: yesNoOptions,
+          },
+          {
+            key: 'applianceOperationChecked',
+            type: 'select',
+            label: 'Appliances operated and safety devices checked',
+            options: yesNoOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Gasfitter Declaration',
+    content: [
+      {
+        kind: 'section',
+        key: 'gasfitter',
+        columns: 2,
+        fields: [
+          {
+            key: 'completionDate',
+            type: 'date',
+            label: 'Date work completed',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'installerName',
+            type: 'text',
+            label: 'Gasfitter name',
+            validation: { required: true },
+          },
+          {
+            key: 'engineerId',
+            type: 'text',
+            label: 'Gasfitting licence number',
+            validation: { required: true },
+          },
+          ...signatureWithDate({
+            signatureKey: 'installerSignature',
+            signatureLabel: 'Gasfitter signature',
+            dateKey: 'installerSignatureDate',
+            dateLabel: 'Date signed',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+    ],
+  },
+];
+
+const schema: FormSchema = {
+  typeCode: 'GS-02',
+  country: 'AU',
+  title: 'Gas Inspection Certificate (Non-Networked)',
+  version: 1,
+  issueDateField: 'completionDate',
+  steps,
+  complianceChecklist: {
+    title: 'AS/NZS 5601.1 and AS/NZS 1596 Requirements',
+    items: [
+      {
+        label: 'Cylinder location complies with AS/NZS 1596',
+        field: 'cylinderLocationCompliant',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      {
+        label: 'Tightness test passed',
+        field: 'tightnessResult',
+        expect: { op: 'eq', value: 'pass' },
+      },
+      {
+        label: 'Flue spillage test passed where applicable',
+        field: 'flueSpillageTest',
+        expect: { op: 'in', value: ['pass', 'na'] },
+      },
+      {
+        label: 'Ventilation adequate',
+        field: 'ventilationAdequate',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Appliances recorded', field: 'appliances' },
+      { label: 'Gasfitting licence number recorded', field: 'engineerId' },
+      { label: 'Signed by the licensed gasfitter', field: 'installerSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Gas Inspection Certificate',
+    subtitle: 'Non-networked (LP gas) installation — AS/NZS 5601.1 and AS/NZS 1596',
+    coverFields: [
+      { key: 'addressLine1', label: 'Installation address' },
+      { key: 'suburb', label: 'Suburb' },
+      { key: 'clientName', label: 'Customer' },
+      { key: 'supplierName', label: 'LP gas supplier' },
+      { key: 'completionDate', label: 'Date completed', format: 'date' },
+    ],
+    signatures: [
+      {
+        label: 'Licensed gasfitter',
+        signatureKey: 'installerSignature',
+        nameKey: 'installerName',
+        dateKey: 'installerSignatureDate',
+        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+      },
+    ],
+  }),
+};
+
+export default schema;

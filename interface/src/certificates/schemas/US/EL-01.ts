@@ -1,0 +1,284 @@
+import type { FormSchema, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { compliantOptions, usAddressFields, usPermitFields } from '../shared/world-parts';
+
+const steps: readonly Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Property & Owner',
+    content: [
+      {
+        kind: 'section',
+        key: 'site',
+        title: 'Job Site',
+        columns: 2,
+        fields: usAddressFields,
+      },
+      {
+        kind: 'section',
+        key: 'owner',
+        columns: 2,
+        fields: [
+          { key: 'clientName', type: 'text', label: 'Owner name', validation: { required: true } },
+          {
+            key: 'occupancyType',
+            type: 'select',
+            label: 'Occupancy',
+            options: [
+              { value: 'one_two_family', label: 'One- or two-family dwelling' },
+              { value: 'multifamily', label: 'Multifamily' },
+              { value: 'commercial', label: 'Commercial' },
+              { value: 'industrial', label: 'Industrial' },
+            ],
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'permit',
+    label: 'Permit Info',
+    title: 'Permit & Contractor',
+    content: [
+      {
+        kind: 'section',
+        key: 'permitDetails',
+        columns: 2,
+        fields: [
+          ...usPermitFields,
+          { key: 'electricalContractor', type: 'text', label: 'Electrical contractor' },
+          { key: 'contractorLicense', type: 'text', label: 'Contractor license number' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'inspection',
+    label: 'Inspection',
+    title: 'Inspection Details',
+    content: [
+      {
+        kind: 'section',
+        key: 'inspectionDetails',
+        columns: 2,
+        fields: [
+          {
+            key: 'inspectionType',
+            type: 'select',
+            label: 'Inspection type',
+            options: [
+              { value: 'temporary_power', label: 'Temporary power' },
+              { value: 'underground', label: 'Underground / slab' },
+              { value: 'rough_in', label: 'Rough-in' },
+              { value: 'service', label: 'Service' },
+              { value: 'final', label: 'Final' },
+              { value: 'reinspection', label: 'Reinspection' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'inspectionDate',
+            type: 'date',
+            label: 'Inspection date',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'necEdition',
+            type: 'select',
+            label: 'NEC edition adopted',
+            options: [
+              { value: '2017', label: 'NFPA 70 (NEC) 2017' },
+              { value: '2020', label: 'NFPA 70 (NEC) 2020' },
+              { value: '2023', label: 'NFPA 70 (NEC) 2023' },
+            ],
+          },
+          {
+            key: 'serviceRating',
+            type: 'number',
+            label: 'Service rating',
+            suffix: 'A',
+            validation: { min: 0 },
+          },
+          {
+            key: 'scopeOfWork',
+            type: 'textarea',
+            label: 'Scope of work inspected',
+            colSpan: 2,
+            validation: { required: true },
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'compliance',
+    label: 'NEC Compliance',
+    title: 'NEC Compliance Review',
+    content: [
+      {
+        kind: 'section',
+        key: 'necItems',
+        columns: 2,
+        fields: [
+          {
+            key: 'groundingBonding',
+            type: 'select',
+            label: 'Grounding and bonding (Article 250)',
+            options: compliantOptions,
+            validation: { required: true },
+          },
+          {
+            key: 'gfciProtection',
+            type: 'select',
+            label: 'GFCI protection (210.8)',
+            options: compliantOptions,
+          },
+          {
+            key: 'afciProtection',
+            type: 'select',
+            label: 'AFCI protection (210.12)',
+            options: compliantOptions,
+          },
+          {
+            key: 'workingClearances',
+            type: 'select',
+            label: 'Working space about equipment (110.26)',
+            options: compliantOptions,
+          },
+          {
+            key: 'overcurrentProtection',
+            type: 'select',
+            label: 'Conductor sizing and overcurrent protection (240)',
+            options: compliantOptions,
+          },
+          {
+            key: 'wiringMethods',
+            type: 'select',
+            label: 'Wiring methods and support (Chapter 3)',
+            options: compliantOptions,
+          },
+          {
+            key: 'panelDirectory',
+            type: 'select',
+            label: 'Circuit directory and labeling (408.4)',
+            options: compliantOptions,
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Result & Inspector Declaration',
+    content: [
+      {
+        kind: 'section',
+        key: 'result',
+        title: 'Result',
+        columns: 2,
+        fields: [
+          {
+            key: 'result',
+            type: 'select',
+            label: 'Inspection result',
+            options: [
+              { value: 'approved', label: 'Approved' },
+              { value: 'approved_conditions', label: 'Approved with conditions' },
+              { value: 'failed', label: 'Failed — corrections required' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'corrections',
+            type: 'textarea',
+            label: 'Corrections and conditions',
+            colSpan: 2,
+            visibleWhen: { field: 'result', op: 'neq', value: 'approved' },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'inspector',
+        title: 'Inspector',
+        columns: 2,
+        fields: [
+          {
+            key: 'inspectorName',
+            type: 'text',
+            label: 'Inspector name',
+            validation: { required: true },
+          },
+          { key: 'engineerId', type: 'text', label: 'Inspector certification number' },
+          ...signatureWithDate({
+            signatureKey: 'inspectorSignature',
+            signatureLabel: 'Inspector signature',
+            dateKey: 'inspectorSignatureDate',
+            dateLabel: 'Date signed',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+    ],
+  },
+];
+
+const schema: FormSchema = {
+  typeCode: 'EL-01',
+  country: 'US',
+  title: 'Electrical Inspection Certificate',
+  version: 1,
+  issueDateField: 'inspectionDate',
+  steps,
+  complianceChecklist: {
+    title: 'NFPA 70 (NEC) Inspection Requirements',
+    items: [
+      { label: 'Permit number recorded', field: 'permitNumber' },
+      { label: 'Inspection type recorded', field: 'inspectionType' },
+      {
+        label: 'Grounding and bonding compliant',
+        field: 'groundingBonding',
+        expect: { op: 'eq', value: 'compliant' },
+      },
+      {
+        label: 'GFCI protection compliant where required',
+        field: 'gfciProtection',
+        expect: { op: 'in', value: ['compliant', 'na'] },
+      },
+      {
+        label: 'Inspection approved',
+        field: 'result',
+        expect: { op: 'in', value: ['approved', 'approved_conditions'] },
+      },
+      { label: 'Signed by the inspector', field: 'inspectorSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Electrical Inspection Certificate',
+    subtitle: 'NFPA 70, National Electrical Code',
+    coverFields: [
+      { key: 'addressLine1', label: 'Job site' },
+      { key: 'city', label: 'City' },
+      { key: 'permitNumber', label: 'Permit number' },
+      { key: 'result', label: 'Result', format: 'enum' },
+      { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
+    ],
+    signatures: [
+      {
+        label: 'Inspector',
+        signatureKey: 'inspectorSignature',
+        nameKey: 'inspectorName',
+        dateKey: 'inspectorSignatureDate',
+        additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
+      },
+    ],
+  }),
+};
+
+export default schema;

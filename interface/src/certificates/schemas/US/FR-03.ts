@@ -1,0 +1,338 @@
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import { blankItem } from '../shared/items';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  ownerAcknowledgmentSection,
+  ownerAcknowledgmentSignature,
+  usAddressFields,
+} from '../shared/world-parts';
+
+const extinguisherSections: readonly Section[] = [
+  {
+    key: 'identity',
+    title: 'Extinguisher',
+    columns: 3,
+    fields: [
+      {
+        key: 'tagNumber',
+        type: 'text',
+        label: 'Tag / serial no.',
+        validation: { required: true },
+      },
+      {
+        key: 'location',
+        type: 'text',
+        label: 'Location',
+        placeholder: 'e.g. Kitchen exit',
+        colSpan: 2,
+        validation: { required: true },
+      },
+      {
+        key: 'extinguisherType',
+        type: 'select',
+        label: 'Type',
+        options: [
+          { value: 'abc_dry_chemical', label: 'ABC dry chemical' },
+          { value: 'bc_dry_chemical', label: 'BC dry chemical' },
+          { value: 'co2', label: 'Carbon dioxide' },
+          { value: 'water', label: 'Pressurized water' },
+          { value: 'class_k', label: 'Class K wet chemical' },
+          { value: 'clean_agent', label: 'Clean agent' },
+          { value: 'foam', label: 'AFFF / foam' },
+        ],
+        validation: { required: true },
+      },
+      { key: 'size', type: 'number', label: 'Size', suffix: 'lb', validation: { min: 0 } },
+      { key: 'manufactureYear', type: 'text', label: 'Year manufactured', placeholder: 'YYYY' },
+    ],
+  },
+  {
+    key: 'maintenance',
+    title: 'Maintenance History',
+    columns: 3,
+    fields: [
+      {
+        key: 'serviceType',
+        type: 'select',
+        label: 'Service performed',
+        options: [
+          { value: 'annual', label: 'Annual maintenance' },
+          { value: 'six_year', label: 'Six-year maintenance' },
+          { value: 'hydrostatic', label: 'Hydrostatic test' },
+          { value: 'recharge', label: 'Recharge' },
+          { value: 'new', label: 'New unit installed' },
+        ],
+      },
+      {
+        key: 'lastHydroTest',
+        type: 'text',
+        label: 'Last hydrostatic test (year)',
+        helpText: 'Every 5 years for CO2, water and wet chemical; 12 years for dry chemical',
+      },
+      {
+        key: 'lastSixYear',
+        type: 'text',
+        label: 'Last six-year maintenance (year)',
+        helpText: 'Stored-pressure dry chemical only',
+      },
+    ],
+  },
+  {
+    key: 'condition',
+    title: 'Condition',
+    columns: 2,
+    fields: [
+      {
+        key: 'pressureGauge',
+        type: 'select',
+        label: 'Gauge in operable range',
+        options: passFailNaOptions,
+      },
+      {
+        key: 'sealPin',
+        type: 'select',
+        label: 'Pin and tamper seal intact',
+        options: passFailNaOptions,
+      },
+      {
+        key: 'mountedAccessible',
+        type: 'select',
+        label: 'Mounted, visible and unobstructed',
+        options: passFailNaOptions,
+      },
+      {
+        key: 'result',
+        type: 'select',
+        label: 'Result',
+        options: [
+          { value: 'pass', label: 'Pass — tagged' },
+          { value: 'serviced', label: 'Serviced and tagged' },
+          { value: 'replaced', label: 'Replaced' },
+          { value: 'removed', label: 'Removed from service' },
+        ],
+        validation: { required: true },
+      },
+    ],
+  },
+];
+
+const steps: readonly Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Premises',
+    content: [
+      {
+        kind: 'section',
+        key: 'premises',
+        columns: 2,
+        fields: [
+          {
+            key: 'propertyName',
+            type: 'text',
+            label: 'Business / building name',
+            colSpan: 2,
+            validation: { required: true },
+          },
+          ...usAddressFields,
+          { key: 'clientName', type: 'text', label: 'Owner or representative' },
+          { key: 'clientPhone', type: 'text', label: 'Phone' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'extinguishers',
+    label: 'Extinguishers',
+    title: 'Portable Fire Extinguishers',
+    content: [
+      {
+        kind: 'repeating',
+        key: 'extinguishers',
+        itemLabel: 'Extinguisher',
+        titleTemplate: '{tagNumber} {location}',
+        minItems: 1,
+        maxItems: 200,
+        defaultItem: blankItem(extinguisherSections, {
+          extinguisherType: 'abc_dry_chemical',
+          serviceType: 'annual',
+          pressureGauge: 'pass',
+          sealPin: 'pass',
+          mountedAccessible: 'pass',
+          result: 'pass',
+        }),
+        sections: extinguisherSections,
+      },
+    ],
+  },
+  {
+    key: 'summary',
+    label: 'Summary',
+    title: 'Summary & Site Assessment',
+    content: [
+      {
+        kind: 'section',
+        key: 'totals',
+        title: 'Totals',
+        columns: 3,
+        fields: [
+          {
+            key: 'totalInspected',
+            type: 'number',
+            label: 'Extinguishers inspected',
+            validation: { required: true, min: 0 },
+          },
+          { key: 'totalPassed', type: 'number', label: 'Passed', validation: { min: 0 } },
+          { key: 'totalRecharged', type: 'number', label: 'Recharged', validation: { min: 0 } },
+          {
+            key: 'totalRemoved',
+            type: 'number',
+            label: 'Removed from service',
+            validation: { min: 0 },
+          },
+          {
+            key: 'replacementsSupplied',
+            type: 'number',
+            label: 'Replacements supplied',
+            validation: { min: 0 },
+          },
+        ],
+      },
+      {
+        kind: 'section',
+        key: 'site',
+        title: 'Site Assessment',
+        columns: 2,
+        fields: [
+          {
+            key: 'coverageAdequate',
+            type: 'select',
+            label: 'Distribution meets NFPA 10 travel distances',
+            helpText: 'Class A: 75 ft maximum travel distance',
+            options: yesNoOptions,
+            validation: { required: true },
+          },
+          {
+            key: 'classKPresent',
+            type: 'select',
+            label: 'Class K extinguisher within 30 ft of cooking appliances',
+            options: yesNoNaOptions,
+          },
+          {
+            key: 'signageProvided',
+            type: 'select',
+            label: 'Location signs where extinguishers are not visible',
+            options: yesNoNaOptions,
+          },
+          { key: 'nextServiceDate', type: 'date', label: 'Next annual maintenance due' },
+          { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Certified Technician & Owner Acknowledgment',
+    content: [
+      {
+        kind: 'section',
+        key: 'technician',
+        title: 'Certified Technician',
+        columns: 2,
+        fields: [
+          {
+            key: 'inspectionDate',
+            type: 'date',
+            label: 'Month and year of service',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'technicianName',
+            type: 'text',
+            label: 'Technician name',
+            validation: { required: true },
+          },
+          {
+            key: 'engineerId',
+            type: 'text',
+            label: 'Certification / state license number',
+            validation: { required: true },
+          },
+          {
+            key: 'orgName',
+            type: 'text',
+            label: 'Service company',
+            validation: { required: true },
+          },
+          { key: 'orgAddress', type: 'text', label: 'Company address' },
+          { key: 'orgContact', type: 'text', label: 'Company phone' },
+          ...signatureWithDate({
+            signatureKey: 'technicianSignature',
+            signatureLabel: 'Technician signature',
+            dateKey: 'technicianSignatureDate',
+            dateLabel: 'Date signed',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+      ownerAcknowledgmentSection,
+    ],
+  },
+];
+
+const schema: FormSchema = {
+  typeCode: 'FR-03',
+  country: 'US',
+  title: 'Fire Extinguisher Inspection Tag',
+  version: 1,
+  issueDateField: 'inspectionDate',
+  steps,
+  complianceChecklist: {
+    title: 'NFPA 10 Maintenance Record Requirements',
+    items: [
+      { label: 'Every extinguisher recorded', field: 'extinguishers' },
+      {
+        label: 'Extinguisher distribution adequate',
+        field: 'coverageAdequate',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Technician certification number recorded', field: 'engineerId' },
+      { label: 'Service company named', field: 'orgName' },
+      { label: 'Signed by the certified technician', field: 'technicianSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Fire Extinguisher Inspection & Maintenance Record',
+    subtitle: 'NFPA 10 Standard for Portable Fire Extinguishers',
+    coverFields: [
+      { key: 'propertyName', label: 'Premises' },
+      { key: 'addressLine1', label: 'Address' },
+      { key: 'totalInspected', label: 'Extinguishers inspected' },
+      { key: 'inspectionDate', label: 'Service date', format: 'date' },
+    ],
+    expiryDateField: 'nextServiceDate',
+    signatures: [
+      {
+        label: 'Certified technician',
+        signatureKey: 'technicianSignature',
+        nameKey: 'technicianName',
+        dateKey: 'technicianSignatureDate',
+        additionalInfo: [
+          { key: 'engineerId', label: 'Certification no.' },
+          { key: 'orgName', label: 'Company' },
+          { key: 'orgAddress', label: 'Address' },
+          { key: 'orgContact', label: 'Phone' },
+        ],
+      },
+      ownerAcknowledgmentSignature,
+    ],
+  }),
+};
+
+export default schema;

@@ -1,0 +1,326 @@
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import { blankItem } from '../shared/items';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  ownerAcknowledgmentSection,
+  ownerAcknowledgmentSignature,
+  usAddressFields,
+} from '../shared/world-parts';
+
+const passFailOptions = [
+  { value: 'pass', label: 'Pass' },
+  { value: 'fail', label: 'Fail' },
+] as const;
+
+const unitSections: readonly Section[] = [
+  {
+    key: 'unit',
+    title: 'Unit',
+    columns: 3,
+    fields: [
+      { key: 'unitId', type: 'text', label: 'Unit no.', placeholder: 'EL-01' },
+      {
+        key: 'location',
+        type: 'text',
+        label: 'Location',
+        colSpan: 2,
+        validation: { required: true },
+      },
+      {
+        key: 'unitType',
+        type: 'select',
+        label: 'Type',
+        options: [
+          { value: 'emergency_light', label: 'Emergency light' },
+          { value: 'exit_sign', label: 'Exit sign' },
+          { value: 'combination', label: 'Exit / emergency combination' },
+          { value: 'remote_head', label: 'Remote head' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'test',
+    title: 'Test',
+    columns: 3,
+    fields: [
+      {
+        key: 'lampsIlluminated',
+        type: 'select',
+        label: 'All lamps illuminated',
+        options: passFailOptions,
+      },
+      {
+        key: 'durationMinutes',
+        type: 'number',
+        label: 'Duration held',
+        suffix: 'min',
+        helpText: 'Monthly: at least 0.5 min (30 s); annual: at least 90 min',
+        validation: { min: 0 },
+      },
+      {
+        key: 'batteryCondition',
+        type: 'select',
+        label: 'Battery',
+        options: [
+          { value: 'good', label: 'Good' },
+          { value: 'replaced', label: 'Replaced' },
+          { value: 'replace', label: 'Needs replacement' },
+        ],
+      },
+      {
+        key: 'result',
+        type: 'select',
+        label: 'Result',
+        options: passFailOptions,
+        validation: { required: true },
+      },
+      { key: 'actionTaken', type: 'text', label: 'Action taken', colSpan: 2 },
+    ],
+  },
+];
+
+const steps: readonly Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Building',
+    content: [
+      {
+        kind: 'section',
+        key: 'building',
+        columns: 2,
+        fields: [
+          {
+            key: 'propertyName',
+            type: 'text',
+            label: 'Building name',
+            colSpan: 2,
+            validation: { required: true },
+          },
+          ...usAddressFields,
+          { key: 'clientName', type: 'text', label: 'Owner or representative', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'testInfo',
+    label: 'Test Info',
+    title: 'Test Information',
+    content: [
+      {
+        kind: 'section',
+        key: 'test',
+        columns: 2,
+        fields: [
+          {
+            key: 'testType',
+            type: 'select',
+            label: 'Test performed (NFPA 101 7.9.3)',
+            options: [
+              { value: 'monthly_30s', label: 'Monthly functional test — 30 seconds' },
+              { value: 'annual_90min', label: 'Annual test — 90 minutes' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'testDate',
+            type: 'date',
+            label: 'Test date',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'powerSource',
+            type: 'select',
+            label: 'Emergency power source',
+            options: [
+              { value: 'unit_battery', label: 'Self-contained battery units' },
+              { value: 'central_battery', label: 'Central battery / inverter' },
+              { value: 'generator', label: 'Generator' },
+            ],
+          },
+          { key: 'previousTestDate', type: 'date', label: 'Previous test date' },
+          {
+            key: 'unitsTotal',
+            type: 'number',
+            label: 'Emergency lighting units on site',
+            validation: { min: 0 },
+          },
+          {
+            key: 'exitSignsTotal',
+            type: 'number',
+            label: 'Exit signs on site',
+            validation: { min: 0 },
+          },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'units',
+    label: 'Unit Testing',
+    title: 'Unit Test Record',
+    content: [
+      {
+        kind: 'repeating',
+        key: 'units',
+        itemLabel: 'Unit',
+        titleTemplate: '{unitId} {location}',
+        minItems: 1,
+        maxItems: 200,
+        defaultItem: blankItem(unitSections, {
+          unitType: 'emergency_light',
+          lampsIlluminated: 'pass',
+          batteryCondition: 'good',
+          result: 'pass',
+        }),
+        sections: unitSections,
+      },
+    ],
+  },
+  {
+    key: 'results',
+    label: 'Results',
+    title: 'Results',
+    content: [
+      {
+        kind: 'section',
+        key: 'outcome',
+        columns: 2,
+        fields: [
+          {
+            key: 'allUnitsPassed',
+            type: 'select',
+            label: 'All units operated for the full test duration',
+            options: yesNoOptions,
+            validation: { required: true },
+          },
+          {
+            key: 'failedUnitCount',
+            type: 'number',
+            label: 'Units failed',
+            validation: { min: 0 },
+          },
+          {
+            key: 'illuminationAdequate',
+            type: 'select',
+            label: 'Egress path illumination adequate',
+            helpText:
+              'Average 1 ft-candle initially, not below 0.6 ft-candle at the end of 90 minutes',
+            options: yesNoOptions,
+          },
+          {
+            key: 'exitSignsVisible',
+            type: 'select',
+            label: 'Exit signs illuminated and visible',
+            options: yesNoOptions,
+          },
+          {
+            key: 'repairsCompleted',
+            type: 'select',
+            label: 'Failed units repaired and retested',
+            options: yesNoNaOptions,
+          },
+          { key: 'nextTestDate', type: 'date', label: 'Next test due' },
+          { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Technician Declaration & Owner Acknowledgment',
+    content: [
+      {
+        kind: 'section',
+        key: 'technician',
+        title: 'Technician',
+        columns: 2,
+        fields: [
+          {
+            key: 'technicianName',
+            type: 'text',
+            label: 'Technician name',
+            validation: { required: true },
+          },
+          { key: 'engineerId', type: 'text', label: 'License number' },
+          { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
+          ...signatureWithDate({
+            signatureKey: 'technicianSignature',
+            signatureLabel: 'Technician signature',
+            dateKey: 'technicianSignatureDate',
+            dateLabel: 'Date signed',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+      ownerAcknowledgmentSection,
+    ],
+  },
+];
+
+const schema: FormSchema = {
+  typeCode: 'FR-04',
+  country: 'US',
+  title: 'Emergency Lighting Test Certificate',
+  version: 1,
+  issueDateField: 'testDate',
+  steps,
+  complianceChecklist: {
+    title: 'NFPA 101 Emergency Lighting Test Requirements',
+    items: [
+      { label: 'Test type recorded', field: 'testType' },
+      { label: 'Every unit tested recorded', field: 'units' },
+      {
+        label: 'All units operated for the full duration',
+        field: 'allUnitsPassed',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      {
+        label: 'Egress illumination adequate',
+        field: 'illuminationAdequate',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      {
+        label: 'Exit signs illuminated',
+        field: 'exitSignsVisible',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'Signed by the technician', field: 'technicianSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Emergency Lighting Test Certificate',
+    subtitle: 'NFPA 101 Life Safety Code 7.9.3 — periodic testing of emergency lighting',
+    coverFields: [
+      { key: 'propertyName', label: 'Building' },
+      { key: 'addressLine1', label: 'Address' },
+      { key: 'testType', label: 'Test', format: 'enum' },
+      { key: 'testDate', label: 'Test date', format: 'date' },
+    ],
+    expiryDateField: 'nextTestDate',
+    disclaimer: 'Written records of visual inspections and tests must be kept for the AHJ.',
+    signatures: [
+      {
+        label: 'Technician',
+        signatureKey: 'technicianSignature',
+        nameKey: 'technicianName',
+        dateKey: 'technicianSignatureDate',
+        additionalInfo: [
+          { key: 'engineerId', label: 'License no.' },
+          { key: 'orgName', label: 'Company' },
+        ],
+      },
+      ownerAcknowledgmentSignature,
+    ],
+  }),
+};
+
+export default schema;

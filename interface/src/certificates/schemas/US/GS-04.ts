@@ -1,0 +1,320 @@
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { signatureWithDate } from '../shared/declaration';
+import { blankItem } from '../shared/items';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, satisfactoryOptions, yesNoOptions } from '../shared/options';
+import {
+  customerAcceptanceSection,
+  customerAcceptanceSignature,
+  usAddressFields,
+} from '../shared/world-parts';
+
+const applianceSections: readonly Section[] = [
+  {
+    key: 'appliance',
+    columns: 3,
+    fields: [
+      {
+        key: 'location',
+        type: 'text',
+        label: 'Location',
+        placeholder: 'e.g. Utility closet',
+        validation: { required: true },
+      },
+      {
+        key: 'applianceType',
+        type: 'select',
+        label: 'Appliance',
+        options: [
+          { value: 'furnace', label: 'Furnace' },
+          { value: 'boiler', label: 'Boiler' },
+          { value: 'water_heater', label: 'Water heater' },
+          { value: 'range', label: 'Range / oven' },
+          { value: 'dryer', label: 'Clothes dryer' },
+          { value: 'fireplace', label: 'Fireplace / space heater' },
+          { value: 'other', label: 'Other' },
+        ],
+        validation: { required: true },
+      },
+      { key: 'make', type: 'text', label: 'Manufacturer' },
+      { key: 'model', type: 'text', label: 'Model' },
+      {
+        key: 'ventType',
+        type: 'select',
+        label: 'Vent',
+        options: [
+          { value: 'natural_draft', label: 'Natural draft' },
+          { value: 'power_vent', label: 'Power vent' },
+          { value: 'direct_vent', label: 'Direct vent' },
+          { value: 'unvented', label: 'Unvented' },
+        ],
+      },
+      {
+        key: 'approxAge',
+        type: 'number',
+        label: 'Approximate age',
+        suffix: 'years',
+        validation: { min: 0, max: 100 },
+      },
+    ],
+  },
+];
+
+const resultSections: readonly Section[] = [
+  {
+    key: 'checks',
+    columns: 3,
+    fields: [
+      {
+        key: 'applianceLocation',
+        type: 'text',
+        label: 'Appliance (location)',
+        validation: { required: true },
+      },
+      { key: 'gasLeakCheck', type: 'select', label: 'Gas leak check', options: passFailNaOptions },
+      {
+        key: 'ventingCondition',
+        type: 'select',
+        label: 'Vent connector and chimney',
+        options: passFailNaOptions,
+      },
+      { key: 'draftTest', type: 'select', label: 'Draft / spillage', options: passFailNaOptions },
+      {
+        key: 'coAmbient',
+        type: 'number',
+        label: 'Ambient CO near appliance',
+        suffix: 'ppm',
+        helpText: 'Investigate any reading above 9 ppm',
+        validation: { min: 0 },
+      },
+      {
+        key: 'coFlue',
+        type: 'number',
+        label: 'Flue CO (air-free)',
+        suffix: 'ppm',
+        validation: { min: 0 },
+      },
+      {
+        key: 'burnerFlame',
+        type: 'select',
+        label: 'Burner and flame',
+        options: satisfactoryOptions,
+      },
+      {
+        key: 'status',
+        type: 'select',
+        label: 'Status',
+        options: [
+          { value: 'safe', label: 'Safe' },
+          { value: 'repair_needed', label: 'Repair recommended' },
+          { value: 'red_tagged', label: 'Unsafe — red-tagged and shut off' },
+        ],
+        validation: { required: true },
+      },
+    ],
+  },
+];
+
+const steps: readonly Step[] = [
+  {
+    key: 'property',
+    label: 'Property',
+    title: 'Property & Occupant',
+    content: [
+      {
+        kind: 'section',
+        key: 'site',
+        columns: 2,
+        fields: [
+          ...usAddressFields,
+          { key: 'clientName', type: 'text', label: 'Occupant / customer' },
+          { key: 'landlordName', type: 'text', label: 'Owner / landlord' },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'appliances',
+    label: 'Appliances',
+    title: 'Gas Appliances',
+    content: [
+      {
+        kind: 'repeating',
+        key: 'appliances',
+        itemLabel: 'Appliance',
+        titleTemplate: '{location}',
+        minItems: 1,
+        maxItems: 10,
+        defaultItem: blankItem(applianceSections),
+        sections: applianceSections,
+      },
+    ],
+  },
+  {
+    key: 'inspectionResults',
+    label: 'Inspection',
+    title: 'Safety Inspection Results',
+    content: [
+      {
+        kind: 'repeating',
+        key: 'inspectionResults',
+        itemLabel: 'Result',
+        titleTemplate: '{applianceLocation}',
+        minItems: 1,
+        maxItems: 10,
+        defaultItem: blankItem(resultSections, {
+          gasLeakCheck: 'pass',
+          ventingCondition: 'pass',
+          draftTest: 'pass',
+          burnerFlame: 'satisfactory',
+          status: 'safe',
+        }),
+        sections: resultSections,
+      },
+    ],
+  },
+  {
+    key: 'recommendations',
+    label: 'Recommendations',
+    title: 'Overall Condition & Recommendations',
+    content: [
+      {
+        kind: 'section',
+        key: 'overall',
+        columns: 2,
+        fields: [
+          {
+            key: 'overallCondition',
+            type: 'select',
+            label: 'Overall condition',
+            options: [
+              { value: 'safe', label: 'All appliances safe' },
+              { value: 'repairs_recommended', label: 'Safe — repairs recommended' },
+              { value: 'unsafe', label: 'Unsafe condition found' },
+            ],
+            validation: { required: true },
+          },
+          {
+            key: 'coAlarmsPresent',
+            type: 'select',
+            label: 'Working CO alarms present',
+            options: yesNoOptions,
+            validation: { required: true },
+          },
+          {
+            key: 'redTagIssued',
+            type: 'select',
+            label: 'Red tag issued and gas shut off',
+            options: yesNoOptions,
+            defaultValue: 'no',
+          },
+          {
+            key: 'clientNotified',
+            type: 'select',
+            label: 'Customer told of findings',
+            options: yesNoOptions,
+          },
+          { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
+        ],
+      },
+    ],
+  },
+  {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Technician Declaration & Customer Signature',
+    content: [
+      {
+        kind: 'section',
+        key: 'technician',
+        title: 'Technician',
+        columns: 2,
+        fields: [
+          {
+            key: 'inspectionDate',
+            type: 'date',
+            label: 'Inspection date',
+            defaultValue: 'today',
+            validation: { required: true },
+          },
+          {
+            key: 'technicianName',
+            type: 'text',
+            label: 'Technician name',
+            validation: { required: true },
+          },
+          {
+            key: 'registrationNumber',
+            type: 'text',
+            label: 'License number',
+            validation: { required: true },
+          },
+          { key: 'orgName', type: 'text', label: 'Company' },
+          ...signatureWithDate({
+            signatureKey: 'technicianSignature',
+            signatureLabel: 'Technician signature',
+            dateKey: 'technicianSignatureDate',
+            dateLabel: 'Date signed',
+            required: true,
+            dateDefaultsToToday: true,
+          }),
+        ],
+      },
+      customerAcceptanceSection,
+    ],
+  },
+];
+
+const schema: FormSchema = {
+  typeCode: 'GS-04',
+  country: 'US',
+  title: 'Annual Gas Appliance Safety Inspection',
+  version: 1,
+  issueDateField: 'inspectionDate',
+  steps,
+  complianceChecklist: {
+    title: 'Annual Gas Safety Inspection Requirements',
+    items: [
+      { label: 'Appliances recorded', field: 'appliances' },
+      { label: 'Inspection results recorded for each appliance', field: 'inspectionResults' },
+      { label: 'Overall condition assessed', field: 'overallCondition' },
+      { label: 'CO alarm status recorded', field: 'coAlarmsPresent' },
+      {
+        label: 'Customer told of findings',
+        field: 'clientNotified',
+        expect: { op: 'eq', value: 'yes' },
+      },
+      { label: 'License number recorded', field: 'registrationNumber' },
+      { label: 'Signed by the technician', field: 'technicianSignature' },
+    ],
+  },
+  review: reviewFromSteps(steps),
+  pdf: pdfFromSteps(steps, {
+    title: 'Annual Gas Appliance Safety Inspection',
+    subtitle: 'NFPA 54 / IFGC appliance, venting and combustion safety',
+    coverFields: [
+      { key: 'addressLine1', label: 'Address' },
+      { key: 'city', label: 'City' },
+      { key: 'landlordName', label: 'Owner / landlord' },
+      { key: 'overallCondition', label: 'Overall condition', format: 'enum' },
+      { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
+    ],
+    disclaimer:
+      'A red-tagged appliance must not be used until it has been repaired and checked by a qualified technician.',
+    signatures: [
+      {
+        label: 'Technician',
+        signatureKey: 'technicianSignature',
+        nameKey: 'technicianName',
+        dateKey: 'technicianSignatureDate',
+        additionalInfo: [
+          { key: 'registrationNumber', label: 'License no.' },
+          { key: 'orgName', label: 'Company' },
+        ],
+      },
+      customerAcceptanceSignature,
+    ],
+  }),
+};
+
+export default schema;

@@ -1,4 +1,0 @@
-import type { SchemaLoaders } from '../../schema-registry';
-
-// Loaders of this batch's schemas, one line per schema; folded into the registry when done.
-export const batch7: SchemaLoaders = { GB: {}, IE: {}, AU: {}, US: {} };
