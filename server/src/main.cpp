@@ -111,7 +111,7 @@ int serve(backend::Context& context) {
   server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     // Web pages call a few endpoints directly (second-factor checks, file downloads).
     response.set_header("Access-Control-Allow-Origin", "*");
-    response.set_header("Access-Control-Expose-Headers", "Content-Range, Content-Length, Content-Type");
+    response.set_header("Access-Control-Expose-Headers", "Content-Range, Content-Length, Content-Type, X-Supabase-Api-Version");
     if (request.method == "OPTIONS") {
       response.set_header("Access-Control-Allow-Methods", "GET, HEAD, POST, PUT, PATCH, DELETE, OPTIONS");
       response.set_header("Access-Control-Allow-Headers",

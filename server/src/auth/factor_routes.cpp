@@ -117,7 +117,7 @@ Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::
     if (const auto percent = address.find('%'); percent != std::string::npos) address.resize(percent);
     auto created = run(connection,
                        "INSERT INTO auth.mfa_challenges (factor_id, ip_address) VALUES ($1::uuid, nullif($2, '')::inet) "
-                       "RETURNING id::text, extract(epoch FROM created_at + interval '5 minutes')::bigint",
+                       "RETURNING id::text, floor(extract(epoch FROM created_at + interval '5 minutes'))::bigint",
                        {target->factor_id, address});
     if (!created) return std::unexpected(created.error());
     return ok(json{{"id", std::string(created->value(0, 0))},

@@ -20,8 +20,12 @@ std::string successor_of(const std::string& token, const Config& config) {
   return crypto::base64url_encode(crypto::hmac_sha256(config.jwt_secret, "dovrane refresh token " + token));
 }
 
+/** A timestamp as the hosted service prints it: RFC 3339 in UTC with microseconds. */
+std::string iso(const std::string& column) {
+  return "to_char(" + column + " AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.US\"Z\"')";
+}
+
 std::string user_sql() {
-  const auto iso = iso_time;
   return "SELECT json_build_object("
          "'id', u.id, 'aud', u.aud, 'role', u.role, 'email', u.email, "
          "'email_confirmed_at', " + iso("u.email_confirmed_at") + ", 'phone', '', "
@@ -53,7 +57,7 @@ Outcome<nlohmann::json> answer(pg::Connection& connection, const Config& config,
                                const std::string& session_id, const std::string& refresh_token) {
   static const std::string sql =
       user_sql() + ", s.aal, coalesce((SELECT json_agg(json_build_object('method', c.authentication_method, "
-                   "'timestamp', extract(epoch FROM c.updated_at)::bigint) ORDER BY c.updated_at DESC) "
+                   "'timestamp', floor(extract(epoch FROM c.updated_at))::bigint) ORDER BY c.updated_at DESC) "
                    "FROM auth.mfa_amr_claims c WHERE c.session_id = s.id), '[]'::json)::text "
                    "FROM auth.users u JOIN auth.sessions s ON s.user_id = u.id "
                    "WHERE u.id = $1::uuid AND s.id = $2::uuid";
@@ -105,10 +109,6 @@ pg::Param inet_or_null(std::string address) {
 }
 
 }  // namespace
-
-std::string iso_time(const std::string& column) {
-  return "to_char(" + column + " AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.US\"Z\"')";
-}
 
 Outcome<nlohmann::json> user_json(pg::Connection& connection, const std::string& user_id) {
   static const std::string sql = user_sql() + " FROM auth.users u WHERE u.id = $1::uuid";
@@ -168,7 +168,7 @@ Outcome<nlohmann::json> refresh(Context& context, const std::string& refresh_tok
     // then sees it used and gets the grace-window answer instead of a duplicate rotation.
     auto found = run(connection,
                      "SELECT t.session_id::text, t.user_id::text, t.revoked, "
-                     "greatest(0, extract(epoch FROM now() - t.updated_at))::bigint, "
+                     "floor(greatest(0, extract(epoch FROM now() - t.updated_at)))::bigint, "
                      "coalesce(u.banned_until > now(), false) "
                      "FROM auth.refresh_tokens t JOIN auth.users u ON u.id = t.user_id "
                      "WHERE t.token_hash = $1 FOR UPDATE OF t",
@@ -244,11 +244,13 @@ Outcome<nlohmann::json> refresh(Context& context, const std::string& refresh_tok
 
 Outcome<void> end(pg::Connection& connection, const std::string& user_id, const std::string& session_id,
                   const std::string& scope) {
-  std::string sql;
-  if (scope == "local") sql = "DELETE FROM auth.sessions WHERE user_id = $1::uuid AND id = $2::uuid";
-  else if (scope == "global") sql = "DELETE FROM auth.sessions WHERE user_id = $1::uuid AND $2::uuid IS NOT NULL";
-  else sql = "DELETE FROM auth.sessions WHERE user_id = $1::uuid AND id <> $2::uuid";
-  auto ended = run(connection, sql, {user_id, session_id});
+  std::string sql = "DELETE FROM auth.sessions WHERE user_id = $1::uuid";
+  pg::Params params = {user_id};
+  if (scope != "global") {
+    sql += scope == "others" ? " AND id <> $2::uuid" : " AND id = $2::uuid";
+    params.emplace_back(session_id);
+  }
+  auto ended = run(connection, sql, params);
   if (!ended) return std::unexpected(ended.error());
   return {};
 }

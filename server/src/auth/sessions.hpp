@@ -40,7 +40,4 @@ Outcome<nlohmann::json> refresh(Context& context, const std::string& refresh_tok
 Outcome<void> end(pg::Connection& connection, const std::string& user_id, const std::string& session_id,
                   const std::string& scope);
 
-/** The timestamp expression this API prints times with (RFC 3339, UTC, microseconds). */
-std::string iso_time(const std::string& column);
-
 }  // namespace dovrane::backend::auth::sessions

@@ -37,7 +37,7 @@ int status_of(const pg::Error& error, bool signed_in) {
   if (code == "23505" || code == "23503") return 409;
   if (code == "23502" || code == "23514" || code == "22P02" || code == "22023" ||
       code == "22007" || code == "22008" || code == "22003" || code == "P0001" ||
-      code.starts_with("22")) {
+      code.starts_with("22") || code.starts_with("P0") || code == "55000") {
     return 400;
   }
   if (code == "42883" || code == "42P01") return 404;

@@ -21,7 +21,8 @@ Preferences preferences_of(const httplib::Request& request) {
   Preferences preferences;
   const auto count = request.get_header_value_count("Prefer");
   for (std::size_t i = 0; i < count; ++i) {
-    std::string_view header = request.get_header_value("Prefer", i);
+    const std::string value = request.get_header_value("Prefer", i);
+    std::string_view header = value;
     while (!header.empty()) {
       auto comma = header.find(',');
       std::string_view item = header.substr(0, comma);
