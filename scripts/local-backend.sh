@@ -5,6 +5,7 @@
 #   local-backend.sh start     create everything on first use, migrate, start both
 #   local-backend.sh stop      stop the backend, then the database (no error when stopped)
 #   local-backend.sh anon-key  print the anon key (made once, then reused)
+#   local-backend.sh pg-dir    print the cluster's directory (its socket lives there)
 #
 # Settings (environment):
 #   DOVRANE_DATA_DIR     default $XDG_DATA_HOME/dovrane, else ~/.local/share/dovrane
@@ -25,8 +26,10 @@ psql=/usr/lib/postgresql/15/bin/psql
 die() { echo "local-backend: $*" >&2; exit 1; }
 
 mkdir -p "$data"
-chmod 0700 "$data"
 data=$(cd "$data" && pwd -P)
+# Private to its owner; as root, others may pass through (not list) so that the database
+# user can reach its cluster inside. Everything inside is private on its own.
+if [[ $EUID -eq 0 ]]; then chmod 0711 "$data"; else chmod 0700 "$data"; fi
 export DOVRANE_DATA_DIR=$data DOVRANE_PORT=$port
 
 # The cluster runs as the user who runs this, in $data/pg. initdb refuses root, so as root
@@ -93,8 +96,9 @@ cmd_anon_key() {
 }
 
 case ${1:-} in
+  pg-dir) echo "$pg_dir" ;;
   start) cmd_start ;;
   stop) cmd_stop ;;
   anon-key) cmd_anon_key ;;
-  *) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  *) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac

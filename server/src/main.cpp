@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,8 +56,11 @@ int init(const std::string& data_dir) {
     std::cerr << "dovrane-backend: cannot create " << data_dir << ": " << error.message() << "\n";
     return 1;
   }
-  ::chmod(data_dir.c_str(), 0700);
-  for (const char* sub : {"storage", "outbox"}) fs::create_directories(fs::path(data_dir) / sub, error);
+  // Files and e-mails are private whatever the data directory itself allows.
+  for (const char* sub : {"storage", "outbox"}) {
+    fs::create_directories(fs::path(data_dir) / sub, error);
+    ::chmod((fs::path(data_dir) / sub).c_str(), 0700);
+  }
   const fs::path env_file = fs::path(data_dir) / "backend.env";
   if (fs::exists(env_file)) {
     ::chmod(env_file.c_str(), 0600);
@@ -104,7 +109,19 @@ int serve(backend::Context& context) {
   httplib::Server server;
   server.set_payload_max_length(static_cast<std::size_t>(context.config.storage_max_bytes) + 1024 * 1024);
   server.set_keep_alive_max_count(10000);
-  server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+  server.set_socket_options([](socket_t socket) {
+    httplib::default_socket_options(socket);
+    // Answers are written as head and body; without this the body waits for the client's
+    // delayed acknowledgement of the head. Accepted sockets inherit it from this one.
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  });
+  // A worker per open connection: a kept-alive connection holds its worker between requests.
+  const int workers = context.config.http_workers;
+  server.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+  const bool log_all = context.config.log_requests;
+  server.set_logger([log_all](const httplib::Request& request, const httplib::Response& response) {
+    if (!log_all && response.status < 400) return;
     // The path only: query strings can carry tokens (signed files, calendar feeds).
     std::cerr << request.method << " " << request.path << " " << response.status << "\n";
   });

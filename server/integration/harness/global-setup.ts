@@ -43,6 +43,8 @@ export default async function setup(project: TestProject) {
     DOVRANE_ARGON2_OPS_LIMIT: '1',
     DOVRANE_ARGON2_MEM_LIMIT: String(8 * 1024 * 1024),
     DOVRANE_SITE_ORIGIN: 'https://site.test',
+    // Small enough to test the size limit without moving tens of megabytes.
+    DOVRANE_STORAGE_MAX_BYTES: String(2 * 1024 * 1024),
     DOVRANE_PUBLIC_URL: `http://127.0.0.1:${port}`,
   };
   const stop = () => {

@@ -3,4 +3,4 @@
 -- schemas. It still holds no rights on any table or procedure in them. Skipped with
 -- `db-migrate.sh --hosted`, where no local backend connects.
 
-GRANT USAGE ON SCHEMA dovrane, storage TO authenticator;
+GRANT USAGE ON SCHEMA dovrane, storage, auth TO authenticator;

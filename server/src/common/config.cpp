@@ -38,6 +38,8 @@ std::expected<void, std::string> apply(Config& config, const std::string& key,
   else if (key == "MAIL_FROM") config.mail_from = value;
   else if (key == "STORAGE_MAX_BYTES") return to_int(config.storage_max_bytes);
   else if (key == "POOL_SIZE") return to_int(config.pool_size);
+  else if (key == "HTTP_WORKERS") return to_int(config.http_workers);
+  else if (key == "LOG_REQUESTS") config.log_requests = value == "1" || value == "true";
   else if (key == "ACCESS_TOKEN_SECONDS") return to_int(config.access_token_seconds);
   else if (key == "REFRESH_REUSE_SECONDS") return to_int(config.refresh_reuse_seconds);
   else if (key == "ARGON2_OPS_LIMIT") return to_int(config.argon2_ops_limit);
@@ -49,7 +51,7 @@ std::expected<void, std::string> apply(Config& config, const std::string& key,
 const char* const kKeys[] = {"LISTEN_HOST",  "PORT",          "DATABASE_URL", "ADMIN_DATABASE_URL",
                              "JWT_SECRET",   "PUBLIC_URL",    "SITE_ORIGIN",
                              "SMTP_URL",     "MAIL_FROM",     "STORAGE_MAX_BYTES",
-                             "POOL_SIZE",    "ACCESS_TOKEN_SECONDS", "REFRESH_REUSE_SECONDS",
+                             "POOL_SIZE",    "HTTP_WORKERS", "LOG_REQUESTS", "ACCESS_TOKEN_SECONDS", "REFRESH_REUSE_SECONDS",
                              "ARGON2_OPS_LIMIT", "ARGON2_MEM_LIMIT", "RATE_LIMIT_PER_MINUTE"};
 
 }  // namespace

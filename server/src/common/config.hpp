@@ -28,6 +28,10 @@ struct Config {
   std::string mail_from = "Dovrane <no-reply@dovrane.local>";
   std::int64_t storage_max_bytes = 50LL * 1024 * 1024;
   int pool_size = 10;
+  /** Threads answering HTTP; each open keep-alive connection holds one. */
+  int http_workers = 64;
+  /** Every request in the log, not only failures. */
+  bool log_requests = false;
   int access_token_seconds = 3600;
   /** How long a used refresh token may still be exchanged (a second tab racing the first). */
   int refresh_reuse_seconds = 10;

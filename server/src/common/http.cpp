@@ -1,6 +1,8 @@
 #include "common/http.hpp"
 
 #include <chrono>
+#include <mutex>
+#include <unordered_map>
 
 #include "common/jwt.hpp"
 
@@ -29,6 +31,36 @@ std::string bearer_of(const httplib::Request& request) {
   }
   return "";
 }
+
+/**
+ * Verified tokens by their text: the same token comes with every request of a session, and
+ * its signature and claims cannot change, so only its expiry is checked again.
+ */
+class VerifiedTokens {
+ public:
+  std::optional<Caller> find(const std::string& token, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(token);
+    if (found == entries_.end() || found->second.expires <= now) return std::nullopt;
+    return found->second.caller;
+  }
+  void remember(const std::string& token, const Caller& caller, std::int64_t expires) {
+    std::lock_guard lock(mutex_);
+    if (entries_.size() >= kCapacity) entries_.clear();
+    entries_.insert_or_assign(token, Entry{caller, expires});
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 4096;
+  struct Entry {
+    Caller caller;
+    std::int64_t expires;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+VerifiedTokens verified_tokens;
 
 }  // namespace
 
@@ -73,7 +105,9 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
     if (!allow_missing) return std::unexpected(unauthorised(shape, "No API key found in request"));
     return Caller{"anon", {{"role", "anon"}}, R"({"role":"anon"})", ""};
   }
-  auto claims = jwt::verify(token, config.jwt_secret, {.now = now_seconds()});
+  const std::int64_t now = now_seconds();
+  if (auto known = verified_tokens.find(token, now)) return *known;
+  auto claims = jwt::verify(token, config.jwt_secret, {.now = now});
   if (!claims) return std::unexpected(unauthorised(shape, "JWT " + claims.error()));
   const std::string role = claims->value("role", "");
   // Only the three API roles may be taken on; anything else in a token is refused.
@@ -85,6 +119,8 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
     if (!(*claims)["sub"].is_string()) return std::unexpected(unauthorised(shape, "JWT has no subject"));
     caller.user_id = (*claims)["sub"].get<std::string>();
   }
+  const auto& exp = (*claims)["exp"];
+  verified_tokens.remember(token, caller, exp.is_number() ? exp.get<std::int64_t>() : now + 60);
   return caller;
 }
 
