@@ -13,7 +13,7 @@ build: interface
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
-run: build
+run: deps
 	scripts/run-dovrane
 
 test: deps
