@@ -10,255 +10,300 @@ namespace {
 using nlohmann::json;
 
 sessions::Origin origin_of(const httplib::Request& request) {
-  return {client_address(request), request.get_header_value("User-Agent")};
+    return {client_address(request), request.get_header_value("User-Agent")};
 }
 
-http::ApiError invalid_credentials() { return fail(400, "invalid_credentials", "Invalid login credentials"); }
+http::ApiError invalid_credentials() {
+    return fail(400, "invalid_credentials", "Invalid login credentials");
+}
 
 Outcome<Reply> signup(Context& context, const httplib::Request& request) {
-  if (auto key = require_api_key(request, context.config); !key) return std::unexpected(key.error());
-  auto body = object_body(request);
-  if (!body) return std::unexpected(body.error());
-  auto email = text_field(*body, "email");
-  if (!email) return std::unexpected(email.error());
-  auto password = text_field(*body, "password");
-  if (!password) return std::unexpected(password.error());
-  json metadata = json::object();
-  if (const auto data = body->find("data"); data != body->end() && !data->is_null()) {
-    if (!data->is_object()) return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
-    metadata = *data;
-  }
-  if (!*email) return std::unexpected(fail(400, "validation_failed", "To sign up, please provide your email"));
-  auto address = accounts::checked_email(**email);
-  if (!address) return std::unexpected(address.error());
-  if (!*password) return std::unexpected(fail(422, "validation_failed", "Signup requires a valid password"));
-  if (auto strong = accounts::check_new_password(**password); !strong) return std::unexpected(strong.error());
-  // Hashed before looking the address up, so a taken address answers after the same work.
-  auto hash = passwords::hash(**password, context.config);
-  if (!hash) return std::unexpected(fail(500, "unexpected_failure", hash.error()));
+    if (auto key = require_api_key(request, context.config); !key)
+        return std::unexpected(key.error());
+    auto body = object_body(request);
+    if (!body) return std::unexpected(body.error());
+    auto email = text_field(*body, "email");
+    if (!email) return std::unexpected(email.error());
+    auto password = text_field(*body, "password");
+    if (!password) return std::unexpected(password.error());
+    json metadata = json::object();
+    if (const auto data = body->find("data"); data != body->end() && !data->is_null()) {
+        if (!data->is_object())
+            return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
+        metadata = *data;
+    }
+    if (!*email)
+        return std::unexpected(
+            fail(400, "validation_failed", "To sign up, please provide your email"));
+    auto address = accounts::checked_email(**email);
+    if (!address) return std::unexpected(address.error());
+    if (!*password)
+        return std::unexpected(fail(422, "validation_failed", "Signup requires a valid password"));
+    if (auto strong = accounts::check_new_password(**password); !strong)
+        return std::unexpected(strong.error());
+    // Hashed before looking the address up, so a taken address answers after the same work.
+    auto hash = passwords::hash(**password, context.config);
+    if (!hash) return std::unexpected(fail(500, "unexpected_failure", hash.error()));
 
-  auto session = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-    auto user_id = accounts::create(connection, *address, *hash, metadata);
-    if (!user_id) return std::unexpected(user_id.error());
-    if (!*user_id) return std::unexpected(fail(422, "user_already_exists", "User already registered"));
-    return sessions::start(connection, context.config, **user_id, "password", origin_of(request));
-  });
-  if (!session) return std::unexpected(session.error());
-  return ok(std::move(*session));
+    auto session = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
+        auto user_id = accounts::create(connection, *address, *hash, metadata);
+        if (!user_id) return std::unexpected(user_id.error());
+        if (!*user_id)
+            return std::unexpected(fail(422, "user_already_exists", "User already registered"));
+        return sessions::start(connection, context.config, **user_id, "password",
+                               origin_of(request));
+    });
+    if (!session) return std::unexpected(session.error());
+    return ok(std::move(*session));
 }
 
-Outcome<Reply> password_grant(Context& context, RateLimiter& limiter, const httplib::Request& request,
-                              const json& body) {
-  auto email = text_field(body, "email");
-  if (!email) return std::unexpected(email.error());
-  auto password = text_field(body, "password");
-  if (!password) return std::unexpected(password.error());
-  if (!*email || !*password) {
-    return std::unexpected(fail(400, "validation_failed", "An email address and a password are required"));
-  }
-  const std::string address = rules::normalise_email(**email);
-  if (!limiter.allow({"password:address:" + client_address(request), "password:email:" + address},
-                     http::now_seconds())) {
-    return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
-  }
+Outcome<Reply> password_grant(Context& context, RateLimiter& limiter,
+                              const httplib::Request& request, const json& body) {
+    auto email = text_field(body, "email");
+    if (!email) return std::unexpected(email.error());
+    auto password = text_field(body, "password");
+    if (!password) return std::unexpected(password.error());
+    if (!*email || !*password) {
+        return std::unexpected(
+            fail(400, "validation_failed", "An email address and a password are required"));
+    }
+    const std::string address = rules::normalise_email(**email);
+    if (!limiter.allow({"password:address:" + client_address(request), "password:email:" + address},
+                       http::now_seconds())) {
+        return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
+    }
 
-  struct Account {
-    std::string id;
-    std::string hash;
-    bool banned = false;
-  };
-  auto account = in_transaction(context, [&](pg::Connection& connection) -> Outcome<std::optional<Account>> {
-    auto found = run(connection,
-                     "SELECT id::text, coalesce(encrypted_password, ''), coalesce(banned_until > now(), false) "
-                     "FROM auth.users WHERE email = $1",
-                     {address});
-    if (!found) return std::unexpected(found.error());
-    if (found->rows() == 0) return std::optional<Account>();
-    return std::optional<Account>(
-        Account{std::string(found->value(0, 0)), std::string(found->value(0, 1)), found->value(0, 2) == "t"});
-  });
-  if (!account) return std::unexpected(account.error());
-  // An unknown address costs a hash check too: the answer and its timing are the same.
-  if (!*account || (*account)->hash.empty()) {
-    passwords::verify_dummy(**password, context.config);
-    return std::unexpected(invalid_credentials());
-  }
-  if (!passwords::verify(**password, (*account)->hash)) return std::unexpected(invalid_credentials());
-  if ((*account)->banned) return std::unexpected(fail(400, "user_banned", "User is banned"));
+    struct Account {
+        std::string id;
+        std::string hash;
+        bool banned = false;
+    };
+    auto account =
+        in_transaction(context, [&](pg::Connection& connection) -> Outcome<std::optional<Account>> {
+            auto found = run(connection,
+                             "SELECT id::text, coalesce(encrypted_password, ''), "
+                             "coalesce(banned_until > now(), false) "
+                             "FROM auth.users WHERE email = $1",
+                             {address});
+            if (!found) return std::unexpected(found.error());
+            if (found->rows() == 0) return std::optional<Account>();
+            return std::optional<Account>(Account{std::string(found->value(0, 0)),
+                                                  std::string(found->value(0, 1)),
+                                                  found->value(0, 2) == "t"});
+        });
+    if (!account) return std::unexpected(account.error());
+    // An unknown address costs a hash check too: the answer and its timing are the same.
+    if (!*account || (*account)->hash.empty()) {
+        passwords::verify_dummy(**password, context.config);
+        return std::unexpected(invalid_credentials());
+    }
+    if (!passwords::verify(**password, (*account)->hash))
+        return std::unexpected(invalid_credentials());
+    if ((*account)->banned) return std::unexpected(fail(400, "user_banned", "User is banned"));
 
-  auto session = in_transaction(context, [&](pg::Connection& connection) {
-    return sessions::start(connection, context.config, (*account)->id, "password", origin_of(request));
-  });
-  if (!session) return std::unexpected(session.error());
-  return ok(std::move(*session));
+    auto session = in_transaction(context, [&](pg::Connection& connection) {
+        return sessions::start(connection, context.config, (*account)->id, "password",
+                               origin_of(request));
+    });
+    if (!session) return std::unexpected(session.error());
+    return ok(std::move(*session));
 }
 
 Outcome<Reply> token(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-  if (auto key = require_api_key(request, context.config); !key) return std::unexpected(key.error());
-  auto body = object_body(request);
-  if (!body) return std::unexpected(body.error());
-  const std::string grant = request.get_param_value("grant_type");
-  if (grant == "password") return password_grant(context, limiter, request, *body);
-  if (grant == "refresh_token") {
-    auto refresh_token = text_field(*body, "refresh_token");
-    if (!refresh_token) return std::unexpected(refresh_token.error());
-    if (!*refresh_token || (*refresh_token)->empty()) {
-      return std::unexpected(fail(400, "validation_failed", "refresh_token is required"));
+    if (auto key = require_api_key(request, context.config); !key)
+        return std::unexpected(key.error());
+    auto body = object_body(request);
+    if (!body) return std::unexpected(body.error());
+    const std::string grant = request.get_param_value("grant_type");
+    if (grant == "password") return password_grant(context, limiter, request, *body);
+    if (grant == "refresh_token") {
+        auto refresh_token = text_field(*body, "refresh_token");
+        if (!refresh_token) return std::unexpected(refresh_token.error());
+        if (!*refresh_token || (*refresh_token)->empty()) {
+            return std::unexpected(fail(400, "validation_failed", "refresh_token is required"));
+        }
+        auto session = sessions::refresh(context, **refresh_token);
+        if (!session) return std::unexpected(session.error());
+        return ok(std::move(*session));
     }
-    auto session = sessions::refresh(context, **refresh_token);
-    if (!session) return std::unexpected(session.error());
-    return ok(std::move(*session));
-  }
-  return std::unexpected(fail(400, "unsupported_grant_type", "unsupported_grant_type"));
+    return std::unexpected(fail(400, "unsupported_grant_type", "unsupported_grant_type"));
 }
 
 Outcome<Reply> get_user(Context& context, const httplib::Request& request) {
-  auto caller = bearer_caller(request, context.config);
-  if (!caller) return std::unexpected(caller.error());
-  auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-    if (auto live = require_live_session(connection, *caller); !live) return std::unexpected(live.error());
-    return sessions::user_json(connection, caller->user_id);
-  });
-  if (!user) return std::unexpected(user.error());
-  return ok(std::move(*user));
+    auto caller = bearer_caller(request, context.config);
+    if (!caller) return std::unexpected(caller.error());
+    auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
+        if (auto live = require_live_session(connection, *caller); !live)
+            return std::unexpected(live.error());
+        return sessions::user_json(connection, caller->user_id);
+    });
+    if (!user) return std::unexpected(user.error());
+    return ok(std::move(*user));
 }
 
 /** A changed password: stored, any reset link voided, every other session signed out. */
-Outcome<void> change_password(pg::Connection& connection, const SessionCaller& caller, const std::string& password,
-                              const std::string& hash) {
-  auto current = run(connection, "SELECT coalesce(encrypted_password, '') FROM auth.users WHERE id = $1::uuid",
-                     {caller.user_id});
-  if (!current) return std::unexpected(current.error());
-  if (current->rows() == 1 && passwords::verify(password, std::string(current->value(0, 0)))) {
-    return std::unexpected(fail(422, "same_password", "New password should be different from the old password."));
-  }
-  for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
-           {"UPDATE auth.users SET encrypted_password = $2, recovery_token_hash = NULL, updated_at = now() "
-            "WHERE id = $1::uuid",
-            {caller.user_id, hash}},
-           {"DELETE FROM auth.sessions WHERE user_id = $1::uuid AND id <> $2::uuid",
-            {caller.user_id, caller.session_id}}}) {
-    if (auto done = run(connection, sql, params); !done) return std::unexpected(done.error());
-  }
-  return {};
+Outcome<void> change_password(pg::Connection& connection, const SessionCaller& caller,
+                              const std::string& password, const std::string& hash) {
+    auto current = run(
+        connection, "SELECT coalesce(encrypted_password, '') FROM auth.users WHERE id = $1::uuid",
+        {caller.user_id});
+    if (!current) return std::unexpected(current.error());
+    if (current->rows() == 1 && passwords::verify(password, std::string(current->value(0, 0)))) {
+        return std::unexpected(
+            fail(422, "same_password", "New password should be different from the old password."));
+    }
+    for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
+             {"UPDATE auth.users SET encrypted_password = $2, recovery_token_hash = NULL, "
+              "updated_at = now() "
+              "WHERE id = $1::uuid",
+              {caller.user_id, hash}},
+             {"DELETE FROM auth.sessions WHERE user_id = $1::uuid AND id <> $2::uuid",
+              {caller.user_id, caller.session_id}}}) {
+        if (auto done = run(connection, sql, params); !done) return std::unexpected(done.error());
+    }
+    return {};
 }
 
-Outcome<void> change_email(pg::Connection& connection, const SessionCaller& caller, const std::string& email) {
-  auto taken = run(connection, "SELECT 1 FROM auth.users WHERE email = $1 AND id <> $2::uuid", {email, caller.user_id});
-  if (!taken) return std::unexpected(taken.error());
-  if (taken->rows() > 0) {
-    return std::unexpected(
-        fail(422, "email_exists", "A user with this email address has already been registered"));
-  }
-  auto changed = connection.exec("UPDATE auth.users SET email = $2, updated_at = now() WHERE id = $1::uuid",
-                                 {caller.user_id, email});
-  if (!changed) {
-    if (changed.error().sqlstate == "23505") {
-      return std::unexpected(
-          fail(422, "email_exists", "A user with this email address has already been registered"));
+Outcome<void> change_email(pg::Connection& connection, const SessionCaller& caller,
+                           const std::string& email) {
+    auto taken = run(connection, "SELECT 1 FROM auth.users WHERE email = $1 AND id <> $2::uuid",
+                     {email, caller.user_id});
+    if (!taken) return std::unexpected(taken.error());
+    if (taken->rows() > 0) {
+        return std::unexpected(fail(422, "email_exists",
+                                    "A user with this email address has already been registered"));
     }
-    return std::unexpected(database_failure(changed.error()));
-  }
-  auto identity = run(connection,
-                      "UPDATE auth.identities SET identity_data = identity_data || jsonb_build_object('email', $2::text), "
-                      "updated_at = now() WHERE user_id = $1::uuid AND provider = 'email'",
-                      {caller.user_id, email});
-  if (!identity) return std::unexpected(identity.error());
-  return {};
+    auto changed =
+        connection.exec("UPDATE auth.users SET email = $2, updated_at = now() WHERE id = $1::uuid",
+                        {caller.user_id, email});
+    if (!changed) {
+        if (changed.error().sqlstate == "23505") {
+            return std::unexpected(fail(
+                422, "email_exists", "A user with this email address has already been registered"));
+        }
+        return std::unexpected(database_failure(changed.error()));
+    }
+    auto identity = run(connection,
+                        "UPDATE auth.identities SET identity_data = identity_data || "
+                        "jsonb_build_object('email', $2::text), "
+                        "updated_at = now() WHERE user_id = $1::uuid AND provider = 'email'",
+                        {caller.user_id, email});
+    if (!identity) return std::unexpected(identity.error());
+    return {};
 }
 
 Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
-  auto caller = bearer_caller(request, context.config);
-  if (!caller) return std::unexpected(caller.error());
-  auto body = object_body(request);
-  if (!body) return std::unexpected(body.error());
-  auto email = text_field(*body, "email");
-  if (!email) return std::unexpected(email.error());
-  auto password = text_field(*body, "password");
-  if (!password) return std::unexpected(password.error());
-  std::optional<json> data;
-  if (const auto found = body->find("data"); found != body->end() && !found->is_null()) {
-    if (!found->is_object()) return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
-    data = *found;
-  }
-  std::optional<std::string> address;
-  if (*email) {
-    auto checked = accounts::checked_email(**email);
-    if (!checked) return std::unexpected(checked.error());
-    address = *checked;
-  }
-  std::string hash;
-  if (*password) {
-    if (auto strong = accounts::check_new_password(**password); !strong) return std::unexpected(strong.error());
-    auto hashed = passwords::hash(**password, context.config);
-    if (!hashed) return std::unexpected(fail(500, "unexpected_failure", hashed.error()));
-    hash = *hashed;
-  }
-
-  auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-    if (auto live = require_live_session(connection, *caller); !live) return std::unexpected(live.error());
-    auto current = run(connection,
-                       "SELECT u.email, EXISTS (SELECT 1 FROM auth.mfa_factors f WHERE f.user_id = u.id "
-                       "AND f.status = 'verified') FROM auth.users u WHERE u.id = $1::uuid FOR UPDATE",
-                       {caller->user_id});
-    if (!current) return std::unexpected(current.error());
-    if (current->rows() == 0) return std::unexpected(fail(404, "user_not_found", "User not found"));
-    const bool email_changes = address && *address != current->value(0, 0);
-    if ((email_changes || *password) && current->value(0, 1) == "t" && caller->aal != "aal2") {
-      return std::unexpected(fail(401, "insufficient_aal",
-                                  "AAL2 session is required to update email or password when MFA is enabled."));
+    auto caller = bearer_caller(request, context.config);
+    if (!caller) return std::unexpected(caller.error());
+    auto body = object_body(request);
+    if (!body) return std::unexpected(body.error());
+    auto email = text_field(*body, "email");
+    if (!email) return std::unexpected(email.error());
+    auto password = text_field(*body, "password");
+    if (!password) return std::unexpected(password.error());
+    std::optional<json> data;
+    if (const auto found = body->find("data"); found != body->end() && !found->is_null()) {
+        if (!found->is_object())
+            return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
+        data = *found;
     }
+    std::optional<std::string> address;
+    if (*email) {
+        auto checked = accounts::checked_email(**email);
+        if (!checked) return std::unexpected(checked.error());
+        address = *checked;
+    }
+    std::string hash;
     if (*password) {
-      if (auto changed = change_password(connection, *caller, **password, hash); !changed) {
-        return std::unexpected(changed.error());
-      }
+        if (auto strong = accounts::check_new_password(**password); !strong)
+            return std::unexpected(strong.error());
+        auto hashed = passwords::hash(**password, context.config);
+        if (!hashed) return std::unexpected(fail(500, "unexpected_failure", hashed.error()));
+        hash = *hashed;
     }
-    if (email_changes) {
-      if (auto changed = change_email(connection, *caller, *address); !changed) return std::unexpected(changed.error());
-    }
-    if (data) {
-      // Keys given as null are removed; the others replace or add to what is stored.
-      auto merged = run(connection,
-                        "UPDATE auth.users SET raw_user_meta_data = (raw_user_meta_data || $2::jsonb) - "
-                        "coalesce((SELECT array_agg(key) FROM jsonb_each($2::jsonb) WHERE value = 'null'::jsonb), "
-                        "'{}'::text[]), updated_at = now() WHERE id = $1::uuid",
-                        {caller->user_id, data->dump()});
-      if (!merged) return std::unexpected(merged.error());
-    }
-    return sessions::user_json(connection, caller->user_id);
-  });
-  if (!user) return std::unexpected(user.error());
-  return ok(std::move(*user));
+
+    auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
+        if (auto live = require_live_session(connection, *caller); !live)
+            return std::unexpected(live.error());
+        auto current =
+            run(connection,
+                "SELECT u.email, EXISTS (SELECT 1 FROM auth.mfa_factors f WHERE f.user_id = u.id "
+                "AND f.status = 'verified') FROM auth.users u WHERE u.id = $1::uuid FOR UPDATE",
+                {caller->user_id});
+        if (!current) return std::unexpected(current.error());
+        if (current->rows() == 0)
+            return std::unexpected(fail(404, "user_not_found", "User not found"));
+        const bool email_changes = address && *address != current->value(0, 0);
+        if ((email_changes || *password) && current->value(0, 1) == "t" && caller->aal != "aal2") {
+            return std::unexpected(
+                fail(401, "insufficient_aal",
+                     "AAL2 session is required to update email or password when MFA is enabled."));
+        }
+        if (*password) {
+            if (auto changed = change_password(connection, *caller, **password, hash); !changed) {
+                return std::unexpected(changed.error());
+            }
+        }
+        if (email_changes) {
+            if (auto changed = change_email(connection, *caller, *address); !changed)
+                return std::unexpected(changed.error());
+        }
+        if (data) {
+            // Keys given as null are removed; the others replace or add to what is stored.
+            auto merged = run(
+                connection,
+                "UPDATE auth.users SET raw_user_meta_data = (raw_user_meta_data || $2::jsonb) - "
+                "coalesce((SELECT array_agg(key) FROM jsonb_each($2::jsonb) WHERE value = "
+                "'null'::jsonb), "
+                "'{}'::text[]), updated_at = now() WHERE id = $1::uuid",
+                {caller->user_id, data->dump()});
+            if (!merged) return std::unexpected(merged.error());
+        }
+        return sessions::user_json(connection, caller->user_id);
+    });
+    if (!user) return std::unexpected(user.error());
+    return ok(std::move(*user));
 }
 
 Outcome<Reply> logout(Context& context, const httplib::Request& request) {
-  auto caller = bearer_caller(request, context.config);
-  if (!caller) return std::unexpected(caller.error());
-  const std::string scope = request.has_param("scope") ? request.get_param_value("scope") : "global";
-  if (scope != "global" && scope != "local" && scope != "others") {
-    return std::unexpected(fail(400, "validation_failed", "scope must be global, local or others"));
-  }
-  auto ended = in_transaction(context, [&](pg::Connection& connection) -> Outcome<bool> {
-    if (auto done = sessions::end(connection, caller->user_id, caller->session_id, scope); !done) {
-      return std::unexpected(done.error());
+    auto caller = bearer_caller(request, context.config);
+    if (!caller) return std::unexpected(caller.error());
+    const std::string scope =
+        request.has_param("scope") ? request.get_param_value("scope") : "global";
+    if (scope != "global" && scope != "local" && scope != "others") {
+        return std::unexpected(
+            fail(400, "validation_failed", "scope must be global, local or others"));
     }
-    return true;
-  });
-  if (!ended) return std::unexpected(ended.error());
-  return no_content();
+    auto ended = in_transaction(context, [&](pg::Connection& connection) -> Outcome<bool> {
+        if (auto done = sessions::end(connection, caller->user_id, caller->session_id, scope);
+            !done) {
+            return std::unexpected(done.error());
+        }
+        return true;
+    });
+    if (!ended) return std::unexpected(ended.error());
+    return no_content();
 }
 
 }  // namespace
 
-void add_account_routes(httplib::Server& server, Context& context, std::shared_ptr<RateLimiter> limiter) {
-  server.Post("/auth/v1/signup", route([&context](const httplib::Request& request) { return signup(context, request); }));
-  server.Post("/auth/v1/token", route([&context, limiter](const httplib::Request& request) {
-                return token(context, *limiter, request);
-              }));
-  server.Get("/auth/v1/user", route([&context](const httplib::Request& request) { return get_user(context, request); }));
-  server.Put("/auth/v1/user",
-             route([&context](const httplib::Request& request) { return update_user(context, request); }));
-  server.Post("/auth/v1/logout", route([&context](const httplib::Request& request) { return logout(context, request); }));
+void add_account_routes(httplib::Server& server, Context& context,
+                        std::shared_ptr<RateLimiter> limiter) {
+    server.Post("/auth/v1/signup", route([&context](const httplib::Request& request) {
+                    return signup(context, request);
+                }));
+    server.Post("/auth/v1/token", route([&context, limiter](const httplib::Request& request) {
+                    return token(context, *limiter, request);
+                }));
+    server.Get("/auth/v1/user", route([&context](const httplib::Request& request) {
+                   return get_user(context, request);
+               }));
+    server.Put("/auth/v1/user", route([&context](const httplib::Request& request) {
+                   return update_user(context, request);
+               }));
+    server.Post("/auth/v1/logout", route([&context](const httplib::Request& request) {
+                    return logout(context, request);
+                }));
 }
 
 }  // namespace dovrane::backend::auth

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -20,6 +19,7 @@ Outcome<void> check_new_password(const std::string& password);
  * Local accounts need no confirmation e-mail: the address is confirmed at once.
  */
 Outcome<std::optional<std::string>> create(pg::Connection& connection, const std::string& email,
-                                           const std::string& password_hash, const nlohmann::json& user_metadata);
+                                           const std::string& password_hash,
+                                           const nlohmann::json& user_metadata);
 
 }  // namespace dovrane::backend::auth::accounts

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <expected>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,14 +23,16 @@ using Outcome = std::expected<T, http::ApiError>;
 
 /** A successful answer: JSON, an empty 204, or a 303 to `location`. */
 struct Reply {
-  int status = 200;
-  nlohmann::json body = nlohmann::json::object();
-  std::string location;
+    int status = 200;
+    nlohmann::json body = nlohmann::json::object();
+    std::string location;
 };
 
 inline Reply ok(nlohmann::json body) { return Reply{200, std::move(body), ""}; }
 inline Reply no_content() { return Reply{204, nlohmann::json::object(), ""}; }
-inline Reply see_other(std::string location) { return Reply{303, nlohmann::json::object(), std::move(location)}; }
+inline Reply see_other(std::string location) {
+    return Reply{303, nlohmann::json::object(), std::move(location)};
+}
 
 using Handler = std::function<Outcome<Reply>(const httplib::Request&)>;
 
@@ -43,29 +45,34 @@ http::ApiError fail(int status, std::string code, std::string message);
 http::ApiError database_failure(const pg::Error& error);
 
 /** Runs one statement, mapping a database error to the API's error. */
-Outcome<pg::Result> run(pg::Connection& connection, const std::string& sql, const pg::Params& params = {});
+Outcome<pg::Result> run(pg::Connection& connection, const std::string& sql,
+                        const pg::Params& params = {});
 
 /** Runs `work` in one transaction as the service role; commits only when it succeeds. */
 template <typename Work>
-auto in_transaction(Context& context, Work&& work) -> decltype(work(std::declval<pg::Connection&>())) {
-  auto lease = context.pool.acquire();
-  if (!lease) return std::unexpected(fail(500, "unexpected_failure", "The database is not available"));
-  if (auto begun = db::begin_as_service(**lease); !begun) return std::unexpected(database_failure(begun.error()));
-  auto result = work(**lease);
-  if (!result) {
-    db::rollback(**lease);
+auto in_transaction(Context& context, Work&& work)
+    -> decltype(work(std::declval<pg::Connection&>())) {
+    auto lease = context.pool.acquire();
+    if (!lease)
+        return std::unexpected(fail(500, "unexpected_failure", "The database is not available"));
+    if (auto begun = db::begin_as_service(**lease); !begun)
+        return std::unexpected(database_failure(begun.error()));
+    auto result = work(**lease);
+    if (!result) {
+        db::rollback(**lease);
+        return result;
+    }
+    if (auto done = db::commit(**lease); !done)
+        return std::unexpected(database_failure(done.error()));
     return result;
-  }
-  if (auto done = db::commit(**lease); !done) return std::unexpected(database_failure(done.error()));
-  return result;
 }
 
 /** A signed-in caller, from a verified access token. */
 struct SessionCaller {
-  std::string user_id;
-  std::string session_id;
-  std::string aal;
-  nlohmann::json claims;
+    std::string user_id;
+    std::string session_id;
+    std::string aal;
+    nlohmann::json claims;
 };
 
 /** The bearer access token of a signed-in user, verified; no database check. */

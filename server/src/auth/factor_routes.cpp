@@ -20,206 +20,244 @@ http::ApiError factor_not_found() { return fail(404, "mfa_factor_not_found", "Fa
 
 /** The signed-in caller and the factor id of the path, both checked. */
 struct FactorRequest {
-  SessionCaller caller;
-  std::string factor_id;
+    SessionCaller caller;
+    std::string factor_id;
 };
 
 Outcome<FactorRequest> factor_request(Context& context, const httplib::Request& request) {
-  auto caller = bearer_caller(request, context.config);
-  if (!caller) return std::unexpected(caller.error());
-  const std::string factor_id = request.matches.size() > 1 ? request.matches[1].str() : "";
-  if (!rules::is_uuid(factor_id)) return std::unexpected(factor_not_found());
-  return FactorRequest{std::move(*caller), factor_id};
+    auto caller = bearer_caller(request, context.config);
+    if (!caller) return std::unexpected(caller.error());
+    const std::string factor_id = request.matches.size() > 1 ? request.matches[1].str() : "";
+    if (!rules::is_uuid(factor_id)) return std::unexpected(factor_not_found());
+    return FactorRequest{std::move(*caller), factor_id};
 }
 
 /** Whether the user has a verified factor, which makes aal2 the level to ask for. */
 Outcome<bool> has_verified_factor(pg::Connection& connection, const std::string& user_id) {
-  auto found = run(connection,
-                   "SELECT EXISTS (SELECT 1 FROM auth.mfa_factors WHERE user_id = $1::uuid AND status = 'verified')",
-                   {user_id});
-  if (!found) return std::unexpected(found.error());
-  return found->value(0, 0) == "t";
+    auto found = run(connection,
+                     "SELECT EXISTS (SELECT 1 FROM auth.mfa_factors WHERE user_id = $1::uuid AND "
+                     "status = 'verified')",
+                     {user_id});
+    if (!found) return std::unexpected(found.error());
+    return found->value(0, 0) == "t";
 }
 
 Outcome<Reply> enroll(Context& context, const httplib::Request& request) {
-  auto caller = bearer_caller(request, context.config);
-  if (!caller) return std::unexpected(caller.error());
-  auto body = object_body(request);
-  if (!body) return std::unexpected(body.error());
-  auto factor_type = text_field(*body, "factor_type");
-  if (!factor_type) return std::unexpected(factor_type.error());
-  auto friendly_name = text_field(*body, "friendly_name");
-  if (!friendly_name) return std::unexpected(friendly_name.error());
-  if (auto issuer = text_field(*body, "issuer"); !issuer) return std::unexpected(issuer.error());
-  if (*factor_type != "totp") return std::unexpected(fail(422, "validation_failed", "Only TOTP factors are supported"));
-  const std::string name = friendly_name->value_or("");
-  if (name.size() > 255) return std::unexpected(fail(422, "validation_failed", "friendly_name is too long"));
+    auto caller = bearer_caller(request, context.config);
+    if (!caller) return std::unexpected(caller.error());
+    auto body = object_body(request);
+    if (!body) return std::unexpected(body.error());
+    auto factor_type = text_field(*body, "factor_type");
+    if (!factor_type) return std::unexpected(factor_type.error());
+    auto friendly_name = text_field(*body, "friendly_name");
+    if (!friendly_name) return std::unexpected(friendly_name.error());
+    if (auto issuer = text_field(*body, "issuer"); !issuer) return std::unexpected(issuer.error());
+    if (*factor_type != "totp")
+        return std::unexpected(fail(422, "validation_failed", "Only TOTP factors are supported"));
+    const std::string name = friendly_name->value_or("");
+    if (name.size() > 255)
+        return std::unexpected(fail(422, "validation_failed", "friendly_name is too long"));
 
-  const std::string secret = totp::new_secret();
-  const std::string encoded_secret = crypto::base32_encode(secret);
-  return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-    if (auto live = require_live_session(connection, *caller); !live) return std::unexpected(live.error());
-    auto existing = run(connection,
-                        "SELECT count(*) FILTER (WHERE status = 'verified'), count(*), "
-                        "coalesce(bool_or(friendly_name = $2), false), (SELECT email FROM auth.users WHERE id = $1::uuid) "
-                        "FROM auth.mfa_factors WHERE user_id = $1::uuid",
-                        {caller->user_id, name});
-    if (!existing) return std::unexpected(existing.error());
-    // Otherwise a password alone could add a second factor and pass it, skipping the first.
-    if (existing->value(0, 0) != "0" && caller->aal != "aal2") {
-      return std::unexpected(fail(422, "insufficient_aal", "AAL2 required to enroll a new factor"));
-    }
-    if (std::stoi(std::string(existing->value(0, 1))) >= kMaxFactors) {
-      return std::unexpected(fail(422, "too_many_enrolled_mfa_factors",
-                                  "Maximum number of enrolled factors reached, unenroll to continue"));
-    }
-    if (!name.empty() && existing->value(0, 2) == "t") {
-      return std::unexpected(fail(422, "mfa_factor_name_conflict",
-                                  "A factor with the friendly name \"" + name + "\" for this user already exists"));
-    }
-    const std::string email(existing->value(0, 3));
-    const std::string uri = totp::otpauth_uri(kIssuer, email, encoded_secret);
-    auto qr_code = qr_svg(uri);
-    if (!qr_code) return std::unexpected(fail(500, "unexpected_failure", "The QR code could not be drawn"));
-    auto inserted = run(connection,
-                        "INSERT INTO auth.mfa_factors (user_id, friendly_name, factor_type, secret) "
-                        "VALUES ($1::uuid, nullif($2, ''), 'totp', $3) RETURNING id::text",
-                        {caller->user_id, name, totp::seal_secret(secret, context.config.jwt_secret)});
-    if (!inserted) return std::unexpected(inserted.error());
-    return ok(json{{"id", std::string(inserted->value(0, 0))},
-                           {"type", "totp"},
-                           {"friendly_name", name},
-                           {"totp", {{"qr_code", *qr_code}, {"secret", encoded_secret}, {"uri", uri}}}});
-  });
+    const std::string secret = totp::new_secret();
+    const std::string encoded_secret = crypto::base32_encode(secret);
+    return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
+        if (auto live = require_live_session(connection, *caller); !live)
+            return std::unexpected(live.error());
+        auto existing = run(connection,
+                            "SELECT count(*) FILTER (WHERE status = 'verified'), count(*), "
+                            "coalesce(bool_or(friendly_name = $2), false), (SELECT email FROM "
+                            "auth.users WHERE id = $1::uuid) "
+                            "FROM auth.mfa_factors WHERE user_id = $1::uuid",
+                            {caller->user_id, name});
+        if (!existing) return std::unexpected(existing.error());
+        // Otherwise a password alone could add a second factor and pass it, skipping the first.
+        if (existing->value(0, 0) != "0" && caller->aal != "aal2") {
+            return std::unexpected(
+                fail(422, "insufficient_aal", "AAL2 required to enroll a new factor"));
+        }
+        if (std::stoi(std::string(existing->value(0, 1))) >= kMaxFactors) {
+            return std::unexpected(
+                fail(422, "too_many_enrolled_mfa_factors",
+                     "Maximum number of enrolled factors reached, unenroll to continue"));
+        }
+        if (!name.empty() && existing->value(0, 2) == "t") {
+            return std::unexpected(fail(
+                422, "mfa_factor_name_conflict",
+                "A factor with the friendly name \"" + name + "\" for this user already exists"));
+        }
+        const std::string email(existing->value(0, 3));
+        const std::string uri = totp::otpauth_uri(kIssuer, email, encoded_secret);
+        auto qr_code = qr_svg(uri);
+        if (!qr_code)
+            return std::unexpected(
+                fail(500, "unexpected_failure", "The QR code could not be drawn"));
+        auto inserted =
+            run(connection,
+                "INSERT INTO auth.mfa_factors (user_id, friendly_name, factor_type, secret) "
+                "VALUES ($1::uuid, nullif($2, ''), 'totp', $3) RETURNING id::text",
+                {caller->user_id, name, totp::seal_secret(secret, context.config.jwt_secret)});
+        if (!inserted) return std::unexpected(inserted.error());
+        return ok(
+            json{{"id", std::string(inserted->value(0, 0))},
+                 {"type", "totp"},
+                 {"friendly_name", name},
+                 {"totp", {{"qr_code", *qr_code}, {"secret", encoded_secret}, {"uri", uri}}}});
+    });
 }
 
 Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-  auto target = factor_request(context, request);
-  if (!target) return std::unexpected(target.error());
-  if (!limiter.allow({"challenge:address:" + client_address(request), "challenge:factor:" + target->factor_id},
-                     http::now_seconds())) {
-    return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
-  }
-  return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-    if (auto live = require_live_session(connection, target->caller); !live) return std::unexpected(live.error());
-    auto owned = run(connection,
-                     "UPDATE auth.mfa_factors SET last_challenged_at = now() WHERE id = $1::uuid AND user_id = $2::uuid",
-                     {target->factor_id, target->caller.user_id});
-    if (!owned) return std::unexpected(owned.error());
-    if (owned->affected() != "1") return std::unexpected(factor_not_found());
-    // Spent and stale challenges of the factor are dropped as new ones are made.
-    auto pruned = run(connection,
-                      "DELETE FROM auth.mfa_challenges WHERE factor_id = $1::uuid "
-                      "AND (verified_at IS NOT NULL OR created_at < now() - interval '5 minutes')",
-                      {target->factor_id});
-    if (!pruned) return std::unexpected(pruned.error());
-    std::string address = client_address(request);
-    if (const auto percent = address.find('%'); percent != std::string::npos) address.resize(percent);
-    auto created = run(connection,
-                       "INSERT INTO auth.mfa_challenges (factor_id, ip_address) VALUES ($1::uuid, nullif($2, '')::inet) "
-                       "RETURNING id::text, floor(extract(epoch FROM created_at + interval '5 minutes'))::bigint",
-                       {target->factor_id, address});
-    if (!created) return std::unexpected(created.error());
-    return ok(json{{"id", std::string(created->value(0, 0))},
-                           {"type", "totp"},
-                           {"expires_at", std::stoll(std::string(created->value(0, 1)))}});
-  });
+    auto target = factor_request(context, request);
+    if (!target) return std::unexpected(target.error());
+    if (!limiter.allow({"challenge:address:" + client_address(request),
+                        "challenge:factor:" + target->factor_id},
+                       http::now_seconds())) {
+        return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
+    }
+    return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
+        if (auto live = require_live_session(connection, target->caller); !live)
+            return std::unexpected(live.error());
+        auto owned = run(connection,
+                         "UPDATE auth.mfa_factors SET last_challenged_at = now() WHERE id = "
+                         "$1::uuid AND user_id = $2::uuid",
+                         {target->factor_id, target->caller.user_id});
+        if (!owned) return std::unexpected(owned.error());
+        if (owned->affected() != "1") return std::unexpected(factor_not_found());
+        // Spent and stale challenges of the factor are dropped as new ones are made.
+        auto pruned =
+            run(connection,
+                "DELETE FROM auth.mfa_challenges WHERE factor_id = $1::uuid "
+                "AND (verified_at IS NOT NULL OR created_at < now() - interval '5 minutes')",
+                {target->factor_id});
+        if (!pruned) return std::unexpected(pruned.error());
+        std::string address = client_address(request);
+        if (const auto percent = address.find('%'); percent != std::string::npos)
+            address.resize(percent);
+        auto created = run(connection,
+                           "INSERT INTO auth.mfa_challenges (factor_id, ip_address) VALUES "
+                           "($1::uuid, nullif($2, '')::inet) "
+                           "RETURNING id::text, floor(extract(epoch FROM created_at + interval '5 "
+                           "minutes'))::bigint",
+                           {target->factor_id, address});
+        if (!created) return std::unexpected(created.error());
+        return ok(json{{"id", std::string(created->value(0, 0))},
+                       {"type", "totp"},
+                       {"expires_at", std::stoll(std::string(created->value(0, 1)))}});
+    });
 }
 
 Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-  auto target = factor_request(context, request);
-  if (!target) return std::unexpected(target.error());
-  auto body = object_body(request);
-  if (!body) return std::unexpected(body.error());
-  auto challenge_id = text_field(*body, "challenge_id");
-  if (!challenge_id) return std::unexpected(challenge_id.error());
-  auto code = text_field(*body, "code");
-  if (!code) return std::unexpected(code.error());
-  if (!*challenge_id || !rules::is_uuid(**challenge_id)) {
-    return std::unexpected(fail(400, "validation_failed", "challenge_id must be the id of a challenge"));
-  }
-  if (!*code) return std::unexpected(fail(400, "validation_failed", "code is required"));
-  if (!limiter.allow({"verify:address:" + client_address(request), "verify:factor:" + target->factor_id},
-                     http::now_seconds())) {
-    return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
-  }
-  const SessionCaller& caller = target->caller;
-  return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-    if (auto live = require_live_session(connection, caller); !live) return std::unexpected(live.error());
-    // The lock keeps two requests with the same code from both passing the replay check.
-    auto factor = run(connection,
-                      "SELECT secret, last_totp_step FROM auth.mfa_factors "
-                      "WHERE id = $1::uuid AND user_id = $2::uuid FOR UPDATE",
-                      {target->factor_id, caller.user_id});
-    if (!factor) return std::unexpected(factor.error());
-    if (factor->rows() == 0) return std::unexpected(factor_not_found());
-    auto found = run(connection,
-                     "SELECT verified_at IS NULL AND created_at > now() - interval '5 minutes' "
-                     "FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid",
-                     {**challenge_id, target->factor_id});
-    if (!found) return std::unexpected(found.error());
-    if (found->rows() == 0) {
-      return std::unexpected(
-          fail(422, "mfa_factor_not_found", "MFA factor with the provided challenge ID not found"));
+    auto target = factor_request(context, request);
+    if (!target) return std::unexpected(target.error());
+    auto body = object_body(request);
+    if (!body) return std::unexpected(body.error());
+    auto challenge_id = text_field(*body, "challenge_id");
+    if (!challenge_id) return std::unexpected(challenge_id.error());
+    auto code = text_field(*body, "code");
+    if (!code) return std::unexpected(code.error());
+    if (!*challenge_id || !rules::is_uuid(**challenge_id)) {
+        return std::unexpected(
+            fail(400, "validation_failed", "challenge_id must be the id of a challenge"));
     }
-    if (found->value(0, 0) != "t") {
-      return std::unexpected(fail(422, "mfa_challenge_expired",
-                                  "MFA challenge " + **challenge_id +
-                                      " has expired, verify against another challenge or create a new challenge."));
+    if (!*code) return std::unexpected(fail(400, "validation_failed", "code is required"));
+    if (!limiter.allow(
+            {"verify:address:" + client_address(request), "verify:factor:" + target->factor_id},
+            http::now_seconds())) {
+        return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
-    const auto secret = totp::open_secret(factor->value(0, 0), context.config.jwt_secret);
-    if (!secret) {
-      std::cerr << "dovrane-backend: a TOTP factor's secret cannot be opened with this backend's key\n";
-      return std::unexpected(fail(500, "unexpected_failure", "The factor cannot be checked"));
-    }
-    std::optional<std::int64_t> last_step;
-    if (!factor->is_null(0, 1)) last_step = std::stoll(std::string(factor->value(0, 1)));
-    const auto step = totp::accepted_step(*secret, **code, http::now_seconds(), last_step);
-    if (!step) return std::unexpected(fail(422, "mfa_verification_failed", "Invalid TOTP code entered"));
-    for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
-             {"UPDATE auth.mfa_factors SET last_totp_step = $2::bigint, status = 'verified', updated_at = now() "
-              "WHERE id = $1::uuid",
-              {target->factor_id, std::to_string(*step)}},
-             {"UPDATE auth.mfa_challenges SET verified_at = now() WHERE id = $1::uuid", {**challenge_id}}}) {
-      if (auto done = run(connection, sql, params); !done) return std::unexpected(done.error());
-    }
-    auto session = sessions::raise_to_aal2(connection, context.config, caller.user_id, caller.session_id,
-                                           target->factor_id);
-    if (!session) return std::unexpected(session.error());
-    return ok(std::move(*session));
-  });
+    const SessionCaller& caller = target->caller;
+    return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
+        if (auto live = require_live_session(connection, caller); !live)
+            return std::unexpected(live.error());
+        // The lock keeps two requests with the same code from both passing the replay check.
+        auto factor = run(connection,
+                          "SELECT secret, last_totp_step FROM auth.mfa_factors "
+                          "WHERE id = $1::uuid AND user_id = $2::uuid FOR UPDATE",
+                          {target->factor_id, caller.user_id});
+        if (!factor) return std::unexpected(factor.error());
+        if (factor->rows() == 0) return std::unexpected(factor_not_found());
+        auto found = run(connection,
+                         "SELECT verified_at IS NULL AND created_at > now() - interval '5 minutes' "
+                         "FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid",
+                         {**challenge_id, target->factor_id});
+        if (!found) return std::unexpected(found.error());
+        if (found->rows() == 0) {
+            return std::unexpected(fail(422, "mfa_factor_not_found",
+                                        "MFA factor with the provided challenge ID not found"));
+        }
+        if (found->value(0, 0) != "t") {
+            return std::unexpected(fail(
+                422, "mfa_challenge_expired",
+                "MFA challenge " + **challenge_id +
+                    " has expired, verify against another challenge or create a new challenge."));
+        }
+        const auto secret = totp::open_secret(factor->value(0, 0), context.config.jwt_secret);
+        if (!secret) {
+            std::cerr << "dovrane-backend: a TOTP factor's secret cannot be opened with this "
+                         "backend's key\n";
+            return std::unexpected(fail(500, "unexpected_failure", "The factor cannot be checked"));
+        }
+        std::optional<std::int64_t> last_step;
+        if (!factor->is_null(0, 1)) last_step = std::stoll(std::string(factor->value(0, 1)));
+        const auto step = totp::accepted_step(*secret, **code, http::now_seconds(), last_step);
+        if (!step)
+            return std::unexpected(
+                fail(422, "mfa_verification_failed", "Invalid TOTP code entered"));
+        for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
+                 {"UPDATE auth.mfa_factors SET last_totp_step = $2::bigint, status = 'verified', "
+                  "updated_at = now() "
+                  "WHERE id = $1::uuid",
+                  {target->factor_id, std::to_string(*step)}},
+                 {"UPDATE auth.mfa_challenges SET verified_at = now() WHERE id = $1::uuid",
+                  {**challenge_id}}}) {
+            if (auto done = run(connection, sql, params); !done)
+                return std::unexpected(done.error());
+        }
+        auto session = sessions::raise_to_aal2(connection, context.config, caller.user_id,
+                                               caller.session_id, target->factor_id);
+        if (!session) return std::unexpected(session.error());
+        return ok(std::move(*session));
+    });
 }
 
 Outcome<Reply> unenroll(Context& context, const httplib::Request& request) {
-  auto target = factor_request(context, request);
-  if (!target) return std::unexpected(target.error());
-  return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-    if (auto live = require_live_session(connection, target->caller); !live) return std::unexpected(live.error());
-    auto verified = has_verified_factor(connection, target->caller.user_id);
-    if (!verified) return std::unexpected(verified.error());
-    if (*verified && target->caller.aal != "aal2") {
-      return std::unexpected(fail(422, "insufficient_aal", "AAL2 required to unenroll verified factor"));
-    }
-    auto removed = run(connection, "DELETE FROM auth.mfa_factors WHERE id = $1::uuid AND user_id = $2::uuid",
-                       {target->factor_id, target->caller.user_id});
-    if (!removed) return std::unexpected(removed.error());
-    if (removed->affected() != "1") return std::unexpected(factor_not_found());
-    return ok(json{{"id", target->factor_id}});
-  });
+    auto target = factor_request(context, request);
+    if (!target) return std::unexpected(target.error());
+    return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
+        if (auto live = require_live_session(connection, target->caller); !live)
+            return std::unexpected(live.error());
+        auto verified = has_verified_factor(connection, target->caller.user_id);
+        if (!verified) return std::unexpected(verified.error());
+        if (*verified && target->caller.aal != "aal2") {
+            return std::unexpected(
+                fail(422, "insufficient_aal", "AAL2 required to unenroll verified factor"));
+        }
+        auto removed = run(
+            connection, "DELETE FROM auth.mfa_factors WHERE id = $1::uuid AND user_id = $2::uuid",
+            {target->factor_id, target->caller.user_id});
+        if (!removed) return std::unexpected(removed.error());
+        if (removed->affected() != "1") return std::unexpected(factor_not_found());
+        return ok(json{{"id", target->factor_id}});
+    });
 }
 
 }  // namespace
 
-void add_factor_routes(httplib::Server& server, Context& context, std::shared_ptr<RateLimiter> limiter) {
-  server.Post("/auth/v1/factors", route([&context](const httplib::Request& request) { return enroll(context, request); }));
-  server.Post(R"(/auth/v1/factors/([^/]+)/challenge)", route([&context, limiter](const httplib::Request& request) {
-                return challenge(context, *limiter, request);
-              }));
-  server.Post(R"(/auth/v1/factors/([^/]+)/verify)", route([&context, limiter](const httplib::Request& request) {
-                return verify(context, *limiter, request);
-              }));
-  server.Delete(R"(/auth/v1/factors/([^/]+))",
-                route([&context](const httplib::Request& request) { return unenroll(context, request); }));
+void add_factor_routes(httplib::Server& server, Context& context,
+                       std::shared_ptr<RateLimiter> limiter) {
+    server.Post("/auth/v1/factors", route([&context](const httplib::Request& request) {
+                    return enroll(context, request);
+                }));
+    server.Post(R"(/auth/v1/factors/([^/]+)/challenge)",
+                route([&context, limiter](const httplib::Request& request) {
+                    return challenge(context, *limiter, request);
+                }));
+    server.Post(R"(/auth/v1/factors/([^/]+)/verify)",
+                route([&context, limiter](const httplib::Request& request) {
+                    return verify(context, *limiter, request);
+                }));
+    server.Delete(R"(/auth/v1/factors/([^/]+))", route([&context](const httplib::Request& request) {
+                      return unenroll(context, request);
+                  }));
 }
 
 }  // namespace dovrane::backend::auth

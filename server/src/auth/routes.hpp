@@ -11,11 +11,14 @@
 namespace dovrane::backend::auth {
 
 /** Sign-up, tokens (password and refresh), the current user, sign-out. */
-void add_account_routes(httplib::Server& server, Context& context, std::shared_ptr<RateLimiter> limiter);
+void add_account_routes(httplib::Server& server, Context& context,
+                        std::shared_ptr<RateLimiter> limiter);
 /** The password-reset e-mail and the link it carries. */
-void add_recovery_routes(httplib::Server& server, Context& context, std::shared_ptr<RateLimiter> limiter);
+void add_recovery_routes(httplib::Server& server, Context& context,
+                         std::shared_ptr<RateLimiter> limiter);
 /** TOTP enrolment, challenges, verification and removal. */
-void add_factor_routes(httplib::Server& server, Context& context, std::shared_ptr<RateLimiter> limiter);
+void add_factor_routes(httplib::Server& server, Context& context,
+                       std::shared_ptr<RateLimiter> limiter);
 
 /** The answer when too many attempts came from one address or for one account. */
 inline constexpr const char* kTooManyRequests = "Too many requests. Please try again later.";

@@ -25,13 +25,15 @@ std::string code_for_step(std::string_view secret, std::int64_t step);
  * code is ever accepted twice.
  */
 std::optional<std::int64_t> accepted_step(std::string_view secret, std::string_view code,
-                                          std::int64_t now, std::optional<std::int64_t> last_accepted_step);
+                                          std::int64_t now,
+                                          std::optional<std::int64_t> last_accepted_step);
 
 /** A fresh random secret of kSecretBytes raw bytes. */
 std::string new_secret();
 
 /** otpauth://totp/<issuer>:<account>?secret=…&issuer=…, the address authenticator apps read. */
-std::string otpauth_uri(std::string_view issuer, std::string_view account, std::string_view base32_secret);
+std::string otpauth_uri(std::string_view issuer, std::string_view account,
+                        std::string_view base32_secret);
 
 /**
  * The secret encrypted and authenticated under a key derived from `key_material` (the

@@ -11,34 +11,34 @@
 namespace dovrane::backend {
 
 struct Config {
-  std::string data_dir;
-  std::string listen_host = "127.0.0.1";
-  int port = 54321;
-  /** libpq connection string of the database. */
-  std::string database_url;
-  /** The database owner's connection string, for migrations only. */
-  std::string admin_database_url;
-  std::string jwt_secret;
-  /** The address this backend is reached at, for links it writes (e-mails, signed URLs). */
-  std::string public_url = "http://127.0.0.1:54321";
-  /** The public web site; password-reset links lead there. */
-  std::string site_origin = "https://dovrane.app";
-  /** smtp://user:password@host:port; empty writes e-mails to the outbox instead. */
-  std::string smtp_url;
-  std::string mail_from = "Dovrane <no-reply@dovrane.local>";
-  std::int64_t storage_max_bytes = 50LL * 1024 * 1024;
-  int pool_size = 10;
-  /** Threads answering HTTP; each open keep-alive connection holds one. */
-  int http_workers = 64;
-  /** Every request in the log, not only failures. */
-  bool log_requests = false;
-  int access_token_seconds = 3600;
-  /** How long a used refresh token may still be exchanged (a second tab racing the first). */
-  int refresh_reuse_seconds = 10;
-  int argon2_ops_limit = 2;
-  std::size_t argon2_mem_limit = 19 * 1024 * 1024;
-  /** Attempts per address and e-mail per minute for sign-in, recovery and second factors. */
-  int rate_limit_per_minute = 30;
+    std::string data_dir;
+    std::string listen_host = "127.0.0.1";
+    int port = 54321;
+    /** libpq connection string of the database. */
+    std::string database_url;
+    /** The database owner's connection string, for migrations only. */
+    std::string admin_database_url;
+    std::string jwt_secret;
+    /** The address this backend is reached at, for links it writes (e-mails, signed URLs). */
+    std::string public_url = "http://127.0.0.1:54321";
+    /** The public web site; password-reset links lead there. */
+    std::string site_origin = "https://dovrane.app";
+    /** smtp://user:password@host:port; empty writes e-mails to the outbox instead. */
+    std::string smtp_url;
+    std::string mail_from = "Dovrane <no-reply@dovrane.local>";
+    std::int64_t storage_max_bytes = 50LL * 1024 * 1024;
+    int pool_size = 10;
+    /** Threads answering HTTP; each open keep-alive connection holds one. */
+    int http_workers = 64;
+    /** Every request in the log, not only failures. */
+    bool log_requests = false;
+    int access_token_seconds = 3600;
+    /** How long a used refresh token may still be exchanged (a second tab racing the first). */
+    int refresh_reuse_seconds = 10;
+    int argon2_ops_limit = 2;
+    std::size_t argon2_mem_limit = 19 * 1024 * 1024;
+    /** Attempts per address and e-mail per minute for sign-in, recovery and second factors. */
+    int rate_limit_per_minute = 30;
 };
 
 /** KEY=VALUE lines; blank lines and # comments are skipped, values may be quoted. */

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +16,8 @@ namespace dovrane::backend::http {
 
 /** An answer that is not a success: the status and the JSON body in the API's own shape. */
 struct ApiError {
-  int status = 500;
-  nlohmann::json body;
+    int status = 500;
+    nlohmann::json body;
 };
 
 /** PostgREST's shape: code, message, details, hint. */
@@ -34,12 +34,12 @@ void send_error(httplib::Response& response, const ApiError& error);
 
 /** Who is calling: the database role to act as and the verified claims. */
 struct Caller {
-  std::string role;
-  nlohmann::json claims;
-  /** The claims as JSON text, as they are handed to the database. */
-  std::string claims_text;
-  /** The `sub` claim of a signed-in user; empty for the anon and service roles. */
-  std::string user_id;
+    std::string role;
+    nlohmann::json claims;
+    /** The claims as JSON text, as they are handed to the database. */
+    std::string claims_text;
+    /** The `sub` claim of a signed-in user; empty for the anon and service roles. */
+    std::string user_id;
 };
 
 enum class ErrorShape { Rest, Auth, Storage };
@@ -56,7 +56,8 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
 std::int64_t now_seconds();
 
 /** The request's JSON body; an empty body is an empty object. */
-std::expected<nlohmann::json, ApiError> json_body(const httplib::Request& request, ErrorShape shape);
+std::expected<nlohmann::json, ApiError> json_body(const httplib::Request& request,
+                                                  ErrorShape shape);
 
 /** Decodes %XX and, where `plus_is_space`, '+' as a space; nullopt on a broken escape. */
 std::optional<std::string> percent_decode(std::string_view text, bool plus_is_space);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,10 @@ namespace dovrane::backend::jwt {
 std::string sign(const nlohmann::json& claims, std::string_view secret);
 
 struct VerifyOptions {
-  /** Seconds since the epoch. */
-  std::int64_t now = 0;
-  /** When the token names an audience it must be this one. */
-  std::string_view audience = "authenticated";
+    /** Seconds since the epoch. */
+    std::int64_t now = 0;
+    /** When the token names an audience it must be this one. */
+    std::string_view audience = "authenticated";
 };
 
 /**

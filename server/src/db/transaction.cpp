@@ -3,56 +3,57 @@
 namespace dovrane::backend::db {
 
 std::pair<std::string, pg::Params> set_caller_statement(const http::Caller& caller) {
-  return {"SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true)",
-          {caller.role, caller.claims_text}};
+    return {"SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true)",
+            {caller.role, caller.claims_text}};
 }
 
 std::expected<void, pg::Error> begin_as(pg::Connection& connection, const http::Caller& caller) {
-  if (auto begun = connection.exec("BEGIN"); !begun) return std::unexpected(begun.error());
-  const auto [sql, params] = set_caller_statement(caller);
-  if (auto set = connection.exec(sql, params); !set) {
-    rollback(connection);
-    return std::unexpected(set.error());
-  }
-  return {};
+    if (auto begun = connection.exec("BEGIN"); !begun) return std::unexpected(begun.error());
+    const auto [sql, params] = set_caller_statement(caller);
+    if (auto set = connection.exec(sql, params); !set) {
+        rollback(connection);
+        return std::unexpected(set.error());
+    }
+    return {};
 }
 
 std::expected<void, pg::Error> begin_as_service(pg::Connection& connection) {
-  return begin_as(connection, {"service_role", {{"role", "service_role"}}, R"({"role":"service_role"})", ""});
+    return begin_as(connection,
+                    {"service_role", {{"role", "service_role"}}, R"({"role":"service_role"})", ""});
 }
 
 std::expected<void, pg::Error> commit(pg::Connection& connection) {
-  if (auto done = connection.exec("COMMIT"); !done) {
-    rollback(connection);
-    return std::unexpected(done.error());
-  }
-  return {};
+    if (auto done = connection.exec("COMMIT"); !done) {
+        rollback(connection);
+        return std::unexpected(done.error());
+    }
+    return {};
 }
 
 void rollback(pg::Connection& connection) { connection.run("ROLLBACK"); }
 
 int status_of(const pg::Error& error, bool signed_in) {
-  const std::string& code = error.sqlstate;
-  if (code == "42501") return signed_in ? 403 : 401;
-  if (code == "23505" || code == "23503") return 409;
-  if (code == "23502" || code == "23514" || code == "22P02" || code == "22023" ||
-      code == "22007" || code == "22008" || code == "22003" || code == "P0001" ||
-      code.starts_with("22") || code.starts_with("P0") || code == "55000") {
-    return 400;
-  }
-  if (code == "42883" || code == "42P01") return 404;
-  if (code == "40001" || code == "40P01") return 409;
-  if (code == "57014") return 504;
-  if (code.starts_with("08")) return 503;
-  if (code == "53300") return 503;
-  if (code.starts_with("42")) return 400;
-  return 500;
+    const std::string& code = error.sqlstate;
+    if (code == "42501") return signed_in ? 403 : 401;
+    if (code == "23505" || code == "23503") return 409;
+    if (code == "23502" || code == "23514" || code == "22P02" || code == "22023" ||
+        code == "22007" || code == "22008" || code == "22003" || code == "P0001" ||
+        code.starts_with("22") || code.starts_with("P0") || code == "55000") {
+        return 400;
+    }
+    if (code == "42883" || code == "42P01") return 404;
+    if (code == "40001" || code == "40P01") return 409;
+    if (code == "57014") return 504;
+    if (code.starts_with("08")) return 503;
+    if (code == "53300") return 503;
+    if (code.starts_with("42")) return 400;
+    return 500;
 }
 
 http::ApiError rest_error_of(const pg::Error& error, bool signed_in) {
-  return http::rest_error(status_of(error, signed_in), error.sqlstate, error.message,
-                          error.details.empty() ? std::nullopt : std::optional(error.details),
-                          error.hint.empty() ? std::nullopt : std::optional(error.hint));
+    return http::rest_error(status_of(error, signed_in), error.sqlstate, error.message,
+                            error.details.empty() ? std::nullopt : std::optional(error.details),
+                            error.hint.empty() ? std::nullopt : std::optional(error.hint));
 }
 
 }  // namespace dovrane::backend::db

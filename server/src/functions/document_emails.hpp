@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "mail/mailer.hpp"
@@ -19,10 +18,14 @@ std::string escape_html(const std::string& text);
  * `data` holds `quote` (a quotes row), `items`, `client` and `sender` (display_name,
  * company, email, phone) and `organisation` (or null). The error says what is missing.
  */
-std::expected<mail::Message, std::string> quote_email(const nlohmann::json& data, const std::string& site_origin);
+std::expected<mail::Message, std::string> quote_email(const nlohmann::json& data,
+                                                      const std::string& site_origin);
 /** As quote_email, with `invoice` in place of `quote`. */
-std::expected<mail::Message, std::string> invoice_email(const nlohmann::json& data, const std::string& site_origin);
-/** `certificate` (type_name, expiry_date), `property` (address, postcode, owner_name, owner_email), `sender`. */
-std::expected<mail::Message, std::string> landlord_reminder_email(const nlohmann::json& data, const std::string& today);
+std::expected<mail::Message, std::string> invoice_email(const nlohmann::json& data,
+                                                        const std::string& site_origin);
+/** `certificate` (type_name, expiry_date), `property` (address, postcode, owner_name, owner_email),
+ * `sender`. */
+std::expected<mail::Message, std::string> landlord_reminder_email(const nlohmann::json& data,
+                                                                  const std::string& today);
 
 }  // namespace dovrane::backend::functions

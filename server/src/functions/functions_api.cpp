@@ -11,177 +11,226 @@ namespace dovrane::backend::functions {
 namespace {
 
 // Payment and accounting services stay off until they are configured by their own release.
-constexpr const char* kUnconfigured[] = {"stripe-connect",    "stripe-disconnect", "stripe-create-payment",
-                                         "qb-token-exchange", "qb-disconnect",     "qb-sync-invoice",
-                                         "qb-check-payment",  "xero-token-exchange", "xero-disconnect",
-                                         "xero-sync-invoice", "xero-check-payment"};
+constexpr const char* kUnconfigured[] = {
+    "stripe-connect",  "stripe-disconnect", "stripe-create-payment", "qb-token-exchange",
+    "qb-disconnect",   "qb-sync-invoice",   "qb-check-payment",      "xero-token-exchange",
+    "xero-disconnect", "xero-sync-invoice", "xero-check-payment"};
 
 constexpr const char* kSenderSql =
-    "(SELECT json_build_object('display_name', u.display_name, 'company', u.company, 'email', u.email, 'phone', u.phone) "
+    "(SELECT json_build_object('display_name', u.display_name, 'company', u.company, 'email', "
+    "u.email, 'phone', u.phone) "
     "FROM dovrane.users u WHERE u.uid = auth.uid())";
 
 http::ApiError function_error(int status, const std::string& message) {
-  return {status, {{"error", message}}};
+    return {status, {{"error", message}}};
 }
 
 bool is_uuid(const nlohmann::json& value) {
-  static const std::regex kUuid("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
-  return value.is_string() && std::regex_match(value.get<std::string>(), kUuid);
+    static const std::regex kUuid(
+        "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
+    return value.is_string() && std::regex_match(value.get<std::string>(), kUuid);
 }
 
 std::string utc_now(const char* format) {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, format, &utc);
-  return text;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, format, &utc);
+    return text;
 }
 
 class FunctionsApi {
- public:
-  explicit FunctionsApi(Context& context) : context_(context) {}
+  public:
+    explicit FunctionsApi(Context& context) : context_(context) {}
 
-  void invoke(const httplib::Request& request, httplib::Response& response) {
-    const std::string name = request.matches[1];
-    for (const char* unconfigured : kUnconfigured) {
-      if (name == unconfigured) return http::send_error(response, function_error(501, "not configured"));
+    void invoke(const httplib::Request& request, httplib::Response& response) {
+        const std::string name = request.matches[1];
+        for (const char* unconfigured : kUnconfigured) {
+            if (name == unconfigured)
+                return http::send_error(response, function_error(501, "not configured"));
+        }
+        auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
+        if (!caller)
+            return http::send_error(response, function_error(401, "Sign in to use this function"));
+        if (caller->user_id.empty())
+            return http::send_error(response, function_error(401, "Sign in to use this function"));
+        auto body = http::json_body(request, http::ErrorShape::Rest);
+        if (!body || !body->is_object())
+            return http::send_error(response,
+                                    function_error(400, "The body must be a JSON object"));
+        if (name == "send-quote-email") return send_document(*caller, *body, response, true);
+        if (name == "send-invoice-email") return send_document(*caller, *body, response, false);
+        if (name == "send-landlord-reminder") return send_reminder(*caller, *body, response);
+        http::send_error(response, function_error(404, "Function not found"));
     }
-    auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
-    if (!caller) return http::send_error(response, function_error(401, "Sign in to use this function"));
-    if (caller->user_id.empty()) return http::send_error(response, function_error(401, "Sign in to use this function"));
-    auto body = http::json_body(request, http::ErrorShape::Rest);
-    if (!body || !body->is_object()) return http::send_error(response, function_error(400, "The body must be a JSON object"));
-    if (name == "send-quote-email") return send_document(*caller, *body, response, true);
-    if (name == "send-invoice-email") return send_document(*caller, *body, response, false);
-    if (name == "send-landlord-reminder") return send_reminder(*caller, *body, response);
-    http::send_error(response, function_error(404, "Function not found"));
-  }
 
-  void calendar_feed(const httplib::Request& request, httplib::Response& response) {
-    const nlohmann::json token = request.get_param_value("token");
-    if (!is_uuid(token)) return http::send_error(response, function_error(404, "Calendar not found"));
-    auto lease = context_.pool.acquire();
-    if (!lease) return http::send_error(response, function_error(503, lease.error()));
-    // The token is the only credential a calendar application can send, so the feed is read
-    // as the backend itself and limited to the token owner's own rows.
-    auto results = (*lease)->pipeline(
-        {{"SELECT set_config('role', 'service_role', true)", {}},
-         {"SELECT json_build_object("
-          "'certificates', coalesce((SELECT json_agg(json_build_object('id', c.id, 'date', c.expiry_date, 'type', c.type_name, "
-          "'address', p.address, 'postcode', p.postcode) ORDER BY c.expiry_date) FROM dovrane.certificates c "
-          "LEFT JOIN dovrane.properties p ON p.id = c.property_id WHERE c.issued_by_uid = u.uid "
-          "AND c.expiry_date IS NOT NULL AND NOT c.is_superseded), '[]'), "
-          "'jobs', coalesce((SELECT json_agg(json_build_object('id', j.id, 'date', j.scheduled_date, 'title', j.title, "
-          "'number', j.job_number, 'status', j.status, 'address', p.address) ORDER BY j.scheduled_date) FROM dovrane.jobs j "
-          "LEFT JOIN dovrane.properties p ON p.id = j.property_id WHERE (j.created_by_uid = u.uid OR j.assigned_to_uid = u.uid) "
-          "AND j.scheduled_date IS NOT NULL AND j.status <> 'cancelled'), '[]'))::text "
-          "FROM dovrane.users u WHERE u.calendar_token = $1",
-          {token.get<std::string>()}}});
-    if (!results) return http::send_error(response, function_error(500, "The calendar could not be read"));
-    if (results->back().rows() != 1) return http::send_error(response, function_error(404, "Calendar not found"));
-    const auto data = nlohmann::json::parse(results->back().value(0, 0));
-    std::vector<CalendarEvent> events;
-    for (const auto& certificate : data["certificates"]) {
-      std::string where = certificate["address"].is_string() ? certificate["address"].get<std::string>() : "";
-      if (certificate["postcode"].is_string() && !where.empty()) where += ", " + certificate["postcode"].get<std::string>();
-      events.push_back({"certificate-" + certificate["id"].get<std::string>() + "@dovrane",
-                        certificate["date"].get<std::string>(),
-                        certificate["type"].get<std::string>() + " expires" + (where.empty() ? "" : " — " + where),
-                        "Certificate expiry"});
+    void calendar_feed(const httplib::Request& request, httplib::Response& response) {
+        const nlohmann::json token = request.get_param_value("token");
+        if (!is_uuid(token))
+            return http::send_error(response, function_error(404, "Calendar not found"));
+        auto lease = context_.pool.acquire();
+        if (!lease) return http::send_error(response, function_error(503, lease.error()));
+        // The token is the only credential a calendar application can send, so the feed is read
+        // as the backend itself and limited to the token owner's own rows.
+        auto results = (*lease)->pipeline(
+            {{"SELECT set_config('role', 'service_role', true)", {}},
+             {"SELECT json_build_object("
+              "'certificates', coalesce((SELECT json_agg(json_build_object('id', c.id, 'date', "
+              "c.expiry_date, 'type', c.type_name, "
+              "'address', p.address, 'postcode', p.postcode) ORDER BY c.expiry_date) FROM "
+              "dovrane.certificates c "
+              "LEFT JOIN dovrane.properties p ON p.id = c.property_id WHERE c.issued_by_uid = "
+              "u.uid "
+              "AND c.expiry_date IS NOT NULL AND NOT c.is_superseded), '[]'), "
+              "'jobs', coalesce((SELECT json_agg(json_build_object('id', j.id, 'date', "
+              "j.scheduled_date, 'title', j.title, "
+              "'number', j.job_number, 'status', j.status, 'address', p.address) ORDER BY "
+              "j.scheduled_date) FROM dovrane.jobs j "
+              "LEFT JOIN dovrane.properties p ON p.id = j.property_id WHERE (j.created_by_uid = "
+              "u.uid OR j.assigned_to_uid = u.uid) "
+              "AND j.scheduled_date IS NOT NULL AND j.status <> 'cancelled'), '[]'))::text "
+              "FROM dovrane.users u WHERE u.calendar_token = $1",
+              {token.get<std::string>()}}});
+        if (!results)
+            return http::send_error(response,
+                                    function_error(500, "The calendar could not be read"));
+        if (results->back().rows() != 1)
+            return http::send_error(response, function_error(404, "Calendar not found"));
+        const auto data = nlohmann::json::parse(results->back().value(0, 0));
+        std::vector<CalendarEvent> events;
+        for (const auto& certificate : data["certificates"]) {
+            std::string where =
+                certificate["address"].is_string() ? certificate["address"].get<std::string>() : "";
+            if (certificate["postcode"].is_string() && !where.empty())
+                where += ", " + certificate["postcode"].get<std::string>();
+            events.push_back({"certificate-" + certificate["id"].get<std::string>() + "@dovrane",
+                              certificate["date"].get<std::string>(),
+                              certificate["type"].get<std::string>() + " expires" +
+                                  (where.empty() ? "" : " — " + where),
+                              "Certificate expiry"});
+        }
+        for (const auto& job : data["jobs"]) {
+            const std::string number =
+                job["number"].is_string() ? job["number"].get<std::string>() + ": " : "";
+            events.push_back({"job-" + job["id"].get<std::string>() + "@dovrane",
+                              job["date"].get<std::string>(),
+                              number + job["title"].get<std::string>(),
+                              job["address"].is_string() ? job["address"].get<std::string>() : ""});
+        }
+        response.status = 200;
+        response.set_header("Cache-Control", "no-cache");
+        response.set_content(calendar("Dovrane", events, utc_now("%Y%m%dT%H%M%SZ")),
+                             "text/calendar; charset=utf-8");
     }
-    for (const auto& job : data["jobs"]) {
-      const std::string number = job["number"].is_string() ? job["number"].get<std::string>() + ": " : "";
-      events.push_back({"job-" + job["id"].get<std::string>() + "@dovrane", job["date"].get<std::string>(),
-                        number + job["title"].get<std::string>(),
-                        job["address"].is_string() ? job["address"].get<std::string>() : ""});
-    }
-    response.status = 200;
-    response.set_header("Cache-Control", "no-cache");
-    response.set_content(calendar("Dovrane", events, utc_now("%Y%m%dT%H%M%SZ")), "text/calendar; charset=utf-8");
-  }
 
- private:
-  void send_document(const http::Caller& caller, const nlohmann::json& body, httplib::Response& response, bool quote) {
-    const char* key = quote ? "quoteId" : "invoiceId";
-    if (!body.contains(key) || !is_uuid(body[key])) {
-      return http::send_error(response, function_error(400, std::string(key) + " must be a document id"));
+  private:
+    void send_document(const http::Caller& caller, const nlohmann::json& body,
+                       httplib::Response& response, bool quote) {
+        const char* key = quote ? "quoteId" : "invoiceId";
+        if (!body.contains(key) || !is_uuid(body[key])) {
+            return http::send_error(
+                response, function_error(400, std::string(key) + " must be a document id"));
+        }
+        const std::string table = quote ? "quotes" : "invoices";
+        const std::string sql =
+            "SELECT json_build_object('" + std::string(quote ? "quote" : "invoice") +
+            "', to_json(d), "
+            "'items', coalesce((SELECT json_agg(i ORDER BY i.sort_order) FROM dovrane." +
+            (quote ? "quote_items" : "invoice_items") + " i WHERE i." +
+            (quote ? "quote_id" : "invoice_id") +
+            " = d.id), '[]'), "
+            "'client', (SELECT json_build_object('name', c.name, 'email', c.email) FROM "
+            "dovrane.clients c WHERE c.id = d.client_id), "
+            "'organisation', (SELECT json_build_object('name', o.name) FROM dovrane.organisations "
+            "o WHERE o.id = d.org_id), "
+            "'sender', " +
+            kSenderSql + ")::text FROM dovrane." + table + " d WHERE d.id = $1::uuid";
+        auto lease = context_.pool.acquire();
+        if (!lease) return http::send_error(response, function_error(503, lease.error()));
+        if (auto begun = db::begin_as(**lease, caller); !begun)
+            return http::send_error(response, function_error(500, begun.error().message));
+        auto row = (*lease)->exec(sql, {body[key].get<std::string>()});
+        if (!row || row->rows() != 1) {
+            db::rollback(**lease);
+            return http::send_error(
+                response, function_error(404, quote ? "Quote not found" : "Invoice not found"));
+        }
+        const auto data = nlohmann::json::parse(row->value(0, 0));
+        auto message = quote ? quote_email(data, context_.config.site_origin)
+                             : invoice_email(data, context_.config.site_origin);
+        if (!message) {
+            db::rollback(**lease);
+            return http::send_error(response, function_error(400, message.error()));
+        }
+        // Recorded as sent in the same transaction, committed only once the e-mail has gone.
+        auto marked = (*lease)->exec(
+            "UPDATE dovrane." + table +
+                " SET status = CASE WHEN status = 'draft' THEN 'sent' ELSE status END, "
+                "sent_at = now() WHERE id = $1::uuid",
+            {body[key].get<std::string>()});
+        if (!marked) {
+            db::rollback(**lease);
+            return http::send_error(response, function_error(403, marked.error().message));
+        }
+        if (auto sent = context_.mailer.send(*message); !sent) {
+            db::rollback(**lease);
+            return http::send_error(response, function_error(502, sent.error()));
+        }
+        if (auto committed = db::commit(**lease); !committed) {
+            return http::send_error(response, function_error(500, committed.error().message));
+        }
+        http::send_json(response, 200, {{"success", true}});
     }
-    const std::string table = quote ? "quotes" : "invoices";
-    const std::string sql =
-        "SELECT json_build_object('" + std::string(quote ? "quote" : "invoice") + "', to_json(d), "
-        "'items', coalesce((SELECT json_agg(i ORDER BY i.sort_order) FROM dovrane." + (quote ? "quote_items" : "invoice_items") +
-        " i WHERE i." + (quote ? "quote_id" : "invoice_id") + " = d.id), '[]'), "
-        "'client', (SELECT json_build_object('name', c.name, 'email', c.email) FROM dovrane.clients c WHERE c.id = d.client_id), "
-        "'organisation', (SELECT json_build_object('name', o.name) FROM dovrane.organisations o WHERE o.id = d.org_id), "
-        "'sender', " + kSenderSql + ")::text FROM dovrane." + table + " d WHERE d.id = $1::uuid";
-    auto lease = context_.pool.acquire();
-    if (!lease) return http::send_error(response, function_error(503, lease.error()));
-    if (auto begun = db::begin_as(**lease, caller); !begun) return http::send_error(response, function_error(500, begun.error().message));
-    auto row = (*lease)->exec(sql, {body[key].get<std::string>()});
-    if (!row || row->rows() != 1) {
-      db::rollback(**lease);
-      return http::send_error(response, function_error(404, quote ? "Quote not found" : "Invoice not found"));
-    }
-    const auto data = nlohmann::json::parse(row->value(0, 0));
-    auto message = quote ? quote_email(data, context_.config.site_origin) : invoice_email(data, context_.config.site_origin);
-    if (!message) {
-      db::rollback(**lease);
-      return http::send_error(response, function_error(400, message.error()));
-    }
-    // Recorded as sent in the same transaction, committed only once the e-mail has gone.
-    auto marked = (*lease)->exec("UPDATE dovrane." + table +
-                                     " SET status = CASE WHEN status = 'draft' THEN 'sent' ELSE status END, "
-                                     "sent_at = now() WHERE id = $1::uuid",
-                                 {body[key].get<std::string>()});
-    if (!marked) {
-      db::rollback(**lease);
-      return http::send_error(response, function_error(403, marked.error().message));
-    }
-    if (auto sent = context_.mailer.send(*message); !sent) {
-      db::rollback(**lease);
-      return http::send_error(response, function_error(502, sent.error()));
-    }
-    if (auto committed = db::commit(**lease); !committed) {
-      return http::send_error(response, function_error(500, committed.error().message));
-    }
-    http::send_json(response, 200, {{"success", true}});
-  }
 
-  void send_reminder(const http::Caller& caller, const nlohmann::json& body, httplib::Response& response) {
-    if (!body.contains("certificateId") || !is_uuid(body["certificateId"]) || !body.contains("propertyId") ||
-        !is_uuid(body["propertyId"])) {
-      return http::send_error(response, function_error(400, "certificateId and propertyId must be ids"));
+    void send_reminder(const http::Caller& caller, const nlohmann::json& body,
+                       httplib::Response& response) {
+        if (!body.contains("certificateId") || !is_uuid(body["certificateId"]) ||
+            !body.contains("propertyId") || !is_uuid(body["propertyId"])) {
+            return http::send_error(
+                response, function_error(400, "certificateId and propertyId must be ids"));
+        }
+        // Who is written to and what is said come from the rows the caller may read, never
+        // from the request, so the function cannot be used to mail arbitrary people.
+        const std::string sql =
+            "SELECT json_build_object('certificate', (SELECT json_build_object('type_name', "
+            "c.type_name, 'expiry_date', c.expiry_date) "
+            "FROM dovrane.certificates c WHERE c.id = $1::uuid AND c.property_id = $2::uuid AND "
+            "c.issued_by_uid = auth.uid()), "
+            "'property', (SELECT json_build_object('address', p.address, 'postcode', p.postcode, "
+            "'owner_name', p.owner_name, "
+            "'owner_email', p.owner_email) FROM dovrane.properties p WHERE p.id = $2::uuid), "
+            "'organisation', (SELECT json_build_object('name', o.name) FROM dovrane.organisations "
+            "o JOIN dovrane.users u "
+            "ON u.org_id = o.id WHERE u.uid = auth.uid()), 'sender', " +
+            std::string(kSenderSql) + ")::text";
+        auto lease = context_.pool.acquire();
+        if (!lease) return http::send_error(response, function_error(503, lease.error()));
+        auto results = (*lease)->pipeline(
+            {db::set_caller_statement(caller),
+             {sql,
+              {body["certificateId"].get<std::string>(), body["propertyId"].get<std::string>()}}});
+        if (!results)
+            return http::send_error(response, function_error(500, results.error().message));
+        auto message = landlord_reminder_email(nlohmann::json::parse(results->back().value(0, 0)),
+                                               utc_now("%Y-%m-%d"));
+        if (!message) return http::send_error(response, function_error(400, message.error()));
+        if (auto sent = context_.mailer.send(*message); !sent)
+            return http::send_error(response, function_error(502, sent.error()));
+        http::send_json(response, 200, {{"success", true}});
     }
-    // Who is written to and what is said come from the rows the caller may read, never
-    // from the request, so the function cannot be used to mail arbitrary people.
-    const std::string sql =
-        "SELECT json_build_object('certificate', (SELECT json_build_object('type_name', c.type_name, 'expiry_date', c.expiry_date) "
-        "FROM dovrane.certificates c WHERE c.id = $1::uuid AND c.property_id = $2::uuid AND c.issued_by_uid = auth.uid()), "
-        "'property', (SELECT json_build_object('address', p.address, 'postcode', p.postcode, 'owner_name', p.owner_name, "
-        "'owner_email', p.owner_email) FROM dovrane.properties p WHERE p.id = $2::uuid), "
-        "'organisation', (SELECT json_build_object('name', o.name) FROM dovrane.organisations o JOIN dovrane.users u "
-        "ON u.org_id = o.id WHERE u.uid = auth.uid()), 'sender', " + std::string(kSenderSql) + ")::text";
-    auto lease = context_.pool.acquire();
-    if (!lease) return http::send_error(response, function_error(503, lease.error()));
-    auto results = (*lease)->pipeline(
-        {db::set_caller_statement(caller), {sql, {body["certificateId"].get<std::string>(), body["propertyId"].get<std::string>()}}});
-    if (!results) return http::send_error(response, function_error(500, results.error().message));
-    auto message = landlord_reminder_email(nlohmann::json::parse(results->back().value(0, 0)), utc_now("%Y-%m-%d"));
-    if (!message) return http::send_error(response, function_error(400, message.error()));
-    if (auto sent = context_.mailer.send(*message); !sent) return http::send_error(response, function_error(502, sent.error()));
-    http::send_json(response, 200, {{"success", true}});
-  }
 
-  Context& context_;
+    Context& context_;
 };
 
 }  // namespace
 
 void register_routes(httplib::Server& server, Context& context) {
-  auto api = std::make_shared<FunctionsApi>(context);
-  server.Get("/functions/v1/calendar-feed", [api](const auto& q, auto& r) { api->calendar_feed(q, r); });
-  server.Post(R"(/functions/v1/([a-z0-9-]+))", [api](const auto& q, auto& r) { api->invoke(q, r); });
+    auto api = std::make_shared<FunctionsApi>(context);
+    server.Get("/functions/v1/calendar-feed",
+               [api](const auto& q, auto& r) { api->calendar_feed(q, r); });
+    server.Post(R"(/functions/v1/([a-z0-9-]+))",
+                [api](const auto& q, auto& r) { api->invoke(q, r); });
 }
 
 }  // namespace dovrane::backend::functions

@@ -10,14 +10,14 @@
 namespace dovrane::backend::mail {
 
 struct Message {
-  /** One plain address, e.g. "someone@example.com". */
-  std::string to;
-  std::string subject;
-  std::string text;
-  std::string html;
-  /** An optional display name for the recipient. */
-  std::string to_name;
-  std::string reply_to;
+    /** One plain address, e.g. "someone@example.com". */
+    std::string to;
+    std::string subject;
+    std::string text;
+    std::string html;
+    /** An optional display name for the recipient. */
+    std::string to_name;
+    std::string reply_to;
 };
 
 /** A plausible single e-mail address with no spaces, line breaks or angle brackets. */
@@ -28,13 +28,13 @@ std::string compose(const Message& message, const std::string& from, const std::
                     const std::string& date);
 
 class Mailer {
- public:
-  explicit Mailer(const Config& config) : config_(config) {}
-  /** Delivers the message; the error says why it could not be delivered or written. */
-  std::expected<void, std::string> send(const Message& message) const;
+  public:
+    explicit Mailer(const Config& config) : config_(config) {}
+    /** Delivers the message; the error says why it could not be delivered or written. */
+    std::expected<void, std::string> send(const Message& message) const;
 
- private:
-  const Config& config_;
+  private:
+    const Config& config_;
 };
 
 }  // namespace dovrane::backend::mail

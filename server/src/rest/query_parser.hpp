@@ -14,8 +14,8 @@
 namespace dovrane::backend::rest {
 
 struct ParseError {
-  std::string message;
-  std::string details;
+    std::string message;
+    std::string details;
 };
 
 enum class Op { Eq, Neq, Gt, Gte, Lt, Lte, Like, Ilike, Match, Imatch, Is, In, Cs, Cd, Ov };
@@ -24,53 +24,53 @@ struct Condition;
 
 /** `column=[not.]op.value`, or one term inside or=(…). */
 struct Filter {
-  std::string column;
-  Op op = Op::Eq;
-  bool negated = false;
-  /** The operand as written (wildcards already turned into %), for every op but In. */
-  std::string value;
-  /** The operands of In, unquoted. */
-  std::vector<std::string> list;
+    std::string column;
+    Op op = Op::Eq;
+    bool negated = false;
+    /** The operand as written (wildcards already turned into %), for every op but In. */
+    std::string value;
+    /** The operands of In, unquoted. */
+    std::vector<std::string> list;
 };
 
 /** or=(…) / and=(…), possibly negated, nesting further conditions. */
 struct Logic {
-  bool is_or = true;
-  bool negated = false;
-  std::vector<Condition> children;
+    bool is_or = true;
+    bool negated = false;
+    std::vector<Condition> children;
 };
 
 struct Condition {
-  std::unique_ptr<Filter> filter;
-  std::unique_ptr<Logic> logic;
+    std::unique_ptr<Filter> filter;
+    std::unique_ptr<Logic> logic;
 };
 
 struct SelectItem {
-  /** "*" for every column. */
-  std::string column;
-  /** The key in the answer; the column name when no alias is given. */
-  std::string alias;
+    /** "*" for every column. */
+    std::string column;
+    /** The key in the answer; the column name when no alias is given. */
+    std::string alias;
 };
 
 struct OrderTerm {
-  std::string column;
-  bool descending = false;
-  /** Absent: PostgreSQL's default for the direction. */
-  std::optional<bool> nulls_first;
+    std::string column;
+    bool descending = false;
+    /** Absent: PostgreSQL's default for the direction. */
+    std::optional<bool> nulls_first;
 };
 
 struct Query {
-  /** Empty means every column. */
-  std::vector<SelectItem> select;
-  /** Joined with AND. */
-  std::vector<Condition> conditions;
-  std::vector<OrderTerm> order;
-  std::optional<std::int64_t> limit;
-  std::optional<std::int64_t> offset;
-  std::vector<std::string> on_conflict;
-  std::vector<std::string> columns;
-  /** Every other key=value pair, in order: procedure arguments of a GET /rpc/ call. */
-  std::vector<std::pair<std::string, std::string>> others;
+    /** Empty means every column. */
+    std::vector<SelectItem> select;
+    /** Joined with AND. */
+    std::vector<Condition> conditions;
+    std::vector<OrderTerm> order;
+    std::optional<std::int64_t> limit;
+    std::optional<std::int64_t> offset;
+    std::vector<std::string> on_conflict;
+    std::vector<std::string> columns;
+    /** Every other key=value pair, in order: procedure arguments of a GET /rpc/ call. */
+    std::vector<std::pair<std::string, std::string>> others;
 };
 
 /** Bounds that keep a hostile query string from costing unbounded work. */

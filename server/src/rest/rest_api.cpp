@@ -12,225 +12,270 @@ namespace {
 constexpr std::string_view kObjectType = "application/vnd.pgrst.object+json";
 
 struct Preferences {
-  Returning returning = Returning::Minimal;
-  bool count = false;
-  Conflict conflict = Conflict::Error;
+    Returning returning = Returning::Minimal;
+    bool count = false;
+    Conflict conflict = Conflict::Error;
 };
 
 Preferences preferences_of(const httplib::Request& request) {
-  Preferences preferences;
-  const auto count = request.get_header_value_count("Prefer");
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string value = request.get_header_value("Prefer", i);
-    std::string_view header = value;
-    while (!header.empty()) {
-      auto comma = header.find(',');
-      std::string_view item = header.substr(0, comma);
-      while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-      while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-      if (item == "return=representation") preferences.returning = Returning::Representation;
-      else if (item == "return=minimal" || item == "return=headers-only") preferences.returning = Returning::Minimal;
-      else if (item.starts_with("count=")) preferences.count = true;
-      else if (item == "resolution=merge-duplicates") preferences.conflict = Conflict::Merge;
-      else if (item == "resolution=ignore-duplicates") preferences.conflict = Conflict::Ignore;
-      header = comma == std::string_view::npos ? std::string_view{} : header.substr(comma + 1);
+    Preferences preferences;
+    const auto count = request.get_header_value_count("Prefer");
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string value = request.get_header_value("Prefer", i);
+        std::string_view header = value;
+        while (!header.empty()) {
+            auto comma = header.find(',');
+            std::string_view item = header.substr(0, comma);
+            while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+            while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+            if (item == "return=representation")
+                preferences.returning = Returning::Representation;
+            else if (item == "return=minimal" || item == "return=headers-only")
+                preferences.returning = Returning::Minimal;
+            else if (item.starts_with("count="))
+                preferences.count = true;
+            else if (item == "resolution=merge-duplicates")
+                preferences.conflict = Conflict::Merge;
+            else if (item == "resolution=ignore-duplicates")
+                preferences.conflict = Conflict::Ignore;
+            header =
+                comma == std::string_view::npos ? std::string_view{} : header.substr(comma + 1);
+        }
     }
-  }
-  return preferences;
+    return preferences;
 }
 
 bool wants_object(const httplib::Request& request) {
-  return request.get_header_value("Accept").find(kObjectType) != std::string::npos;
+    return request.get_header_value("Accept").find(kObjectType) != std::string::npos;
 }
 
 http::ApiError build_error(const BuildError& error) {
-  return http::rest_error(error.status, error.code, error.message,
-                          error.details.empty() ? std::nullopt : std::optional(error.details),
-                          error.hint.empty() ? std::nullopt : std::optional(error.hint));
+    return http::rest_error(error.status, error.code, error.message,
+                            error.details.empty() ? std::nullopt : std::optional(error.details),
+                            error.hint.empty() ? std::nullopt : std::optional(error.hint));
 }
 
 /** Accept-Profile (reads) or Content-Profile (writes), when given, must name the one schema. */
 std::optional<http::ApiError> check_profile(const httplib::Request& request) {
-  const bool read = request.method == "GET" || request.method == "HEAD";
-  const std::string profile = request.get_header_value(read ? "Accept-Profile" : "Content-Profile");
-  if (profile.empty() || profile == "dovrane") return std::nullopt;
-  return http::rest_error(406, "PGRST106", "The schema must be one of the following: dovrane");
+    const bool read = request.method == "GET" || request.method == "HEAD";
+    const std::string profile =
+        request.get_header_value(read ? "Accept-Profile" : "Content-Profile");
+    if (profile.empty() || profile == "dovrane") return std::nullopt;
+    return http::rest_error(406, "PGRST106", "The schema must be one of the following: dovrane");
 }
 
 /** A Range header ("0-9") becomes offset and limit unless the query string gave them. */
 void apply_range(const httplib::Request& request, Query& query) {
-  const std::string range = request.get_header_value("Range");
-  const auto dash = range.find('-');
-  if (range.empty() || dash == std::string::npos || query.limit || query.offset) return;
-  try {
-    const long long first = std::stoll(range.substr(0, dash));
-    query.offset = first;
-    if (dash + 1 < range.size()) {
-      const long long last = std::stoll(range.substr(dash + 1));
-      if (last >= first) query.limit = last - first + 1;
+    const std::string range = request.get_header_value("Range");
+    const auto dash = range.find('-');
+    if (range.empty() || dash == std::string::npos || query.limit || query.offset) return;
+    try {
+        const long long first = std::stoll(range.substr(0, dash));
+        query.offset = first;
+        if (dash + 1 < range.size()) {
+            const long long last = std::stoll(range.substr(dash + 1));
+            if (last >= first) query.limit = last - first + 1;
+        }
+    } catch (const std::exception&) {
+        // An unreadable range is ignored, as the query string is what the client relies on.
     }
-  } catch (const std::exception&) {
-    // An unreadable range is ignored, as the query string is what the client relies on.
-  }
 }
 
-std::string content_range(std::int64_t offset, std::int64_t rows, std::optional<std::int64_t> total) {
-  const std::string of = total ? std::to_string(*total) : "*";
-  if (rows == 0) return "*/" + of;
-  return std::to_string(offset) + "-" + std::to_string(offset + rows - 1) + "/" + of;
+std::string content_range(std::int64_t offset, std::int64_t rows,
+                          std::optional<std::int64_t> total) {
+    const std::string of = total ? std::to_string(*total) : "*";
+    if (rows == 0) return "*/" + of;
+    return std::to_string(offset) + "-" + std::to_string(offset + rows - 1) + "/" + of;
 }
 
 std::int64_t to_int(std::string_view text) {
-  std::int64_t value = 0;
-  for (const char c : text) value = value * 10 + (c - '0');
-  return value;
+    std::int64_t value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
 }
 
 class RestApi {
- public:
-  explicit RestApi(Context& context) : context_(context) {}
+  public:
+    explicit RestApi(Context& context) : context_(context) {}
 
-  void table(const httplib::Request& request, httplib::Response& response) {
-    auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
-    if (!caller) return http::send_error(response, caller.error());
-    if (auto error = check_profile(request)) return http::send_error(response, *error);
-    auto catalogue = schema_.get(context_.pool);
-    if (!catalogue) return http::send_error(response, http::rest_error(503, "PGRST002", catalogue.error()));
-    const std::string name = request.matches[1];
-    const Table* table = (*catalogue)->table(name);
-    if (table == nullptr) {
-      return http::send_error(response, http::rest_error(404, "PGRST205",
-                                                         "Could not find the table 'dovrane." + name + "' in the schema cache"));
-    }
-    auto query = parse_query(http::raw_query(request));
-    if (!query) {
-      return http::send_error(response, http::rest_error(400, "PGRST100", "\"failed to parse query\" (" + query.error().message + ")",
-                                                         query.error().details.empty() ? std::nullopt : std::optional(query.error().details)));
-    }
-    apply_range(request, *query);
-    const Preferences preferences = preferences_of(request);
-    const bool single = wants_object(request);
-    const bool read = request.method == "GET" || request.method == "HEAD";
+    void table(const httplib::Request& request, httplib::Response& response) {
+        auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
+        if (!caller) return http::send_error(response, caller.error());
+        if (auto error = check_profile(request)) return http::send_error(response, *error);
+        auto catalogue = schema_.get(context_.pool);
+        if (!catalogue)
+            return http::send_error(response, http::rest_error(503, "PGRST002", catalogue.error()));
+        const std::string name = request.matches[1];
+        const Table* table = (*catalogue)->table(name);
+        if (table == nullptr) {
+            return http::send_error(response,
+                                    http::rest_error(404, "PGRST205",
+                                                     "Could not find the table 'dovrane." + name +
+                                                         "' in the schema cache"));
+        }
+        auto query = parse_query(http::raw_query(request));
+        if (!query) {
+            return http::send_error(
+                response,
+                http::rest_error(
+                    400, "PGRST100", "\"failed to parse query\" (" + query.error().message + ")",
+                    query.error().details.empty() ? std::nullopt
+                                                  : std::optional(query.error().details)));
+        }
+        apply_range(request, *query);
+        const Preferences preferences = preferences_of(request);
+        const bool single = wants_object(request);
+        const bool read = request.method == "GET" || request.method == "HEAD";
 
-    std::expected<Statement, BuildError> statement = std::unexpected(BuildError{});
-    nlohmann::json body;
-    if (!read && request.method != "DELETE") {
-      auto parsed = http::json_body(request, http::ErrorShape::Rest);
-      if (!parsed) return http::send_error(response, parsed.error());
-      body = std::move(*parsed);
-    }
-    // A single-object write is undone when it touched other than one row.
-    const Returning returning = single ? Returning::Representation : preferences.returning;
-    if (read) statement = build_select(**catalogue, *table, *query, preferences.count);
-    else if (request.method == "POST") statement = build_insert(**catalogue, *table, *query, body, returning, preferences.conflict);
-    else if (request.method == "PATCH") statement = build_update(**catalogue, *table, *query, body, returning);
-    else statement = build_delete(**catalogue, *table, *query, returning);
-    if (!statement) return http::send_error(response, build_error(statement.error()));
+        std::expected<Statement, BuildError> statement = std::unexpected(BuildError{});
+        nlohmann::json body;
+        if (!read && request.method != "DELETE") {
+            auto parsed = http::json_body(request, http::ErrorShape::Rest);
+            if (!parsed) return http::send_error(response, parsed.error());
+            body = std::move(*parsed);
+        }
+        // A single-object write is undone when it touched other than one row.
+        const Returning returning = single ? Returning::Representation : preferences.returning;
+        if (read)
+            statement = build_select(**catalogue, *table, *query, preferences.count);
+        else if (request.method == "POST")
+            statement =
+                build_insert(**catalogue, *table, *query, body, returning, preferences.conflict);
+        else if (request.method == "PATCH")
+            statement = build_update(**catalogue, *table, *query, body, returning);
+        else
+            statement = build_delete(**catalogue, *table, *query, returning);
+        if (!statement) return http::send_error(response, build_error(statement.error()));
 
-    auto lease = context_.pool.acquire();
-    if (!lease) return http::send_error(response, http::rest_error(503, "PGRST000", lease.error()));
-    const bool explicit_transaction = single && !read;
-    std::vector<std::pair<std::string, pg::Params>> statements;
-    if (explicit_transaction) statements.emplace_back("BEGIN", pg::Params{});
-    statements.push_back(db::set_caller_statement(*caller));
-    statements.emplace_back(statement->sql, statement->params);
-    auto results = (*lease)->pipeline(statements);
-    const bool signed_in = caller->role != "anon";
-    if (!results) {
-      if (explicit_transaction) db::rollback(**lease);
-      return http::send_error(response, db::rest_error_of(results.error(), signed_in));
+        auto lease = context_.pool.acquire();
+        if (!lease)
+            return http::send_error(response, http::rest_error(503, "PGRST000", lease.error()));
+        const bool explicit_transaction = single && !read;
+        std::vector<std::pair<std::string, pg::Params>> statements;
+        if (explicit_transaction) statements.emplace_back("BEGIN", pg::Params{});
+        statements.push_back(db::set_caller_statement(*caller));
+        statements.emplace_back(statement->sql, statement->params);
+        auto results = (*lease)->pipeline(statements);
+        const bool signed_in = caller->role != "anon";
+        if (!results) {
+            if (explicit_transaction) db::rollback(**lease);
+            return http::send_error(response, db::rest_error_of(results.error(), signed_in));
+        }
+        const pg::Result& result = results->back();
+        const bool has_rows_answer = read || returning == Returning::Representation;
+        const std::int64_t rows = has_rows_answer && result.rows() > 0 ? to_int(result.value(0, 1))
+                                                                       : to_int(result.affected());
+        if (single && rows != 1) {
+            if (explicit_transaction) db::rollback(**lease);
+            return http::send_error(
+                response,
+                http::rest_error(406, "PGRST116",
+                                 "JSON object requested, multiple (or no) rows returned",
+                                 "The result contains " + std::to_string(rows) + " rows"));
+        }
+        if (explicit_transaction) {
+            if (auto committed = db::commit(**lease); !committed) {
+                return http::send_error(response, db::rest_error_of(committed.error(), signed_in));
+            }
+        }
+        std::optional<std::int64_t> total;
+        if (read && preferences.count)
+            total = to_int(result.value(0, 2));
+        else if (!read && preferences.count)
+            total = rows;
+        response.set_header(
+            "Content-Range",
+            content_range(
+                query->offset.value_or(0), read ? rows : 0,
+                total ? total : (read ? std::nullopt : std::optional<std::int64_t>(rows))));
+        const int success = request.method == "POST" ? 201 : (has_rows_answer ? 200 : 204);
+        response.status = success;
+        if (!has_rows_answer) return;
+        std::string text(result.value(0, 0));
+        // One row from json_agg is "[{…}]": the object is the text inside the brackets.
+        if (single) text = text.substr(1, text.size() - 2);
+        response.set_content(text, single ? "application/vnd.pgrst.object+json; charset=utf-8"
+                                          : "application/json; charset=utf-8");
     }
-    const pg::Result& result = results->back();
-    const bool has_rows_answer = read || returning == Returning::Representation;
-    const std::int64_t rows = has_rows_answer && result.rows() > 0 ? to_int(result.value(0, 1))
-                                                                    : to_int(result.affected());
-    if (single && rows != 1) {
-      if (explicit_transaction) db::rollback(**lease);
-      return http::send_error(response, http::rest_error(406, "PGRST116", "JSON object requested, multiple (or no) rows returned",
-                                                         "The result contains " + std::to_string(rows) + " rows"));
-    }
-    if (explicit_transaction) {
-      if (auto committed = db::commit(**lease); !committed) {
-        return http::send_error(response, db::rest_error_of(committed.error(), signed_in));
-      }
-    }
-    std::optional<std::int64_t> total;
-    if (read && preferences.count) total = to_int(result.value(0, 2));
-    else if (!read && preferences.count) total = rows;
-    response.set_header("Content-Range", content_range(query->offset.value_or(0), read ? rows : 0,
-                                                       total ? total : (read ? std::nullopt : std::optional<std::int64_t>(rows))));
-    const int success = request.method == "POST" ? 201 : (has_rows_answer ? 200 : 204);
-    response.status = success;
-    if (!has_rows_answer) return;
-    std::string text(result.value(0, 0));
-    // One row from json_agg is "[{…}]": the object is the text inside the brackets.
-    if (single) text = text.substr(1, text.size() - 2);
-    response.set_content(text, single ? "application/vnd.pgrst.object+json; charset=utf-8"
-                                      : "application/json; charset=utf-8");
-  }
 
-  void call(const httplib::Request& request, httplib::Response& response) {
-    auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
-    if (!caller) return http::send_error(response, caller.error());
-    if (auto error = check_profile(request)) return http::send_error(response, *error);
-    auto catalogue = schema_.get(context_.pool);
-    if (!catalogue) return http::send_error(response, http::rest_error(503, "PGRST002", catalogue.error()));
-    nlohmann::json arguments = nlohmann::json::object();
-    if (request.method == "POST") {
-      auto parsed = http::json_body(request, http::ErrorShape::Rest);
-      if (!parsed) return http::send_error(response, parsed.error());
-      arguments = std::move(*parsed);
-      if (!arguments.is_object()) {
-        return http::send_error(response, http::rest_error(400, "PGRST102", "Procedure arguments must be a JSON object"));
-      }
-    } else {
-      auto query = parse_query(http::raw_query(request), true);
-      if (!query) return http::send_error(response, http::rest_error(400, "PGRST100", query.error().message));
-      for (const auto& [key, value] : query->others) arguments[key] = value;
+    void call(const httplib::Request& request, httplib::Response& response) {
+        auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
+        if (!caller) return http::send_error(response, caller.error());
+        if (auto error = check_profile(request)) return http::send_error(response, *error);
+        auto catalogue = schema_.get(context_.pool);
+        if (!catalogue)
+            return http::send_error(response, http::rest_error(503, "PGRST002", catalogue.error()));
+        nlohmann::json arguments = nlohmann::json::object();
+        if (request.method == "POST") {
+            auto parsed = http::json_body(request, http::ErrorShape::Rest);
+            if (!parsed) return http::send_error(response, parsed.error());
+            arguments = std::move(*parsed);
+            if (!arguments.is_object()) {
+                return http::send_error(
+                    response,
+                    http::rest_error(400, "PGRST102", "Procedure arguments must be a JSON object"));
+            }
+        } else {
+            auto query = parse_query(http::raw_query(request), true);
+            if (!query)
+                return http::send_error(response,
+                                        http::rest_error(400, "PGRST100", query.error().message));
+            for (const auto& [key, value] : query->others) arguments[key] = value;
+        }
+        std::vector<std::string> given;
+        for (const auto& [key, value] : arguments.items()) given.push_back(key);
+        auto procedure = find_procedure(**catalogue, request.matches[1], given);
+        if (!procedure) return http::send_error(response, build_error(procedure.error()));
+        if (request.method != "POST" && (*procedure)->is_volatile) {
+            return http::send_error(
+                response, http::rest_error(405, "PGRST101",
+                                           "Only POST may call a procedure that changes data"));
+        }
+        auto statement = build_call(**catalogue, **procedure, arguments);
+        if (!statement) return http::send_error(response, build_error(statement.error()));
+        auto lease = context_.pool.acquire();
+        if (!lease)
+            return http::send_error(response, http::rest_error(503, "PGRST000", lease.error()));
+        auto results = (*lease)->pipeline(
+            {db::set_caller_statement(*caller), {statement->sql, statement->params}});
+        if (!results)
+            return http::send_error(response,
+                                    db::rest_error_of(results.error(), caller->role != "anon"));
+        if ((*procedure)->returns_void) {
+            response.status = 204;
+            return;
+        }
+        const pg::Result& result = results->back();
+        const std::string text =
+            result.rows() > 0 && !result.is_null(0, 0) ? std::string(result.value(0, 0)) : "null";
+        response.status = 200;
+        response.set_content(text, "application/json; charset=utf-8");
     }
-    std::vector<std::string> given;
-    for (const auto& [key, value] : arguments.items()) given.push_back(key);
-    auto procedure = find_procedure(**catalogue, request.matches[1], given);
-    if (!procedure) return http::send_error(response, build_error(procedure.error()));
-    if (request.method != "POST" && (*procedure)->is_volatile) {
-      return http::send_error(response, http::rest_error(405, "PGRST101", "Only POST may call a procedure that changes data"));
-    }
-    auto statement = build_call(**catalogue, **procedure, arguments);
-    if (!statement) return http::send_error(response, build_error(statement.error()));
-    auto lease = context_.pool.acquire();
-    if (!lease) return http::send_error(response, http::rest_error(503, "PGRST000", lease.error()));
-    auto results = (*lease)->pipeline({db::set_caller_statement(*caller), {statement->sql, statement->params}});
-    if (!results) return http::send_error(response, db::rest_error_of(results.error(), caller->role != "anon"));
-    if ((*procedure)->returns_void) {
-      response.status = 204;
-      return;
-    }
-    const pg::Result& result = results->back();
-    const std::string text = result.rows() > 0 && !result.is_null(0, 0) ? std::string(result.value(0, 0)) : "null";
-    response.status = 200;
-    response.set_content(text, "application/json; charset=utf-8");
-  }
 
- private:
-  Context& context_;
-  SchemaCache schema_;
+  private:
+    Context& context_;
+    SchemaCache schema_;
 };
 
 }  // namespace
 
 void register_routes(httplib::Server& server, Context& context) {
-  // The routes share the API object and keep it alive as long as the server holds them.
-  auto api = std::make_shared<RestApi>(context);
-  const std::string table = R"(/rest/v1/([A-Za-z0-9_]+))";
-  const std::string rpc = R"(/rest/v1/rpc/([A-Za-z0-9_]+))";
-  auto on_table = [api](const httplib::Request& request, httplib::Response& response) { api->table(request, response); };
-  auto on_call = [api](const httplib::Request& request, httplib::Response& response) { api->call(request, response); };
-  server.Get(rpc, on_call);
-  server.Post(rpc, on_call);
-  server.Get(table, on_table);
-  server.Post(table, on_table);
-  server.Patch(table, on_table);
-  server.Delete(table, on_table);
+    // The routes share the API object and keep it alive as long as the server holds them.
+    auto api = std::make_shared<RestApi>(context);
+    const std::string table = R"(/rest/v1/([A-Za-z0-9_]+))";
+    const std::string rpc = R"(/rest/v1/rpc/([A-Za-z0-9_]+))";
+    auto on_table = [api](const httplib::Request& request, httplib::Response& response) {
+        api->table(request, response);
+    };
+    auto on_call = [api](const httplib::Request& request, httplib::Response& response) {
+        api->call(request, response);
+    };
+    server.Get(rpc, on_call);
+    server.Post(rpc, on_call);
+    server.Get(table, on_table);
+    server.Post(table, on_table);
+    server.Patch(table, on_table);
+    server.Delete(table, on_table);
 }
 
 }  // namespace dovrane::backend::rest

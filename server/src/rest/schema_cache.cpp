@@ -42,54 +42,60 @@ WHERE n.nspname = $1 AND p.prokind = 'f')";
 
 }  // namespace
 
-std::expected<Catalogue, std::string> load_catalogue(pg::Connection& connection, const std::string& schema) {
-  Catalogue catalogue;
-  catalogue.schema = schema;
-  auto tables = connection.exec(kTablesSql, {schema});
-  if (!tables) return std::unexpected("cannot read the tables of " + schema + ": " + tables.error().message);
-  for (int row = 0; row < tables->rows(); ++row) {
-    const auto json = nlohmann::json::parse(tables->value(row, 0));
-    Table table;
-    table.name = json["name"];
-    for (const auto& column : json["columns"]) table.columns.push_back({column["name"], column["type"]});
-    for (const auto& key : json["primary_key"]) table.primary_key.push_back(key);
-    catalogue.tables.emplace(table.name, std::move(table));
-  }
-  auto procedures = connection.exec(kProceduresSql, {schema});
-  if (!procedures) {
-    return std::unexpected("cannot read the procedures of " + schema + ": " + procedures.error().message);
-  }
-  for (int row = 0; row < procedures->rows(); ++row) {
-    const auto json = nlohmann::json::parse(procedures->value(row, 0));
-    Procedure procedure;
-    procedure.name = json["name"];
-    procedure.returns_set = json["returns_set"];
-    procedure.returns_void = json["returns_void"];
-    procedure.returns_row = json["returns_row"];
-    procedure.is_volatile = json["is_volatile"];
-    for (const auto& argument : json["arguments"]) {
-      procedure.arguments.push_back(
-          {argument["name"].is_string() ? argument["name"].get<std::string>() : "", argument["type"], argument["has_default"]});
+std::expected<Catalogue, std::string> load_catalogue(pg::Connection& connection,
+                                                     const std::string& schema) {
+    Catalogue catalogue;
+    catalogue.schema = schema;
+    auto tables = connection.exec(kTablesSql, {schema});
+    if (!tables)
+        return std::unexpected("cannot read the tables of " + schema + ": " +
+                               tables.error().message);
+    for (int row = 0; row < tables->rows(); ++row) {
+        const auto json = nlohmann::json::parse(tables->value(row, 0));
+        Table table;
+        table.name = json["name"];
+        for (const auto& column : json["columns"])
+            table.columns.push_back({column["name"], column["type"]});
+        for (const auto& key : json["primary_key"]) table.primary_key.push_back(key);
+        catalogue.tables.emplace(table.name, std::move(table));
     }
-    catalogue.procedures.emplace(procedure.name, std::move(procedure));
-  }
-  return catalogue;
+    auto procedures = connection.exec(kProceduresSql, {schema});
+    if (!procedures) {
+        return std::unexpected("cannot read the procedures of " + schema + ": " +
+                               procedures.error().message);
+    }
+    for (int row = 0; row < procedures->rows(); ++row) {
+        const auto json = nlohmann::json::parse(procedures->value(row, 0));
+        Procedure procedure;
+        procedure.name = json["name"];
+        procedure.returns_set = json["returns_set"];
+        procedure.returns_void = json["returns_void"];
+        procedure.returns_row = json["returns_row"];
+        procedure.is_volatile = json["is_volatile"];
+        for (const auto& argument : json["arguments"]) {
+            procedure.arguments.push_back(
+                {argument["name"].is_string() ? argument["name"].get<std::string>() : "",
+                 argument["type"], argument["has_default"]});
+        }
+        catalogue.procedures.emplace(procedure.name, std::move(procedure));
+    }
+    return catalogue;
 }
 
 std::expected<std::shared_ptr<const Catalogue>, std::string> SchemaCache::get(pg::Pool& pool) {
-  std::lock_guard lock(mutex_);
-  if (catalogue_) return catalogue_;
-  auto lease = pool.acquire();
-  if (!lease) return std::unexpected(lease.error());
-  auto catalogue = load_catalogue(**lease, "dovrane");
-  if (!catalogue) return std::unexpected(catalogue.error());
-  catalogue_ = std::make_shared<const Catalogue>(std::move(*catalogue));
-  return catalogue_;
+    std::lock_guard lock(mutex_);
+    if (catalogue_) return catalogue_;
+    auto lease = pool.acquire();
+    if (!lease) return std::unexpected(lease.error());
+    auto catalogue = load_catalogue(**lease, "dovrane");
+    if (!catalogue) return std::unexpected(catalogue.error());
+    catalogue_ = std::make_shared<const Catalogue>(std::move(*catalogue));
+    return catalogue_;
 }
 
 void SchemaCache::invalidate() {
-  std::lock_guard lock(mutex_);
-  catalogue_.reset();
+    std::lock_guard lock(mutex_);
+    catalogue_.reset();
 }
 
 }  // namespace dovrane::backend::rest

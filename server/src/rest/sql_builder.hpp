@@ -1,11 +1,10 @@
 #pragma once
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "rest/catalogue.hpp"
 #include "rest/query_parser.hpp"
@@ -15,17 +14,17 @@
 namespace dovrane::backend::rest {
 
 struct Statement {
-  std::string sql;
-  std::vector<std::optional<std::string>> params;
+    std::string sql;
+    std::vector<std::optional<std::string>> params;
 };
 
 /** A client mistake, answered with PostgREST's code and the status that goes with it. */
 struct BuildError {
-  int status = 400;
-  std::string code;
-  std::string message;
-  std::string details;
-  std::string hint;
+    int status = 400;
+    std::string code;
+    std::string message;
+    std::string details;
+    std::string hint;
 };
 
 enum class Returning { Minimal, Representation };
@@ -53,7 +52,8 @@ std::expected<Statement, BuildError> build_delete(const Catalogue& catalogue, co
                                                   const Query& query, Returning returning);
 
 /** A procedure call with named arguments; `procedure` is the overload that fits `arguments`. */
-std::expected<Statement, BuildError> build_call(const Catalogue& catalogue, const Procedure& procedure,
+std::expected<Statement, BuildError> build_call(const Catalogue& catalogue,
+                                                const Procedure& procedure,
                                                 const nlohmann::json& arguments);
 
 /** The overload of `name` whose arguments fit the given argument names, if any. */
