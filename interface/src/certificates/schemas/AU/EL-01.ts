@@ -1,9 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck } from '../shared/checks';
+import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { siteSection } from '../shared/property';
+import { auAddressFields, auSupplyTypeField, nmiField } from '../shared/world-parts';
+
+const installer = issuerSigner('Licensed electrical worker', 'installer', {
+  additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+  signatureLabel: 'Signature of licensed electrical worker',
+});
 
 const circuitSections: readonly Section[] = [
   {
@@ -32,12 +40,7 @@ const circuitSections: readonly Section[] = [
       },
       { key: 'rating', type: 'number', label: 'Rating', suffix: 'A', validation: { min: 0 } },
       { key: 'cableSize', type: 'text', label: 'Cable size', suffix: 'mm²', placeholder: '2.5' },
-      {
-        key: 'testResult',
-        type: 'select',
-        label: 'Continuity, insulation & polarity',
-        options: passFailNaOptions,
-      },
+      select('testResult', 'Continuity, insulation & polarity', passFailNaOptions),
     ],
   },
 ];
@@ -48,13 +51,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Installation Address & Work',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Installation Address'),
       {
         kind: 'section',
         key: 'customer',
@@ -95,17 +92,7 @@ const steps: readonly Step[] = [
         key: 'supplyDetails',
         columns: 2,
         fields: [
-          {
-            key: 'supplyType',
-            type: 'select',
-            label: 'Supply type',
-            options: [
-              { value: 'single_phase', label: 'Single phase' },
-              { value: 'two_phase', label: 'Two phase' },
-              { value: 'three_phase', label: 'Three phase' },
-            ],
-            validation: { required: true },
-          },
+          auSupplyTypeField,
           {
             key: 'supplyVoltage',
             type: 'number',
@@ -120,12 +107,7 @@ const steps: readonly Step[] = [
             label: 'Electricity distributor',
             placeholder: 'e.g. Ausgrid, CitiPower',
           },
-          {
-            key: 'nmi',
-            type: 'text',
-            label: 'National Metering Identifier (NMI)',
-            validation: { maxLength: 11 },
-          },
+          nmiField,
           {
             key: 'earthingSystem',
             type: 'select',
@@ -180,19 +162,13 @@ const steps: readonly Step[] = [
             helpText: 'At 500 V d.c.: not less than 1 MΩ (AS/NZS 3000 Clause 8.3.6)',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'polarityCorrect',
-            type: 'select',
-            label: 'Polarity and correct circuit connections verified',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'menConnectionVerified',
-            type: 'select',
-            label: 'MEN connection verified',
-            options: yesNoNaOptions,
-          },
+          select(
+            'polarityCorrect',
+            'Polarity and correct circuit connections verified',
+            yesNoOptions,
+            required,
+          ),
+          select('menConnectionVerified', 'MEN connection verified', yesNoNaOptions),
           {
             key: 'rcdProtectionAll',
             type: 'select',
@@ -236,15 +212,7 @@ const steps: readonly Step[] = [
         kind: 'section',
         key: 'completion',
         columns: 2,
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-        ],
+        fields: [workDate('completionDate', 'Date work completed')],
       },
       {
         kind: 'section',
@@ -272,20 +240,10 @@ const steps: readonly Step[] = [
         key: 'signature',
         title: 'Declaration',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the electrical work described has been carried out in accordance with AS/NZS 3000 and the relevant state regulations, and has been inspected and tested as required.',
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Signature of licensed electrical worker',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          declarationNote(
+            'I certify that the electrical work described has been carried out in accordance with AS/NZS 3000 and the relevant state regulations, and has been inspected and tested as required.',
+          ),
+          ...signerFields(installer),
         ],
       },
     ],
@@ -303,7 +261,7 @@ const schema: FormSchema = {
     title: 'AS/NZS 3000 Compliance Requirements',
     items: [
       { label: 'Description of electrical work recorded', field: 'workDescription' },
-      { label: 'Polarity verified', field: 'polarityCorrect', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Polarity verified', 'polarityCorrect'),
       {
         label: 'Insulation resistance at least 1 MΩ',
         field: 'insulationResistanceWhole',
@@ -335,15 +293,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Keep this certificate with the property records; a copy is lodged with the state electrical safety regulator where required.',
-    signatures: [
-      {
-        label: 'Licensed electrical worker',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(installer)],
   }),
 };
 

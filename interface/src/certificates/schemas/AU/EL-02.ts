@@ -1,9 +1,20 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { siteSection } from '../shared/property';
+import { auAddressFields, auSupplyTypeField, nmiField } from '../shared/world-parts';
+
+const installer = issuerSigner('Licensed electrical worker', 'installer', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'Licence no.' },
+    { key: 'contractorCompany', label: 'Contractor' },
+  ],
+  signatureLabel: 'Signature of licensed electrical worker',
+});
 
 const circuitSections: readonly Section[] = [
   {
@@ -52,13 +63,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Installation Address & Prescribed Work',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Installation Address'),
       {
         kind: 'section',
         key: 'owner',
@@ -115,17 +120,7 @@ const steps: readonly Step[] = [
         key: 'supplyDetails',
         columns: 2,
         fields: [
-          {
-            key: 'supplyType',
-            type: 'select',
-            label: 'Supply type',
-            options: [
-              { value: 'single_phase', label: 'Single phase' },
-              { value: 'two_phase', label: 'Two phase' },
-              { value: 'three_phase', label: 'Three phase' },
-            ],
-            validation: { required: true },
-          },
+          auSupplyTypeField,
           {
             key: 'supplyVoltage',
             type: 'number',
@@ -134,12 +129,7 @@ const steps: readonly Step[] = [
             validation: { min: 0, max: 1000 },
           },
           { key: 'distributor', type: 'text', label: 'Electricity distributor' },
-          {
-            key: 'nmi',
-            type: 'text',
-            label: 'National Metering Identifier (NMI)',
-            validation: { maxLength: 11 },
-          },
+          nmiField,
           {
             key: 'consumerMainsSize',
             type: 'text',
@@ -186,13 +176,12 @@ const steps: readonly Step[] = [
             helpText: 'Not less than 1 MΩ at 500 V d.c.',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'polarityCorrect',
-            type: 'select',
-            label: 'Polarity and correct connections verified',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'polarityCorrect',
+            'Polarity and correct connections verified',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'faultLoopVerified',
             type: 'select',
@@ -200,13 +189,7 @@ const steps: readonly Step[] = [
             helpText: 'By measurement or by conductor resistance (Clause 8.3.9)',
             options: yesNoOptions,
           },
-          {
-            key: 'rcdTested',
-            type: 'select',
-            label: 'RCD operation tested',
-            options: passFailNaOptions,
-            validation: { required: true },
-          },
+          select('rcdTested', 'RCD operation tested', passFailNaOptions, required),
         ],
       },
     ],
@@ -236,15 +219,7 @@ const steps: readonly Step[] = [
       {
         kind: 'section',
         key: 'completion',
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-        ],
+        fields: [workDate('completionDate', 'Date work completed')],
       },
       {
         kind: 'section',
@@ -260,14 +235,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'contractorCompany', type: 'text', label: 'Registered electrical contractor' },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Signature of licensed electrical worker',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -312,7 +280,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Description of electrical work recorded', field: 'workDescription' },
       { label: 'Type of prescribed work identified', field: 'prescribedWorkType' },
-      { label: 'Polarity verified', field: 'polarityCorrect', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Polarity verified', 'polarityCorrect'),
       {
         label: 'Insulation resistance at least 1 MΩ',
         field: 'insulationResistanceWhole',
@@ -323,11 +291,7 @@ const schema: FormSchema = {
         field: 'mainEarthResistance',
         expect: { op: 'lte', value: 0.5 },
       },
-      {
-        label: 'RCD operation tested and passed',
-        field: 'rcdTested',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('RCD operation tested and passed', 'rcdTested'),
       { label: 'Signed by the licensed electrical worker', field: 'installerSignature' },
       { label: 'Inspected by a licensed electrical inspector', field: 'inspectorName' },
       { label: 'Date of inspection recorded', field: 'inspectionDate' },
@@ -346,18 +310,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Prescribed electrical work is not complete until it has been inspected by a licensed electrical inspector.',
-    signatures: [
-      {
-        label: 'Licensed electrical worker',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'Licence no.' },
-          { key: 'contractorCompany', label: 'Contractor' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(installer)],
   }),
 };
 

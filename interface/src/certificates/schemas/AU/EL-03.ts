@@ -1,13 +1,11 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { yesCheck } from '../shared/checks';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
-
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
 
 const rcdSections: readonly Section[] = [
   {
@@ -46,19 +44,8 @@ const rcdSections: readonly Section[] = [
         helpText: 'Must trip within 300 ms at IΔn (AS/NZS 3190); within 40 ms at 5 × IΔn',
         validation: { min: 0 },
       },
-      {
-        key: 'pushButtonTest',
-        type: 'select',
-        label: 'Push-button (test button) operation',
-        options: passFailOptions,
-      },
-      {
-        key: 'result',
-        type: 'select',
-        label: 'Result',
-        options: passFailOptions,
-        validation: { required: true },
-      },
+      select('pushButtonTest', 'Push-button (test button) operation', passFailOptions),
+      select('result', 'Result', passFailOptions, required),
     ],
   },
 ];
@@ -69,16 +56,13 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property Details',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Property Address',
-        columns: 2,
-        fields: [
+      siteSection(
+        [
           ...auAddressFields,
           { key: 'landlordName', type: 'text', label: 'Owner / landlord', colSpan: 2 },
         ],
-      },
+        'Property Address',
+      ),
     ],
   },
   {
@@ -91,13 +75,7 @@ const steps: readonly Step[] = [
         key: 'testing',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of test',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Date of test'),
           {
             key: '_method',
             type: 'info',
@@ -127,13 +105,12 @@ const steps: readonly Step[] = [
         kind: 'section',
         key: 'outcome',
         fields: [
-          {
-            key: 'allRcdsPassed',
-            type: 'select',
-            label: 'All RCDs operated within the required time',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'allRcdsPassed',
+            'All RCDs operated within the required time',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
       {
@@ -174,11 +151,7 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'addressLine1' },
       { label: 'Date of test recorded', field: 'testDate' },
       { label: 'Every RCD recorded', field: 'rcds' },
-      {
-        label: 'All RCDs operated within the required time',
-        field: 'allRcdsPassed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('All RCDs operated within the required time', 'allRcdsPassed'),
       { label: 'Electrical licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed electrician', field: 'testerSignature' },
     ],

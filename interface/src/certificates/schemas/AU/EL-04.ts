@@ -1,9 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
+
+const tester = issuerSigner('Tester', 'tester', {
+  additionalInfo: [{ key: 'engineerId', label: 'Licence / competency no.' }],
+  signatureLabel: 'Signature',
+});
 
 const applianceSections: readonly Section[] = [
   {
@@ -45,12 +52,7 @@ const applianceSections: readonly Section[] = [
     title: 'Inspection & Tests',
     columns: 3,
     fields: [
-      {
-        key: 'visualInspection',
-        type: 'select',
-        label: 'Visual inspection',
-        options: passFailNaOptions,
-      },
+      select('visualInspection', 'Visual inspection', passFailNaOptions),
       {
         key: 'earthContinuity',
         type: 'number',
@@ -100,13 +102,7 @@ const steps: readonly Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Site Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Site Address'),
       {
         kind: 'section',
         key: 'environment',
@@ -161,13 +157,7 @@ const steps: readonly Step[] = [
         key: 'testDetails',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of test',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Date of test'),
           {
             key: 'testInstrument',
             type: 'text',
@@ -184,14 +174,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'testerName', type: 'text', label: 'Name', validation: { required: true } },
           { key: 'engineerId', type: 'text', label: 'Licence or competency number' },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'testerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
     ],
@@ -228,15 +211,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Items that failed must be withdrawn from service and tagged out of service until repaired and retested.',
-    signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence / competency no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

@@ -1,9 +1,20 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { correctIncorrectOptions } from '../shared/electrical-parts';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { satisfactoryOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
+
+const inspector = issuerSigner('Licensed electrician', 'inspector', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'Licence no.' },
+    { key: 'contractorCompany', label: 'Contractor' },
+  ],
+  signatureLabel: 'Signature',
+});
 
 const observationSections: readonly Section[] = [
   {
@@ -80,15 +91,7 @@ const circuitSections: readonly Section[] = [
         suffix: 'Ω',
         validation: { min: 0 },
       },
-      {
-        key: 'polarity',
-        type: 'select',
-        label: 'Polarity',
-        options: [
-          { value: 'correct', label: 'Correct' },
-          { value: 'incorrect', label: 'Incorrect' },
-        ],
-      },
+      select('polarity', 'Polarity', correctIncorrectOptions),
       {
         key: 'rcdTripTime',
         type: 'number',
@@ -107,13 +110,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Extent of Inspection',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Property Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Property Address'),
       {
         kind: 'section',
         key: 'occupancy',
@@ -198,18 +195,8 @@ const steps: readonly Step[] = [
             helpText: 'Not more than 0.5 Ω',
             validation: { min: 0 },
           },
-          {
-            key: 'earthElectrodeCondition',
-            type: 'select',
-            label: 'Earth electrode and connection',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'switchboardCondition',
-            type: 'select',
-            label: 'Switchboard condition',
-            options: satisfactoryOptions,
-          },
+          select('earthElectrodeCondition', 'Earth electrode and connection', satisfactoryOptions),
+          select('switchboardCondition', 'Switchboard condition', satisfactoryOptions),
           {
             key: 'rcdCoverage',
             type: 'select',
@@ -270,20 +257,13 @@ const steps: readonly Step[] = [
         title: 'Overall Assessment',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Date of inspection',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'overallCondition',
-            type: 'select',
-            label: 'Overall condition of the installation',
-            options: satisfactoryOptions,
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Date of inspection'),
+          select(
+            'overallCondition',
+            'Overall condition of the installation',
+            satisfactoryOptions,
+            required,
+          ),
           { key: 'summary', type: 'textarea', label: 'Summary of condition', colSpan: 2 },
           {
             key: 'limitations',
@@ -315,14 +295,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'contractorCompany', type: 'text', label: 'Electrical contractor', colSpan: 2 },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'inspectorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
         ],
       },
     ],
@@ -359,18 +332,7 @@ const schema: FormSchema = {
       { key: 'inspectionDate', label: 'Date of inspection', format: 'date' },
     ],
     expiryDateField: 'nextInspectionDate',
-    signatures: [
-      {
-        label: 'Licensed electrician',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'Licence no.' },
-          { key: 'contractorCompany', label: 'Contractor' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(inspector)],
   }),
 };
 

@@ -1,9 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { declarationNote, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { passFailNaOptions, passFailOptions, yesNoOptions } from '../shared/options';
+import {
+  auCustomerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
 
 const applianceSections: readonly Section[] = [
   {
@@ -51,36 +58,14 @@ const applianceSections: readonly Section[] = [
   },
 ];
 
+const gasfitter: LicensedWorker = {
+  trade: 'Gasfitter',
+  prefix: 'installer',
+  licenceLabel: 'Gasfitting licence number',
+};
+
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Installation Address & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
-      {
-        kind: 'section',
-        key: 'customer',
-        title: 'Customer',
-        columns: 2,
-        fields: [
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
-        ],
-      },
-    ],
-  },
+  auCustomerStep,
   {
     key: 'installation',
     label: 'Installation',
@@ -167,18 +152,8 @@ const steps: readonly Step[] = [
               { value: 'mixed', label: 'Mixed' },
             ],
           },
-          {
-            key: 'pipeSizingChecked',
-            type: 'select',
-            label: 'Pipe sizing checked for total connected load',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pipeworkSupported',
-            type: 'select',
-            label: 'Piping supported, protected and accessible',
-            options: yesNoOptions,
-          },
+          select('pipeSizingChecked', 'Pipe sizing checked for total connected load', yesNoOptions),
+          select('pipeworkSupported', 'Piping supported, protected and accessible', yesNoOptions),
         ],
       },
       {
@@ -219,16 +194,7 @@ const steps: readonly Step[] = [
             suffix: 'min',
             validation: { min: 0 },
           },
-          {
-            key: 'tightnessResult',
-            type: 'select',
-            label: 'Tightness test result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          select('tightnessResult', 'Tightness test result', passFailOptions, required),
         ],
       },
       {
@@ -245,75 +211,28 @@ const steps: readonly Step[] = [
             helpText: 'Set to the appliance data plate',
             validation: { min: 0 },
           },
-          {
-            key: 'flueSpillageTest',
-            type: 'select',
-            label: 'Flue spillage test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'ventilationAdequate',
-            type: 'select',
-            label: 'Ventilation adequate (AS/NZS 5601.1 Section 6)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'applianceOperationChecked',
-            type: 'select',
-            label: 'Appliances operated and safety devices checked',
-            options: yesNoOptions,
-          },
+          select('flueSpillageTest', 'Flue spillage test', passFailNaOptions),
+          select(
+            'ventilationAdequate',
+            'Ventilation adequate (AS/NZS 5601.1 Section 6)',
+            yesNoOptions,
+          ),
+          select(
+            'applianceOperationChecked',
+            'Appliances operated and safety devices checked',
+            yesNoOptions,
+          ),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Gasfitter Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'gasfitter',
-        columns: 2,
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Gasfitter name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Gasfitting licence number',
-            validation: { required: true },
-          },
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the gasfitting work complies with AS/NZS 5601.1 and the gas safety regulations of the state, and has been tested and commissioned.',
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Gasfitter signature',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
+  licensedDeclarationStep(gasfitter, [workDate('completionDate', 'Date work completed')], {
+    statement: [
+      declarationNote(
+        'I certify that the gasfitting work complies with AS/NZS 5601.1 and the gas safety regulations of the state, and has been tested and commissioned.',
+      ),
     ],
-  },
+  }),
 ];
 
 const schema: FormSchema = {
@@ -327,21 +246,9 @@ const schema: FormSchema = {
     title: 'AS/NZS 5601.1 Compliance Requirements',
     items: [
       { label: 'Description of gasfitting work recorded', field: 'workDescription' },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Flue spillage test passed where applicable',
-        field: 'flueSpillageTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Ventilation adequate',
-        field: 'ventilationAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Tightness test passed', 'tightnessResult'),
+      passedOrNaCheck('Flue spillage test passed where applicable', 'flueSpillageTest'),
+      yesCheck('Ventilation adequate', 'ventilationAdequate'),
       { label: 'Appliances recorded', field: 'appliances' },
       { label: 'Gasfitting licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed gasfitter', field: 'installerSignature' },
@@ -358,15 +265,7 @@ const schema: FormSchema = {
       { key: 'workType', label: 'Work', format: 'enum' },
       { key: 'completionDate', label: 'Date completed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed gasfitter',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(gasfitter))],
   }),
 };
 

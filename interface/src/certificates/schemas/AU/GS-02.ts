@@ -1,9 +1,21 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+import {
+  auCustomerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
 
 const applianceSections: readonly Section[] = [
   {
@@ -51,36 +63,14 @@ const applianceSections: readonly Section[] = [
   },
 ];
 
+const gasfitter: LicensedWorker = {
+  trade: 'Gasfitter',
+  prefix: 'installer',
+  licenceLabel: 'Gasfitting licence number',
+};
+
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Installation Address & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
-      {
-        kind: 'section',
-        key: 'customer',
-        title: 'Customer',
-        columns: 2,
-        fields: [
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
-        ],
-      },
-    ],
-  },
+  auCustomerStep,
   {
     key: 'installation',
     label: 'Installation',
@@ -160,12 +150,7 @@ const steps: readonly Step[] = [
               { value: 'integral_two_stage', label: 'Integral two-stage' },
             ],
           },
-          {
-            key: 'automaticChangeover',
-            type: 'select',
-            label: 'Automatic changeover fitted',
-            options: yesNoNaOptions,
-          },
+          select('automaticChangeover', 'Automatic changeover fitted', yesNoNaOptions),
         ],
       },
     ],
@@ -192,18 +177,8 @@ const steps: readonly Step[] = [
               { value: 'mixed', label: 'Mixed' },
             ],
           },
-          {
-            key: 'pipeworkSupported',
-            type: 'select',
-            label: 'Piping supported and protected',
-            options: yesNoOptions,
-          },
-          {
-            key: 'isolationValveFitted',
-            type: 'select',
-            label: 'Isolation valve at each appliance',
-            options: yesNoOptions,
-          },
+          select('pipeworkSupported', 'Piping supported and protected', yesNoOptions),
+          select('isolationValveFitted', 'Isolation valve at each appliance', yesNoOptions),
         ],
       },
       {
@@ -243,16 +218,7 @@ const steps: readonly Step[] = [
             suffix: 'min',
             validation: { min: 0 },
           },
-          {
-            key: 'tightnessResult',
-            type: 'select',
-            label: 'Tightness test result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          select('tightnessResult', 'Tightness test result', passFailOptions, required),
         ],
       },
       {
@@ -276,69 +242,18 @@ const steps: readonly Step[] = [
             suffix: 'kPa',
             validation: { min: 0 },
           },
-          {
-            key: 'flueSpillageTest',
-            type: 'select',
-            label: 'Flue spillage test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'ventilationAdequate',
-            type: 'select',
-            label: 'Ventilation adequate',
-            options: yesNoOptions,
-          },
-          {
-            key: 'applianceOperationChecked',
-            type: 'select',
-            label: 'Appliances operated and safety devices checked',
-            options: yesNoOptions,
-          },
+          select('flueSpillageTest', 'Flue spillage test', passFailNaOptions),
+          select('ventilationAdequate', 'Ventilation adequate', yesNoOptions),
+          select(
+            'applianceOperationChecked',
+            'Appliances operated and safety devices checked',
+            yesNoOptions,
+          ),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Gasfitter Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'gasfitter',
-        columns: 2,
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Gasfitter name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Gasfitting licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Gasfitter signature',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(gasfitter, [workDate('completionDate', 'Date work completed')]),
 ];
 
 const schema: FormSchema = {
@@ -351,26 +266,10 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'AS/NZS 5601.1 and AS/NZS 1596 Requirements',
     items: [
-      {
-        label: 'Cylinder location complies with AS/NZS 1596',
-        field: 'cylinderLocationCompliant',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Flue spillage test passed where applicable',
-        field: 'flueSpillageTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Ventilation adequate',
-        field: 'ventilationAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Cylinder location complies with AS/NZS 1596', 'cylinderLocationCompliant'),
+      passedCheck('Tightness test passed', 'tightnessResult'),
+      passedOrNaCheck('Flue spillage test passed where applicable', 'flueSpillageTest'),
+      yesCheck('Ventilation adequate', 'ventilationAdequate'),
       { label: 'Appliances recorded', field: 'appliances' },
       { label: 'Gasfitting licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed gasfitter', field: 'installerSignature' },
@@ -387,15 +286,7 @@ const schema: FormSchema = {
       { key: 'supplierName', label: 'LP gas supplier' },
       { key: 'completionDate', label: 'Date completed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed gasfitter',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(gasfitter))],
   }),
 };
 

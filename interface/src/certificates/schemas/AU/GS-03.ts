@@ -1,9 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { satisfactoryNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { passFailOptions, satisfactoryNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
+import {
+  auAddressFields,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
 
 const applianceSections: readonly Section[] = [
   {
@@ -76,19 +84,19 @@ const applianceSections: readonly Section[] = [
   },
 ];
 
+const gasfitter: LicensedWorker = {
+  trade: 'Gasfitter',
+  prefix: 'engineer',
+  licenceLabel: 'Gasfitting licence number',
+};
+
 const steps: readonly Step[] = [
   {
     key: 'property',
     label: 'Property',
     title: 'Property & Occupant',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Property Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Property Address'),
       {
         kind: 'section',
         key: 'people',
@@ -127,36 +135,12 @@ const steps: readonly Step[] = [
         key: 'checks',
         columns: 2,
         fields: [
-          {
-            key: 'gasTightness',
-            type: 'select',
-            label: 'Gas tightness of the installation',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
-          {
-            key: 'ventilationAdequate',
-            type: 'select',
-            label: 'Ventilation adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'flueCondition',
-            type: 'select',
-            label: 'Flue condition and clearances',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'applianceDisconnected',
-            type: 'select',
-            label: 'Any appliance disconnected as unsafe',
-            options: yesNoOptions,
+          select('gasTightness', 'Gas tightness of the installation', passFailOptions, required),
+          select('ventilationAdequate', 'Ventilation adequate', yesNoOptions, required),
+          select('flueCondition', 'Flue condition and clearances', satisfactoryNaOptions),
+          select('applianceDisconnected', 'Any appliance disconnected as unsafe', yesNoOptions, {
             defaultValue: 'no',
-          },
+          }),
           {
             key: 'defectsFound',
             type: 'textarea',
@@ -167,47 +151,7 @@ const steps: readonly Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Gasfitter Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'gasfitter',
-        columns: 2,
-        fields: [
-          {
-            key: 'serviceDate',
-            type: 'date',
-            label: 'Date of service',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerName',
-            type: 'text',
-            label: 'Gasfitter name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Gasfitting licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Gasfitter signature',
-            dateKey: 'engineerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(gasfitter, [workDate('serviceDate', 'Date of service')]),
 ];
 
 const schema: FormSchema = {
@@ -222,16 +166,8 @@ const schema: FormSchema = {
     items: [
       { label: 'Property address recorded', field: 'addressLine1' },
       { label: 'Every appliance serviced recorded', field: 'appliances' },
-      {
-        label: 'Installation gas tight',
-        field: 'gasTightness',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Ventilation adequate',
-        field: 'ventilationAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Installation gas tight', 'gasTightness'),
+      yesCheck('Ventilation adequate', 'ventilationAdequate'),
       { label: 'Gasfitting licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed gasfitter', field: 'engineerSignature' },
     ],
@@ -248,15 +184,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Rented homes in Victoria need a gas safety check at least every two years; keep this certificate for the tenancy records.',
-    signatures: [
-      {
-        label: 'Licensed gasfitter',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(gasfitter))],
   }),
 };
 

@@ -1,5 +1,7 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
 
 const steps: readonly Step[] = [
@@ -38,13 +40,7 @@ const steps: readonly Step[] = [
           { key: 'clientName', type: 'text', label: 'Customer name' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Property Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Property Address'),
     ],
   },
   {
@@ -57,13 +53,7 @@ const steps: readonly Step[] = [
         key: 'workDetails',
         columns: 2,
         fields: [
-          {
-            key: 'dateOfWork',
-            type: 'date',
-            label: 'Date of work',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('dateOfWork', 'Date of work'),
           {
             key: 'standardsApplied',
             type: 'text',

@@ -1,9 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedOrNaCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import {
+  auOwnerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
 
 const fixtureSections: readonly Section[] = [
   {
@@ -52,30 +59,14 @@ const fixtureSections: readonly Section[] = [
   },
 ];
 
+const plumber: LicensedWorker = {
+  trade: 'Plumber',
+  prefix: 'plumber',
+  licenceLabel: 'Plumbing licence / registration number',
+};
+
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Owner',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Address of Work',
-        columns: 2,
-        fields: [
-          ...auAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Owner / customer',
-            colSpan: 2,
-            validation: { required: true },
-          },
-        ],
-      },
-    ],
-  },
+  auOwnerStep('Address of Work'),
   {
     key: 'workDetails',
     label: 'Work Details',
@@ -157,57 +148,12 @@ const steps: readonly Step[] = [
             helpText: '1500 kPa for 30 minutes',
             options: passFailNaOptions,
           },
-          {
-            key: 'drainageTest',
-            type: 'select',
-            label: 'Drainage water or air test',
-            options: passFailNaOptions,
-          },
+          select('drainageTest', 'Drainage water or air test', passFailNaOptions),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Plumber Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'plumber',
-        columns: 2,
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Plumbing licence / registration number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(plumber, [workDate('completionDate', 'Date work completed')]),
 ];
 
 const schema: FormSchema = {
@@ -227,16 +173,8 @@ const schema: FormSchema = {
         field: 'waterPressure',
         expect: { op: 'lte', value: 500 },
       },
-      {
-        label: 'Water service pressure test passed where applicable',
-        field: 'hydrostaticTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Drainage test passed where applicable',
-        field: 'drainageTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Water service pressure test passed where applicable', 'hydrostaticTest'),
+      passedOrNaCheck('Drainage test passed where applicable', 'drainageTest'),
       { label: 'Plumbing licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
@@ -252,15 +190,7 @@ const schema: FormSchema = {
       { key: 'workCategory', label: 'Class of work', format: 'enum' },
       { key: 'completionDate', label: 'Date completed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(plumber))],
   }),
 };
 

@@ -1,33 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import {
+  auOwnerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
+
+const plumber: LicensedWorker = {
+  trade: 'Plumber',
+  prefix: 'plumber',
+  licenceLabel: 'Plumbing / drainage licence number',
+};
 
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Owner',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Address of Work',
-        columns: 2,
-        fields: [
-          ...auAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Owner / customer',
-            colSpan: 2,
-            validation: { required: true },
-          },
-        ],
-      },
-    ],
-  },
+  auOwnerStep('Address of Work'),
   {
     key: 'drainageDetails',
     label: 'Drainage',
@@ -121,69 +112,18 @@ const steps: readonly Step[] = [
             helpText: 'At least the cover AS/NZS 3500.3 requires for the location and loading',
             validation: { min: 0 },
           },
-          {
-            key: 'beddingCompliant',
-            type: 'select',
-            label: 'Bedding and backfill comply',
-            options: yesNoOptions,
-          },
-          {
-            key: 'testResult',
-            type: 'select',
-            label: 'Drain test (where required)',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'asConstructedDiagram',
-            type: 'select',
-            label: 'As-constructed drainage diagram provided',
-            options: yesNoNaOptions,
-          },
+          select('beddingCompliant', 'Bedding and backfill comply', yesNoOptions),
+          select('testResult', 'Drain test (where required)', passFailNaOptions),
+          select(
+            'asConstructedDiagram',
+            'As-constructed drainage diagram provided',
+            yesNoNaOptions,
+          ),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Plumber Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'plumber',
-        columns: 2,
-        fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Plumbing / drainage licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(plumber, [workDate('completionDate', 'Date work completed')]),
 ];
 
 const schema: FormSchema = {
@@ -197,21 +137,9 @@ const schema: FormSchema = {
     title: 'AS/NZS 3500.3 Stormwater Requirements',
     items: [
       { label: 'Lawful point of discharge recorded', field: 'dischargePoint' },
-      {
-        label: 'Overflow relief provided',
-        field: 'overflowRelief',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Bedding and backfill comply',
-        field: 'beddingCompliant',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'As-constructed diagram provided where required',
-        field: 'asConstructedDiagram',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('Overflow relief provided', 'overflowRelief'),
+      yesCheck('Bedding and backfill comply', 'beddingCompliant'),
+      yesOrNaCheck('As-constructed diagram provided where required', 'asConstructedDiagram'),
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
   },
@@ -226,15 +154,7 @@ const schema: FormSchema = {
       { key: 'dischargePoint', label: 'Point of discharge', format: 'enum' },
       { key: 'completionDate', label: 'Date completed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(plumber))],
   }),
 };
 

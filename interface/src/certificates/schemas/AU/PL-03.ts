@@ -1,6 +1,8 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
 
 const deviceSections: readonly Section[] = [
@@ -97,13 +99,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Hazard Rating',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Site Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Site Address'),
       {
         kind: 'section',
         key: 'owner',
@@ -173,13 +169,7 @@ const steps: readonly Step[] = [
         key: 'tester',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of test',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Date of test'),
           {
             key: 'testKitSerial',
             type: 'text',

@@ -1,8 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { signerOnPdf } from '../shared/declaration';
+import { workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { auAddressFields } from '../shared/world-parts';
+import { passFailOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
+import {
+  auAddressFields,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
 
 const tmvSections: readonly Section[] = [
   {
@@ -56,15 +64,18 @@ const tmvSections: readonly Section[] = [
         type: 'select',
         label: 'Cold water failure shut-off test',
         helpText: 'Isolate the cold supply: the outlet flow must stop or fall to a safe trickle',
-        options: [
-          { value: 'pass', label: 'Pass' },
-          { value: 'fail', label: 'Fail' },
-        ],
+        options: passFailOptions,
         validation: { required: true },
       },
     ],
   },
 ];
+
+const plumber: LicensedWorker = {
+  trade: 'Plumber',
+  prefix: 'plumber',
+  licenceLabel: 'Plumbing licence number',
+};
 
 const steps: readonly Step[] = [
   {
@@ -72,13 +83,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Facility Details',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Address',
-        columns: 2,
-        fields: auAddressFields,
-      },
+      siteSection(auAddressFields, 'Address'),
       {
         kind: 'section',
         key: 'facility',
@@ -120,53 +125,19 @@ const steps: readonly Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Commissioning Declaration',
-    content: [
+  licensedDeclarationStep(
+    plumber,
+    [
+      workDate('commissioningDate', 'Date commissioned'),
       {
-        kind: 'section',
-        key: 'plumber',
-        columns: 2,
-        fields: [
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Date commissioned',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'nextServiceDue',
-            type: 'date',
-            label: 'Next service due',
-            helpText: 'TMVs are serviced at least every 12 months (AS 4032.3)',
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Plumbing licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
+        key: 'nextServiceDue',
+        type: 'date',
+        label: 'Next service due',
+        helpText: 'TMVs are serviced at least every 12 months (AS 4032.3)',
       },
     ],
-  },
+    { title: 'Commissioning Declaration' },
+  ),
 ];
 
 const schema: FormSchema = {
@@ -196,15 +167,7 @@ const schema: FormSchema = {
       { key: 'commissioningDate', label: 'Date commissioned', format: 'date' },
     ],
     expiryDateField: 'nextServiceDue',
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(plumber))],
   }),
 };
 

@@ -1,33 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  auOwnerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
+
+const plumber: LicensedWorker = {
+  trade: 'Plumber',
+  prefix: 'plumber',
+  licenceLabel: 'Plumbing licence number',
+};
 
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Owner',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: [
-          ...auAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Owner / customer',
-            colSpan: 2,
-            validation: { required: true },
-          },
-        ],
-      },
-    ],
-  },
+  auOwnerStep('Installation Address'),
   {
     key: 'tankDetails',
     label: 'Tank',
@@ -84,18 +75,8 @@ const steps: readonly Step[] = [
         title: 'Inlet Protection',
         columns: 3,
         fields: [
-          {
-            key: 'firstFlushDevice',
-            type: 'select',
-            label: 'First flush diverter',
-            options: yesNoOptions,
-          },
-          {
-            key: 'leafScreens',
-            type: 'select',
-            label: 'Leaf / debris screens',
-            options: yesNoOptions,
-          },
+          select('firstFlushDevice', 'First flush diverter', yesNoOptions),
+          select('leafScreens', 'Leaf / debris screens', yesNoOptions),
           {
             key: 'mosquitoProofScreens',
             type: 'select',
@@ -118,13 +99,12 @@ const steps: readonly Step[] = [
         key: 'mains',
         columns: 2,
         fields: [
-          {
-            key: 'mainsConnected',
-            type: 'select',
-            label: 'Mains water top-up or switching connected',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'mainsConnected',
+            'Mains water top-up or switching connected',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'backflowDeviceType',
             type: 'select',
@@ -153,19 +133,13 @@ const steps: readonly Step[] = [
             label: 'Fixtures supplied from the tank',
             placeholder: 'e.g. WCs, laundry cold tap, garden taps',
           },
-          {
-            key: 'pipeworkLabelled',
-            type: 'select',
-            label: 'Rainwater pipework marked "RAINWATER"',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'tapSignage',
-            type: 'select',
-            label: 'Rainwater outlets signed',
-            options: yesNoNaOptions,
-          },
+          select(
+            'pipeworkLabelled',
+            'Rainwater pipework marked "RAINWATER"',
+            yesNoOptions,
+            required,
+          ),
+          select('tapSignage', 'Rainwater outlets signed', yesNoNaOptions),
         ],
       },
     ],
@@ -187,78 +161,15 @@ const steps: readonly Step[] = [
             suffix: 'kPa',
             validation: { min: 0 },
           },
-          {
-            key: 'overflowConnected',
-            type: 'select',
-            label: 'Overflow connected to the stormwater system',
-            options: yesNoOptions,
-          },
-          {
-            key: 'systemFlushed',
-            type: 'select',
-            label: 'Pipework flushed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'functionalTest',
-            type: 'select',
-            label: 'Functional test of pump and switching',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Owner instructed on maintenance',
-            options: yesNoOptions,
-          },
+          select('overflowConnected', 'Overflow connected to the stormwater system', yesNoOptions),
+          select('systemFlushed', 'Pipework flushed', yesNoOptions),
+          select('functionalTest', 'Functional test of pump and switching', passFailOptions),
+          select('ownerInstructed', 'Owner instructed on maintenance', yesNoOptions),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Plumber Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'plumber',
-        columns: 2,
-        fields: [
-          {
-            key: 'installDate',
-            type: 'date',
-            label: 'Date installed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Plumbing licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(plumber, [workDate('installDate', 'Date installed')]),
 ];
 
 const schema: FormSchema = {
@@ -271,26 +182,10 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'AS/NZS 3500.1 Rainwater Requirements',
     items: [
-      {
-        label: 'Tank openings mosquito-proofed',
-        field: 'mosquitoProofScreens',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Rainwater pipework marked',
-        field: 'pipeworkLabelled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Overflow connected to stormwater',
-        field: 'overflowConnected',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Pump and switching tested',
-        field: 'functionalTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesCheck('Tank openings mosquito-proofed', 'mosquitoProofScreens'),
+      yesCheck('Rainwater pipework marked', 'pipeworkLabelled'),
+      yesCheck('Overflow connected to stormwater', 'overflowConnected'),
+      passedCheck('Pump and switching tested', 'functionalTest'),
       { label: 'Plumbing licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
@@ -306,15 +201,7 @@ const schema: FormSchema = {
       { key: 'tankCapacity', label: 'Tank capacity (L)' },
       { key: 'installDate', label: 'Date installed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(plumber))],
   }),
 };
 

@@ -1,33 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { auAddressFields } from '../shared/world-parts';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  auOwnerStep,
+  licensedDeclarationStep,
+  licensedSigner,
+  type LicensedWorker,
+} from '../shared/world-parts';
+
+const plumber: LicensedWorker = {
+  trade: 'Plumber',
+  prefix: 'plumber',
+  licenceLabel: 'Plumbing licence number',
+};
 
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Owner',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: [
-          ...auAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Owner / customer',
-            colSpan: 2,
-            validation: { required: true },
-          },
-        ],
-      },
-    ],
-  },
+  auOwnerStep('Installation Address'),
   {
     key: 'systemDetails',
     label: 'System',
@@ -107,13 +98,7 @@ const steps: readonly Step[] = [
         key: 'controls',
         columns: 2,
         fields: [
-          {
-            key: 'tmvFitted',
-            type: 'select',
-            label: 'Tempering valve fitted to bathroom outlets',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('tmvFitted', 'Tempering valve fitted to bathroom outlets', yesNoOptions, required),
           {
             key: 'deliveryTemp',
             type: 'number',
@@ -122,13 +107,12 @@ const steps: readonly Step[] = [
             helpText: 'Not above 50 °C (45 °C in childcare, aged care and schools), AS/NZS 3500.4',
             validation: { required: true, min: 0, max: 100 },
           },
-          {
-            key: 'ptrValveFitted',
-            type: 'select',
-            label: 'Pressure and temperature relief valve fitted and drained',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'ptrValveFitted',
+            'Pressure and temperature relief valve fitted and drained',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'expansionControlValve',
             type: 'select',
@@ -136,24 +120,17 @@ const steps: readonly Step[] = [
             helpText: 'Required where the water supply is not of a quality that allows omitting it',
             options: yesNoNaOptions,
           },
-          {
-            key: 'frostProtection',
-            type: 'select',
-            label: 'Frost protection',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'roofStructureAssessed',
-            type: 'select',
-            label: 'Roof structure assessed for the filled system load',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'boosterConnectedByElectrician',
-            type: 'select',
-            label: 'Electric booster connected by a licensed electrician',
-            options: yesNoNaOptions,
-          },
+          select('frostProtection', 'Frost protection', yesNoNaOptions),
+          select(
+            'roofStructureAssessed',
+            'Roof structure assessed for the filled system load',
+            yesNoNaOptions,
+          ),
+          select(
+            'boosterConnectedByElectrician',
+            'Electric booster connected by a licensed electrician',
+            yesNoNaOptions,
+          ),
         ],
       },
     ],
@@ -174,73 +151,14 @@ const steps: readonly Step[] = [
             label: 'Collector orientation and tilt',
             placeholder: 'e.g. North, 25°',
           },
-          {
-            key: 'systemFilledPurged',
-            type: 'select',
-            label: 'System filled and air purged',
-            options: yesNoOptions,
-          },
-          {
-            key: 'leakTest',
-            type: 'select',
-            label: 'Leak test at mains pressure',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Owner instructed and manual handed over',
-            options: yesNoOptions,
-          },
+          select('systemFilledPurged', 'System filled and air purged', yesNoOptions),
+          select('leakTest', 'Leak test at mains pressure', passFailOptions, required),
+          select('ownerInstructed', 'Owner instructed and manual handed over', yesNoOptions),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Plumber Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'plumber',
-        columns: 2,
-        fields: [
-          {
-            key: 'installDate',
-            type: 'date',
-            label: 'Date installed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'engineerId',
-            type: 'text',
-            label: 'Plumbing licence number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  licensedDeclarationStep(plumber, [workDate('installDate', 'Date installed')]),
 ];
 
 const schema: FormSchema = {
@@ -253,23 +171,15 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'AS/NZS 3500.4 Heated Water Requirements',
     items: [
-      { label: 'Tempering valve fitted', field: 'tmvFitted', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Tempering valve fitted', 'tmvFitted'),
       {
         label: 'Delivery temperature not above 50 °C',
         field: 'deliveryTemp',
         expect: { op: 'lte', value: 50 },
       },
-      {
-        label: 'Pressure and temperature relief valve fitted',
-        field: 'ptrValveFitted',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Leak test passed', field: 'leakTest', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Owner instructed',
-        field: 'ownerInstructed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Pressure and temperature relief valve fitted', 'ptrValveFitted'),
+      passedCheck('Leak test passed', 'leakTest'),
+      yesCheck('Owner instructed', 'ownerInstructed'),
       { label: 'Plumbing licence number recorded', field: 'engineerId' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
@@ -285,15 +195,7 @@ const schema: FormSchema = {
       { key: 'systemType', label: 'System', format: 'enum' },
       { key: 'installDate', label: 'Date installed', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(licensedSigner(plumber))],
   }),
 };
 

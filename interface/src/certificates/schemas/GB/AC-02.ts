@@ -1,14 +1,18 @@
-import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
+import type { Field, FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
 import {
   customerSigner,
+  declarationNote,
+  issuerSigner,
   signerFields,
   signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+} from '../shared/declaration';
+import { measurement, select } from '../shared/fields';
+import { visitFields } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
@@ -17,24 +21,12 @@ import {
 
 const title = 'Air Conditioning Commissioning Report';
 
-const engineer: Signer = {
-  role: 'Commissioning engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Commissioning engineer', 'engineer', {
   additionalInfo: [{ key: 'fgasCertNumber', label: 'F-gas certificate' }],
-};
+});
 
 // The client signs to accept the system when it is handed over on the day.
 const client = customerSigner('Client acceptance', true);
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
-function reading(key: string, label: string, suffix: string, min: number, max: number): Field {
-  return { key, type: 'number', label, suffix, validation: { min, max } };
-}
 
 function modeTest(key: string, label: string): Field {
   return { key, type: 'select', label, options: passFailNaOptions };
@@ -155,9 +147,9 @@ const steps: Step[] = [
               { value: 'other', label: 'Other' },
             ],
           },
-          reading('refrigerantCharge', 'Total refrigerant charge', 'kg', 0, 2000),
-          reading('coolingCapacity', 'Rated cooling capacity', 'kW', 0, 5000),
-          reading('heatingCapacity', 'Rated heating capacity', 'kW', 0, 5000),
+          measurement('refrigerantCharge', 'Total refrigerant charge', 'kg', 0, 2000),
+          measurement('coolingCapacity', 'Rated cooling capacity', 'kW', 0, 5000),
+          measurement('heatingCapacity', 'Rated heating capacity', 'kW', 0, 5000),
           { key: 'areasServed', type: 'text', label: 'Areas served' },
           {
             key: 'indoorUnitModels',
@@ -179,7 +171,7 @@ const steps: Step[] = [
         key: 'supply',
         columns: 3,
         fields: [
-          reading('supplyVoltage', 'Supply voltage', 'V', 0, 500),
+          measurement('supplyVoltage', 'Supply voltage', 'V', 0, 500),
           {
             key: 'phases',
             type: 'select',
@@ -189,22 +181,12 @@ const steps: Step[] = [
               { value: 'three', label: 'Three phase' },
             ],
           },
-          reading('circuitProtection', 'Circuit protective device rating', 'A', 0, 400),
-          {
-            key: 'rcdProtection',
-            type: 'select',
-            label: 'RCD protection',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'isolatorLocal',
-            type: 'select',
-            label: 'Isolator within sight of the outdoor unit',
-            options: yesNoOptions,
-          },
-          reading('cableSize', 'Supply cable size', 'mm²', 0, 300),
-          reading('insulationResistance', 'Insulation resistance', 'MΩ', 0, 1000),
-          reading('earthContinuity', 'Protective conductor continuity (R1+R2)', 'Ω', 0, 100),
+          measurement('circuitProtection', 'Circuit protective device rating', 'A', 0, 400),
+          select('rcdProtection', 'RCD protection', yesNoNaOptions),
+          select('isolatorLocal', 'Isolator within sight of the outdoor unit', yesNoOptions),
+          measurement('cableSize', 'Supply cable size', 'mm²', 0, 300),
+          measurement('insulationResistance', 'Insulation resistance', 'MΩ', 0, 1000),
+          measurement('earthContinuity', 'Protective conductor continuity (R1+R2)', 'Ω', 0, 100),
           {
             key: 'electricalCertificateRef',
             type: 'text',
@@ -224,18 +206,8 @@ const steps: Step[] = [
         key: 'checks',
         columns: 2,
         fields: [
-          {
-            key: 'pipeworkInsulated',
-            type: 'select',
-            label: 'Refrigerant pipework insulated',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'pipeworkSupported',
-            type: 'select',
-            label: 'Pipework supported and protected',
-            options: satisfactoryOptions,
-          },
+          select('pipeworkInsulated', 'Refrigerant pipework insulated', satisfactoryOptions),
+          select('pipeworkSupported', 'Pipework supported and protected', satisfactoryOptions),
           {
             key: 'condensateDrainage',
             type: 'select',
@@ -245,18 +217,12 @@ const steps: Step[] = [
               { value: 'pump', label: 'Condensate pump' },
             ],
           },
-          {
-            key: 'condensatePumpTested',
-            type: 'select',
-            label: 'Condensate removal tested with water',
-            options: passFail,
-          },
-          {
-            key: 'wallPenetrationsSealed',
-            type: 'select',
-            label: 'Wall and fire-compartment penetrations sealed',
-            options: satisfactoryNaOptions,
-          },
+          select('condensatePumpTested', 'Condensate removal tested with water', passFailOptions),
+          select(
+            'wallPenetrationsSealed',
+            'Wall and fire-compartment penetrations sealed',
+            satisfactoryNaOptions,
+          ),
           {
             key: 'outdoorUnitMounting',
             type: 'select',
@@ -267,24 +233,13 @@ const steps: Step[] = [
               { value: 'roof_frame', label: 'Roof frame' },
             ],
           },
-          {
-            key: 'antiVibrationMounts',
-            type: 'select',
-            label: 'Anti-vibration mounts fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'clearancesManufacturer',
-            type: 'select',
-            label: "Manufacturer's airflow and service clearances",
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'filtersFitted',
-            type: 'select',
-            label: 'Filters fitted and clean',
-            options: yesNoOptions,
-          },
+          select('antiVibrationMounts', 'Anti-vibration mounts fitted', yesNoOptions),
+          select(
+            'clearancesManufacturer',
+            "Manufacturer's airflow and service clearances",
+            satisfactoryOptions,
+          ),
+          select('filtersFitted', 'Filters fitted and clean', yesNoOptions),
         ],
       },
     ],
@@ -300,12 +255,12 @@ const steps: Step[] = [
         title: 'Air Temperatures & Flow',
         columns: 3,
         fields: [
-          reading('ambientTemp', 'Outdoor ambient', '°C', -30, 55),
-          reading('returnAirTemp', 'Return air', '°C', -10, 50),
-          reading('supplyAirCooling', 'Supply air (cooling)', '°C', -10, 50),
-          reading('supplyAirHeating', 'Supply air (heating)', '°C', -10, 80),
-          reading('airflow', 'Indoor airflow (ducted units)', 'm³/h', 0, 100000),
-          reading('noiseLevel', 'Noise at 1 m from the outdoor unit', 'dB(A)', 0, 140),
+          measurement('ambientTemp', 'Outdoor ambient', '°C', -30, 55),
+          measurement('returnAirTemp', 'Return air', '°C', -10, 50),
+          measurement('supplyAirCooling', 'Supply air (cooling)', '°C', -10, 50),
+          measurement('supplyAirHeating', 'Supply air (heating)', '°C', -10, 80),
+          measurement('airflow', 'Indoor airflow (ducted units)', 'm³/h', 0, 100000),
+          measurement('noiseLevel', 'Noise at 1 m from the outdoor unit', 'dB(A)', 0, 140),
         ],
       },
       {
@@ -314,11 +269,11 @@ const steps: Step[] = [
         title: 'Refrigeration Circuit',
         columns: 3,
         fields: [
-          reading('suctionPressure', 'Suction pressure', 'bar', 0, 60),
-          reading('dischargePressure', 'Discharge pressure', 'bar', 0, 60),
-          reading('superheat', 'Superheat', 'K', 0, 50),
-          reading('subcooling', 'Subcooling', 'K', 0, 50),
-          reading('runningCurrent', 'Running current', 'A', 0, 1000),
+          measurement('suctionPressure', 'Suction pressure', 'bar', 0, 60),
+          measurement('dischargePressure', 'Discharge pressure', 'bar', 0, 60),
+          measurement('superheat', 'Superheat', 'K', 0, 50),
+          measurement('subcooling', 'Subcooling', 'K', 0, 50),
+          measurement('runningCurrent', 'Running current', 'A', 0, 1000),
         ],
       },
     ],
@@ -365,18 +320,8 @@ const steps: Step[] = [
         key: 'regulatory',
         columns: 2,
         fields: [
-          {
-            key: 'tightnessTest',
-            type: 'select',
-            label: 'Pressure and tightness test (BS EN 378)',
-            options: passFail,
-          },
-          {
-            key: 'labelFitted',
-            type: 'select',
-            label: 'F-gas label fitted',
-            options: yesNoOptions,
-          },
+          select('tightnessTest', 'Pressure and tightness test (BS EN 378)', passFailOptions),
+          select('labelFitted', 'F-gas label fitted', yesNoOptions),
           {
             key: 'co2Equivalent',
             type: 'number',
@@ -384,18 +329,8 @@ const steps: Step[] = [
             suffix: 't CO2e',
             validation: { min: 0, max: 100000 },
           },
-          {
-            key: 'logbook',
-            type: 'select',
-            label: 'Equipment logbook provided',
-            options: yesNoOptions,
-          },
-          {
-            key: 'userInstructions',
-            type: 'select',
-            label: 'User instructions handed over and explained',
-            options: yesNoOptions,
-          },
+          select('logbook', 'Equipment logbook provided', yesNoOptions),
+          select('userInstructions', 'User instructions handed over and explained', yesNoOptions),
           {
             key: 'tm44Advised',
             type: 'checkbox',
@@ -416,12 +351,9 @@ const steps: Step[] = [
         kind: 'section',
         key: 'signatures',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              "The engineer confirms the system has been commissioned to the manufacturer's instructions and BS EN 378, and the readings above were taken at handover.",
-          },
+          declarationNote(
+            "The engineer confirms the system has been commissioned to the manufacturer's instructions and BS EN 378, and the readings above were taken at handover.",
+          ),
           ...signerFields(engineer),
           ...signerFields(client),
         ],
@@ -447,20 +379,12 @@ const schema: FormSchema = {
       { label: 'Personal F-gas certificate number', field: 'fgasCertNumber' },
       { label: 'Outdoor unit serial number recorded', field: 'outdoorSerial' },
       { label: 'Refrigerant recorded', field: 'refrigerantType' },
-      {
-        label: 'Local isolator fitted',
-        field: 'isolatorLocal',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Local isolator fitted', 'isolatorLocal'),
       { label: 'Insulation resistance recorded', field: 'insulationResistance' },
-      { label: 'Cooling mode tested', field: 'coolingMode', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      { label: 'F-gas label fitted', field: 'labelFitted', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Logbook provided', field: 'logbook', expect: { op: 'eq', value: 'yes' } },
+      passedCheck('Cooling mode tested', 'coolingMode'),
+      passedCheck('Tightness test passed', 'tightnessTest'),
+      yesCheck('F-gas label fitted', 'labelFitted'),
+      yesCheck('Logbook provided', 'logbook'),
       { label: 'Signed by the commissioning engineer', field: 'engineerSignature' },
     ],
   },

@@ -1,20 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, required, select, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
 import {
   acmProductOptions,
   asbestosTypeOptions,
   laboratoryField,
   ukasAccreditationField,
 } from '../shared/site-asbestos';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-} from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 const findingSections: readonly Section[] = [
   {
@@ -30,20 +28,8 @@ const findingSections: readonly Section[] = [
         placeholder: 'e.g. Boiler cupboard, first floor',
         validation: { required: true },
       },
-      {
-        key: 'product',
-        type: 'select',
-        label: 'Product type',
-        options: acmProductOptions,
-        validation: { required: true },
-      },
-      {
-        key: 'asbestosType',
-        type: 'select',
-        label: 'Asbestos type',
-        options: asbestosTypeOptions,
-        validation: { required: true },
-      },
+      select('product', 'Product type', acmProductOptions, required),
+      select('asbestosType', 'Asbestos type', asbestosTypeOptions, required),
       { key: 'extent', type: 'text', label: 'Extent', placeholder: 'e.g. 4 m², 6 linear m' },
     ],
   },
@@ -98,7 +84,7 @@ const steps: readonly Step[] = [
         key: 'surveyDetails',
         columns: 2,
         fields: [
-          certRefField('Survey report reference', 'e.g. AMS-2025-001'),
+          requiredCertRefField('Survey report reference', 'e.g. AMS-2025-001'),
           {
             key: 'surveyDate',
             type: 'date',
@@ -137,7 +123,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -376,16 +362,8 @@ const schema: FormSchema = {
       { label: 'Presence of asbestos stated', field: 'acmsIdentified' },
       { label: 'Asbestos register completed', field: 'acmFindings' },
       { label: 'Overall risk rated', field: 'overallRisk' },
-      {
-        label: 'Asbestos register issued to the dutyholder',
-        field: 'asbestosRegisterProvided',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Survey carried out in accordance with HSG264',
-        field: 'hsg264Declaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Asbestos register issued to the dutyholder', 'asbestosRegisterProvided'),
+      tickedCheck('Survey carried out in accordance with HSG264', 'hsg264Declaration'),
       { label: 'Surveyor signed', field: 'surveyorSignature' },
     ],
   },

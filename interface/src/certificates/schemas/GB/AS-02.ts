@@ -1,20 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, required, select, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
 import {
   acmProductOptions,
   asbestosTypeOptions,
   laboratoryField,
   ukasAccreditationField,
 } from '../shared/site-asbestos';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-} from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 const findingSections: readonly Section[] = [
   {
@@ -29,20 +27,8 @@ const findingSections: readonly Section[] = [
         placeholder: 'e.g. Ground floor ceiling void',
         validation: { required: true },
       },
-      {
-        key: 'product',
-        type: 'select',
-        label: 'Product type',
-        options: acmProductOptions,
-        validation: { required: true },
-      },
-      {
-        key: 'asbestosType',
-        type: 'select',
-        label: 'Asbestos type',
-        options: asbestosTypeOptions,
-        validation: { required: true },
-      },
+      select('product', 'Product type', acmProductOptions, required),
+      select('asbestosType', 'Asbestos type', asbestosTypeOptions, required),
       { key: 'quantity', type: 'text', label: 'Quantity', placeholder: 'e.g. 12 m²' },
       {
         key: 'condition',
@@ -81,7 +67,7 @@ const steps: readonly Step[] = [
         key: 'surveyDetails',
         columns: 2,
         fields: [
-          certRefField('Survey report reference', 'e.g. RDS-2025-001'),
+          requiredCertRefField('Survey report reference', 'e.g. RDS-2025-001'),
           {
             key: 'surveyDate',
             type: 'date',
@@ -115,7 +101,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -297,16 +283,8 @@ const schema: FormSchema = {
       { label: 'Analysing laboratory named', field: 'laboratoryName' },
       { label: 'Presence of asbestos stated', field: 'acmsIdentified' },
       { label: 'Findings recorded', field: 'acmFindings' },
-      {
-        label: 'Client advised to remove asbestos before the works',
-        field: 'clientAdvisedRemoval',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Survey carried out in accordance with HSG264',
-        field: 'hsg264Declaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Client advised to remove asbestos before the works', 'clientAdvisedRemoval'),
+      tickedCheck('Survey carried out in accordance with HSG264', 'hsg264Declaration'),
       { label: 'Surveyor signed', field: 'surveyorSignature' },
     ],
   },

@@ -1,22 +1,22 @@
-import type { FieldOption, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, passedOrNaCheck, tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
-import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
-  certRefField,
-  clientContactFields,
   confirmation,
-  passFailNa,
-  propertyAddressField,
+  radioGroup,
+  required,
+  select,
+  workDate,
   yesNo,
   yesNoNa,
-} from '../shared/site-parts';
+} from '../shared/fields';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
+import { propertyAddressField } from '../shared/site-parts';
 
 // Stages 1 to 3 always apply; stage 4 only where an enclosure was built and taken down.
-const passFailOptions: readonly FieldOption[] = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-];
-
 const steps: readonly Step[] = [
   {
     key: 'project',
@@ -28,14 +28,8 @@ const steps: readonly Step[] = [
         key: 'projectDetails',
         columns: 2,
         fields: [
-          certRefField('Certificate number', 'e.g. CR-2025-001'),
-          {
-            key: 'clearanceDate',
-            type: 'date',
-            label: 'Date of clearance',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate number', 'e.g. CR-2025-001'),
+          workDate('clearanceDate', 'Date of clearance'),
           propertyAddressField('Site address', { colSpan: 2 }),
           {
             key: 'enclosureLocation',
@@ -98,7 +92,7 @@ const steps: readonly Step[] = [
         title: 'Client',
         columns: 3,
         fields: [
-          ...clientContactFields('Client name'),
+          ...clientContactFields(),
           { key: 'consultantName', type: 'text', label: 'Consultant / project manager' },
         ],
       },
@@ -171,13 +165,7 @@ const steps: readonly Step[] = [
         title: 'Stage 1 — Preliminary check of site condition and job completeness',
         columns: 2,
         fields: [
-          {
-            key: 'stage1Result',
-            type: 'radio-group',
-            label: 'Stage 1 result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          radioGroup('stage1Result', 'Stage 1 result', passFailOptions, required),
           { key: 'stage1Notes', type: 'textarea', label: 'Stage 1 notes' },
         ],
       },
@@ -237,13 +225,7 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Dust disturbance applied during sampling',
           },
-          {
-            key: 'stage3Result',
-            type: 'radio-group',
-            label: 'Stage 3 result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          radioGroup('stage3Result', 'Stage 3 result', passFailOptions, required),
         ],
       },
       {
@@ -252,7 +234,7 @@ const steps: readonly Step[] = [
         title: 'Stage 4 — Final assessment after dismantling',
         columns: 2,
         fields: [
-          passFailNa('stage4Result', 'Stage 4 result', {
+          select('stage4Result', 'Stage 4 result', passFailNaOptions, {
             helpText: 'Visual inspection of the area once the enclosure has been removed',
             validation: { required: true },
           }),
@@ -281,13 +263,7 @@ const steps: readonly Step[] = [
         key: 'outcomeDetails',
         columns: 2,
         fields: [
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Overall clearance result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          radioGroup('overallResult', 'Overall clearance result', passFailOptions, required),
           yesNo('reoccupationPermitted', 'Area fit for reoccupation', {
             validation: { required: true },
           }),
@@ -399,38 +375,14 @@ const schema: FormSchema = {
       { label: 'Removal contractor named', field: 'contractorCompany' },
       { label: 'Analyst named', field: 'inspectorName' },
       { label: 'UKAS accreditation number recorded', field: 'ukasAccreditationNo' },
-      {
-        label: 'Analyst independent of the removal contractor',
-        field: 'independentOfContractor',
-        expect: { op: 'eq', value: true },
-      },
-      { label: 'Stage 1 passed', field: 'stage1Result', expect: { op: 'eq', value: 'pass' } },
-      { label: 'Stage 2 passed', field: 'stage2Result', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Stage 3 air test passed',
-        field: 'stage3Result',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Stage 4 passed or not applicable',
-        field: 'stage4Result',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Asbestos waste removed',
-        field: 'wasteRemoved',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Overall clearance passed',
-        field: 'overallResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Analyst declaration confirmed',
-        field: 'analystDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Analyst independent of the removal contractor', 'independentOfContractor'),
+      passedCheck('Stage 1 passed', 'stage1Result'),
+      passedCheck('Stage 2 passed', 'stage2Result'),
+      passedCheck('Stage 3 air test passed', 'stage3Result'),
+      passedOrNaCheck('Stage 4 passed or not applicable', 'stage4Result'),
+      tickedCheck('Asbestos waste removed', 'wasteRemoved'),
+      passedCheck('Overall clearance passed', 'overallResult'),
+      tickedCheck('Analyst declaration confirmed', 'analystDeclaration'),
       { label: 'Analyst signed', field: 'analystSignature' },
     ],
   },

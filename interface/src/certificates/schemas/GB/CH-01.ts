@@ -1,27 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import {
-  coAlarmFields,
-  customerSigner,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, select } from '../shared/fields';
+import { coAlarmFields, visitFields } from '../shared/heating-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, satisfactoryNaOptions, yesNoOptions } from '../shared/options';
 
 const title = 'Chimney Sweeping Certificate';
 
-const sweep: Signer = {
-  role: 'Chimney sweep',
-  nameKey: 'sweepName',
-  signatureKey: 'sweepSignature',
-  dateKey: 'sweepSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const sweep = issuerSigner('Chimney sweep', 'sweep', {
   additionalInfo: [{ key: 'membershipNo', label: 'Membership no.' }],
-};
+});
 
 const customer = customerSigner();
 
@@ -154,12 +143,7 @@ const steps: Step[] = [
               { value: 'system_chimney', label: 'Factory-made system chimney' },
             ],
           },
-          {
-            key: 'flueLinerCondition',
-            type: 'select',
-            label: 'Flue / liner condition (as seen)',
-            options: satisfactoryNaOptions,
-          },
+          select('flueLinerCondition', 'Flue / liner condition (as seen)', satisfactoryNaOptions),
           { key: 'lastSweptDate', type: 'date', label: 'Last swept (if known)' },
         ],
       },
@@ -202,24 +186,9 @@ const steps: Step[] = [
               { value: 'stage_3', label: 'Stage 3 — glazed tar' },
             ],
           },
-          {
-            key: 'obstructions',
-            type: 'select',
-            label: 'Obstruction found',
-            options: yesNoOptions,
-          },
-          {
-            key: 'nestRemoved',
-            type: 'select',
-            label: 'Bird nest removed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cctvInspection',
-            type: 'select',
-            label: 'CCTV inspection carried out',
-            options: yesNoOptions,
-          },
+          select('obstructions', 'Obstruction found', yesNoOptions),
+          select('nestRemoved', 'Bird nest removed', yesNoOptions),
+          select('cctvInspection', 'CCTV inspection carried out', yesNoOptions),
         ],
       },
       {
@@ -228,30 +197,10 @@ const steps: Step[] = [
         title: 'After Sweeping',
         columns: 2,
         fields: [
-          {
-            key: 'smokeTest',
-            type: 'select',
-            label: 'Smoke draw test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'cowlCondition',
-            type: 'select',
-            label: 'Pot and cowl (visual)',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'stackCondition',
-            type: 'select',
-            label: 'Chimney stack (visual from ground)',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'ventilation',
-            type: 'select',
-            label: 'Air supply to the appliance',
-            options: satisfactoryNaOptions,
-          },
+          select('smokeTest', 'Smoke draw test', passFailNaOptions),
+          select('cowlCondition', 'Pot and cowl (visual)', satisfactoryNaOptions),
+          select('stackCondition', 'Chimney stack (visual from ground)', satisfactoryNaOptions),
+          select('ventilation', 'Air supply to the appliance', satisfactoryNaOptions),
           ...coAlarmFields,
           {
             key: 'sweepingFrequency',
@@ -307,34 +256,17 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          { key: 'remarks', type: 'textarea', label: 'Remarks' },
-          { key: 'nextSweepDate', type: 'date', label: 'Next sweep due' },
-          {
-            key: 'sweepDeclaration',
-            type: 'checkbox',
-            label:
-              'I confirm the flue named above has been swept from end to end and, where stated, tested for draw',
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(sweep), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      { key: 'remarks', type: 'textarea', label: 'Remarks' },
+      { key: 'nextSweepDate', type: 'date', label: 'Next sweep due' },
+      confirmation(
+        'sweepDeclaration',
+        'I confirm the flue named above has been swept from end to end and, where stated, tested for draw',
+      ),
     ],
-  },
+    [sweep, customer],
+  ),
 ];
 
 const schema: FormSchema = {

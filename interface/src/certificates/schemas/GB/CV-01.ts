@@ -1,7 +1,9 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { certRefField, confirmation, yesNo, yesNoNa } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -15,14 +17,8 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 3,
         fields: [
-          certRefField('Certificate reference', 'e.g. SW-2025-001'),
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. SW-2025-001'),
+          workDate('completionDate', 'Date of completion'),
           {
             key: 'worksReference',
             type: 'text',
@@ -388,21 +384,9 @@ const schema: FormSchema = {
       { label: 'Qualified supervisor card number recorded', field: 'supervisorCardNo' },
       { label: 'Works described', field: 'worksDescription' },
       { label: 'Reinstatement type stated', field: 'reinstatementType' },
-      {
-        label: 'Reinstatement registered with the street authority',
-        field: 'streetManagerNotified',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Site cleared and left safe',
-        field: 'siteCleared',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Reinstatement to the specification confirmed',
-        field: 'srohDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Reinstatement registered with the street authority', 'streetManagerNotified'),
+      tickedCheck('Site cleared and left safe', 'siteCleared'),
+      tickedCheck('Reinstatement to the specification confirmed', 'srohDeclaration'),
       { label: 'Supervisor signed', field: 'supervisorSignature' },
     ],
   },

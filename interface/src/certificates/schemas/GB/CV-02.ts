@@ -1,13 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -20,14 +17,8 @@ const steps: readonly Step[] = [
         key: 'projectDetails',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. TW-2025-014'),
-          {
-            key: 'certDate',
-            type: 'date',
-            label: 'Certificate date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. TW-2025-014'),
+          workDate('certDate', 'Certificate date'),
           { key: 'projectName', type: 'text', label: 'Project', validation: { required: true } },
           {
             key: 'registerRef',
@@ -410,55 +401,19 @@ const schema: FormSchema = {
       { label: 'Design drawings and calculations referenced', field: 'designReference' },
       { label: 'Design checker named', field: 'designCheckerName' },
       { label: 'Design check certificate referenced', field: 'designCheckCertificateRef' },
-      {
-        label: 'Design brief issued',
-        field: 'designBriefIssued',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Materials inspected',
-        field: 'materialsInspected',
-        expect: { op: 'eq', value: true },
-      },
+      yesCheck('Design brief issued', 'designBriefIssued'),
+      tickedCheck('Materials inspected', 'materialsInspected'),
       { label: 'Erector recorded', field: 'erectedBy' },
-      {
-        label: 'Erected in accordance with the design',
-        field: 'builtToDesign',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Ground and bearing conditions checked',
-        field: 'foundationsChecked',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Erected in accordance with the design', 'builtToDesign'),
+      yesCheck('Ground and bearing conditions checked', 'foundationsChecked'),
       { label: 'Permitted load stated', field: 'designLoad' },
-      {
-        label: 'Load limits displayed',
-        field: 'loadingSignageDisplayed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Load limits displayed', 'loadingSignageDisplayed'),
       { label: 'Inspector recorded', field: 'inspectedBy' },
       { label: 'Inspection findings recorded', field: 'inspectionFindings' },
-      {
-        label: 'Defects put right',
-        field: 'defectsRectified',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Permit to load issued',
-        field: 'permitToLoad',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Design check certificate received',
-        field: 'designCheckConfirmed',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'TWC declaration confirmed',
-        field: 'twcDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      yesOrNaCheck('Defects put right', 'defectsRectified'),
+      yesCheck('Permit to load issued', 'permitToLoad'),
+      tickedCheck('Design check certificate received', 'designCheckConfirmed'),
+      tickedCheck('TWC declaration confirmed', 'twcDeclaration'),
       { label: 'TWC signed', field: 'twcSignature' },
       { label: 'TWS signed', field: 'twsSignature' },
     ],

@@ -1,15 +1,21 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
-import { satisfactoryOptions } from '../shared/options';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  passFailNa,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { passFailNaOptions, satisfactoryOptions } from '../shared/options';
+import { propertyAddressField } from '../shared/site-parts';
+
+const engineer = issuerSigner('Engineer', 'engineer', {
+  additionalInfo: [
+    { key: 'orgName', label: 'Company' },
+    { key: 'registrationNumber', label: 'Registration No.' },
+  ],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const manholeSections: readonly Section[] = [
   {
@@ -65,7 +71,7 @@ const manholeSections: readonly Section[] = [
           { value: 'sealed', label: 'Sealed / double-sealed (inside a building)' },
         ],
       },
-      { key: 'condition', type: 'select', label: 'Condition', options: satisfactoryOptions },
+      select('condition', 'Condition', satisfactoryOptions),
       { key: 'manholeNotes', type: 'text', label: 'Notes' },
     ],
   },
@@ -82,14 +88,8 @@ const steps: readonly Step[] = [
         key: 'propertyDetails',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. DRN-2025-015'),
-          {
-            key: 'dateOfWork',
-            type: 'date',
-            label: 'Date of work',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. DRN-2025-015'),
+          workDate('dateOfWork', 'Date of work'),
           propertyAddressField('Property address', { colSpan: 2 }),
           { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
           { key: 'clientPhone', type: 'text', label: 'Client phone' },
@@ -227,7 +227,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           yesNo('airTestDone', 'Air test carried out'),
-          passFailNa('airTestResult', 'Air test result'),
+          select('airTestResult', 'Air test result', passFailNaOptions),
           {
             key: 'airTestStartPressure',
             type: 'number',
@@ -255,7 +255,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           yesNo('waterTestDone', 'Water test carried out'),
-          passFailNa('waterTestResult', 'Water test result'),
+          select('waterTestResult', 'Water test result', passFailNaOptions),
           {
             key: 'waterTestHead',
             type: 'number',
@@ -353,13 +353,7 @@ const steps: readonly Step[] = [
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
           { key: 'registrationNumber', type: 'text', label: 'Registration number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -381,11 +375,7 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Drainage system stated', field: 'systemType' },
       { label: 'Access points recorded', field: 'manholeItems' },
-      {
-        label: 'Complies with Building Regulations Part H',
-        field: 'compliesPartH',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Complies with Building Regulations Part H', 'compliesPartH'),
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Engineer signed', field: 'engineerSignature' },
     ],
@@ -404,18 +394,7 @@ const schema: FormSchema = {
       { key: 'systemType', label: 'System', format: 'enum' },
       { key: 'compliesPartH', label: 'Complies with Part H', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [
-          { key: 'orgName', label: 'Company' },
-          { key: 'registrationNumber', label: 'Registration No.' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

@@ -1,15 +1,11 @@
 import type { Condition, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  confirmation,
-  installerFields,
-  passFailNa,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { passFailNaOptions } from '../shared/options';
+import { installerFields, propertyAddressField } from '../shared/site-parts';
 
 // Siting limits of Approved Document H2 and BS 6297 for the tank and its drainage field.
 const PERCOLATION_MIN_S_PER_MM = 15;
@@ -24,6 +20,8 @@ const dischargesToGround: Condition = {
   value: ['drainage_field', 'drainage_mound'],
 };
 
+const installer = issuerSigner('Installer', 'installer', { dateLabel: 'Date' });
+
 const steps: readonly Step[] = [
   {
     key: 'property',
@@ -35,14 +33,8 @@ const steps: readonly Step[] = [
         key: 'propertyDetails',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. STI-2025-004'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. STI-2025-004'),
+          workDate('installationDate', 'Installation date'),
           propertyAddressField('Property address', { colSpan: 2 }),
           {
             key: 'clientName',
@@ -315,7 +307,7 @@ const steps: readonly Step[] = [
         key: 'tests',
         columns: 2,
         fields: [
-          passFailNa('watertightnessTest', 'Tank water-tightness test', {
+          select('watertightnessTest', 'Tank water-tightness test', passFailNaOptions, {
             validation: { required: true },
           }),
           {
@@ -325,7 +317,7 @@ const steps: readonly Step[] = [
             suffix: 'mm',
             validation: { min: 0 },
           },
-          passFailNa('pipeworkTested', 'Inlet drain air or water test'),
+          select('pipeworkTested', 'Inlet drain air or water test', passFailNaOptions),
           yesNoNa('commissioned', 'Plant commissioned and running'),
           yesNoNa('effluentSampleTaken', 'Effluent sample taken'),
           { key: 'testNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
@@ -393,13 +385,7 @@ const steps: readonly Step[] = [
             'The system was installed to the manufacturer’s instructions, Building Regulations Part H2 and BS 6297',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
           ...signatureWithDate({
             signatureKey: 'clientSignature',
             signatureLabel: 'Owner signature',
@@ -427,57 +413,17 @@ const schema: FormSchema = {
       { label: 'Owner named', field: 'clientName' },
       { label: 'Installer named', field: 'installerName' },
       { label: 'System type stated', field: 'systemType' },
-      {
-        label: 'Unit certified to BS EN 12566',
-        field: 'en12566Certified',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Unit certified to BS EN 12566', 'en12566Certified'),
       { label: 'Separation distances measured', field: 'distanceToBuilding' },
-      {
-        label: 'Tank water-tightness test passed',
-        field: 'watertightnessTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Access covers secure',
-        field: 'accessCoversSecure',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Inlet and outlet levels correct',
-        field: 'inletOutletLevels',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Meets the general binding rules',
-        field: 'generalBindingRules',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Complies with Part H2',
-        field: 'partH2Compliance',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Drainage field to BS 6297 or not needed',
-        field: 'bs6297Compliance',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Maintenance manual handed over',
-        field: 'maintenanceManualProvided',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Owner told of the general binding rules',
-        field: 'ownerInformedGbr',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Installer declaration confirmed',
-        field: 'installerDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      passedCheck('Tank water-tightness test passed', 'watertightnessTest'),
+      yesCheck('Access covers secure', 'accessCoversSecure'),
+      yesCheck('Inlet and outlet levels correct', 'inletOutletLevels'),
+      yesCheck('Meets the general binding rules', 'generalBindingRules'),
+      yesCheck('Complies with Part H2', 'partH2Compliance'),
+      yesOrNaCheck('Drainage field to BS 6297 or not needed', 'bs6297Compliance'),
+      tickedCheck('Maintenance manual handed over', 'maintenanceManualProvided'),
+      tickedCheck('Owner told of the general binding rules', 'ownerInformedGbr'),
+      tickedCheck('Installer declaration confirmed', 'installerDeclaration'),
       { label: 'Installer signed', field: 'installerSignature' },
     ],
   },
@@ -531,12 +477,7 @@ const schema: FormSchema = {
     disclaimer:
       'If the property is sold, the owner must give the buyer written details of the system and its maintenance.',
     signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-      },
+      signerOnPdf(installer),
       {
         label: 'Owner',
         signatureKey: 'clientSignature',

@@ -1,5 +1,7 @@
 import type { FieldOption, FormSchema, ItemDefaults, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
 import {
   correctIncorrectOptions,
   earthingArrangementOptions,
@@ -11,10 +13,21 @@ import {
   rcdTypeOptions,
   testInstrumentFields,
 } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions } from '../shared/options';
+import { passFailNaOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
+
+const construction = issuerSigner('Construction', 'constructor', {
+  signatureLabel: 'Constructor signature',
+  dateLabel: 'Date',
+});
+const inspector = issuerSigner('Inspection & Testing', 'inspector', {
+  additionalInfo: [{ key: 'inspectorQualifications', label: 'Qualifications' }],
+  signatureLabel: 'Inspector signature',
+  dateLabel: 'Date',
+});
 
 const limitationSections: readonly Section[] = [
   {
@@ -78,12 +91,7 @@ const bondingSections: readonly Section[] = [
         label: 'Point of connection',
         placeholder: 'e.g. Within 600 mm of meter',
       },
-      {
-        key: 'verified',
-        type: 'radio-group',
-        label: 'Connection verified',
-        options: yesNoNaOptions,
-      },
+      yesNoNa('verified', 'Connection verified'),
     ],
   },
 ];
@@ -101,13 +109,7 @@ const inspectionItemSections: readonly Section[] = [
     fields: [
       { key: 'code', type: 'text', label: 'Item' },
       { key: 'description', type: 'text', label: 'Inspection', colSpan: 2 },
-      {
-        key: 'status',
-        type: 'radio-group',
-        label: 'Outcome',
-        options: inspectionStatusOptions,
-        validation: { required: true },
-      },
+      radioGroup('status', 'Outcome', inspectionStatusOptions, required),
       { key: 'notes', type: 'text', label: 'Comment', colSpan: 2 },
     ],
   },
@@ -187,7 +189,7 @@ const circuitSections: readonly Section[] = [
         placeholder: 'e.g. Kitchen sockets',
         validation: { required: true },
       },
-      { key: 'wiringType', type: 'select', label: 'Type of wiring', options: wiringTypeOptions },
+      select('wiringType', 'Type of wiring', wiringTypeOptions),
       {
         key: 'referenceMethod',
         type: 'text',
@@ -233,12 +235,7 @@ const circuitSections: readonly Section[] = [
     columns: 3,
     fields: [
       { key: 'ocpdBsEn', type: 'text', label: 'Device BS (EN)', placeholder: 'e.g. 61009' },
-      {
-        key: 'ocpdType',
-        type: 'select',
-        label: 'Device type',
-        options: protectiveDeviceTypeOptions,
-      },
+      select('ocpdType', 'Device type', protectiveDeviceTypeOptions),
       {
         key: 'ocpdRating',
         type: 'number',
@@ -253,7 +250,7 @@ const circuitSections: readonly Section[] = [
         suffix: 'kA',
         validation: { min: 0 },
       },
-      { key: 'rcdType', type: 'select', label: 'RCD type', options: rcdTypeOptions },
+      select('rcdType', 'RCD type', rcdTypeOptions),
       {
         key: 'rcdIdn',
         type: 'number',
@@ -287,15 +284,10 @@ const circuitSections: readonly Section[] = [
     fields: [
       { key: 'r1r2', type: 'number', label: 'R1 + R2', ...ohms },
       { key: 'r2', type: 'number', label: 'R2', ...ohms },
-      {
-        key: 'irTestVoltage',
-        type: 'select',
-        label: 'Insulation test voltage',
-        options: insulationTestVoltageOptions,
-      },
+      select('irTestVoltage', 'Insulation test voltage', insulationTestVoltageOptions),
       { key: 'irLiveLive', type: 'number', label: 'Insulation resistance L-L', ...megohms },
       { key: 'irLiveEarth', type: 'number', label: 'Insulation resistance L-E', ...megohms },
-      { key: 'polarity', type: 'radio-group', label: 'Polarity', options: correctIncorrectOptions },
+      radioGroup('polarity', 'Polarity', correctIncorrectOptions),
       { key: 'zs', type: 'number', label: 'Max. measured Zs', ...ohms },
     ],
   },
@@ -318,18 +310,8 @@ const circuitSections: readonly Section[] = [
         suffix: 'ms',
         validation: { min: 0 },
       },
-      {
-        key: 'rcdTestButton',
-        type: 'select',
-        label: 'RCD test button',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'afddTestButton',
-        type: 'select',
-        label: 'AFDD test button',
-        options: passFailNaOptions,
-      },
+      select('rcdTestButton', 'RCD test button', passFailNaOptions),
+      select('afddTestButton', 'AFDD test button', passFailNaOptions),
       { key: 'remarks', type: 'text', label: 'Remarks', colSpan: 2 },
     ],
   },
@@ -346,20 +328,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. EIC-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'issueDate',
-            type: 'date',
-            label: 'Date of issue',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. EIC-2025-001'),
+          workDate('issueDate', 'Date of issue'),
           editionField,
           {
             key: 'natureOfWork',
@@ -484,13 +454,12 @@ const steps: readonly Step[] = [
         key: 'supplyCharacteristics',
         columns: 2,
         fields: [
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'System type (earthing arrangement)',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'System type (earthing arrangement)',
+            earthingArrangementOptions,
+            required,
+          ),
           {
             key: 'liveConductors',
             type: 'select',
@@ -889,13 +858,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           { key: 'constructorName', type: 'text', label: 'Constructor name' },
-          ...signatureWithDate({
-            signatureKey: 'constructorSignature',
-            signatureLabel: 'Constructor signature',
-            dateKey: 'constructorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(construction),
         ],
       },
       {
@@ -911,13 +874,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'inspectorQualifications', type: 'text', label: 'Qualifications' },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
         ],
       },
       {
@@ -971,22 +928,10 @@ const schema: FormSchema = {
       { label: 'System type (earthing arrangement) recorded', field: 'earthingArrangement' },
       { label: 'External earth fault loop impedance Ze recorded', field: 'ze' },
       { label: 'Prospective fault current recorded', field: 'pfc' },
-      {
-        label: 'Supply polarity confirmed',
-        field: 'supplyPolarityConfirmed',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Supply polarity confirmed', 'supplyPolarityConfirmed'),
       { label: 'Means of earthing stated', field: 'meansOfEarthing' },
-      {
-        label: 'Earthing conductor verified',
-        field: 'earthingConductorVerified',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Main protective bonding verified',
-        field: 'bondingVerified',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Earthing conductor verified', 'earthingConductorVerified'),
+      tickedCheck('Main protective bonding verified', 'bondingVerified'),
       { label: 'Main switch rating recorded', field: 'mainSwitchCurrentRating' },
       { label: 'Schedule of inspections completed', field: 'inspectionItems' },
       { label: 'Schedule of test results completed', field: 'circuits' },
@@ -994,11 +939,7 @@ const schema: FormSchema = {
       { label: 'Design signed', field: 'designerSignature' },
       { label: 'Construction signed', field: 'constructorSignature' },
       { label: 'Inspection and testing signed', field: 'inspectorSignature' },
-      {
-        label: 'Compliance with BS 7671 declared',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Compliance with BS 7671 declared', 'compliesBS7671'),
     ],
   },
   warnings: [
@@ -1047,19 +988,8 @@ const schema: FormSchema = {
         nameKey: 'designerName',
         dateKey: 'designerSignatureDate',
       },
-      {
-        label: 'Construction',
-        signatureKey: 'constructorSignature',
-        nameKey: 'constructorName',
-        dateKey: 'constructorSignatureDate',
-      },
-      {
-        label: 'Inspection & Testing',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'inspectorQualifications', label: 'Qualifications' }],
-      },
+      signerOnPdf(construction),
+      signerOnPdf(inspector),
     ],
     signaturesTitle: 'Declarations & Signatures',
   }),

@@ -1,5 +1,7 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import {
   earthingArrangementOptions,
   editionField,
@@ -10,11 +12,18 @@ import {
   rcdTypeOptions,
   testInstrumentFields,
 } from '../shared/electrical-parts';
+import { required, select, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
 
 const ringOnly = { field: 'circuitType', op: 'eq', value: 'ring' } as const;
+
+const engineer = issuerSigner('Installer', 'engineer', {
+  additionalInfo: [{ key: 'engineerPosition', label: 'Position' }],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -27,20 +36,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. MW-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'issueDate',
-            type: 'date',
-            label: 'Date of issue',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. MW-2025-001'),
+          workDate('issueDate', 'Date of issue'),
           {
             key: 'worksCompletedDate',
             type: 'date',
@@ -133,13 +130,12 @@ const steps: readonly Step[] = [
         title: 'System',
         columns: 2,
         fields: [
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'System earthing arrangement',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'System earthing arrangement',
+            earthingArrangementOptions,
+            required,
+          ),
           {
             key: 'faultProtectionMethod',
             type: 'select',
@@ -152,20 +148,8 @@ const steps: readonly Step[] = [
             ],
             defaultValue: 'ads',
           },
-          {
-            key: 'earthingAdequate',
-            type: 'radio-group',
-            label: 'Existing earthing arrangements adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'bondingAdequate',
-            type: 'radio-group',
-            label: 'Main protective bonding adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          yesNo('earthingAdequate', 'Existing earthing arrangements adequate', required),
+          yesNo('bondingAdequate', 'Main protective bonding adequate', required),
         ],
       },
       {
@@ -227,12 +211,7 @@ const steps: readonly Step[] = [
         columns: 3,
         fields: [
           { key: 'ocpdBsEn', type: 'text', label: 'Overcurrent device BS (EN)' },
-          {
-            key: 'ocpdType',
-            type: 'select',
-            label: 'Overcurrent device type',
-            options: protectiveDeviceTypeOptions,
-          },
+          select('ocpdType', 'Overcurrent device type', protectiveDeviceTypeOptions),
           {
             key: 'ocpdRating',
             type: 'number',
@@ -241,7 +220,7 @@ const steps: readonly Step[] = [
             validation: { required: true, min: 0 },
           },
           { key: 'rcdBsEn', type: 'text', label: 'RCD BS (EN)' },
-          { key: 'rcdType', type: 'select', label: 'RCD type', options: rcdTypeOptions },
+          select('rcdType', 'RCD type', rcdTypeOptions),
           {
             key: 'rcdIdn',
             type: 'number',
@@ -318,13 +297,9 @@ const steps: readonly Step[] = [
         title: 'Insulation Resistance',
         columns: 2,
         fields: [
-          {
-            key: 'irTestVoltage',
-            type: 'select',
-            label: 'Test voltage',
-            options: insulationTestVoltageOptions,
+          select('irTestVoltage', 'Test voltage', insulationTestVoltageOptions, {
             defaultValue: '500',
-          },
+          }),
           {
             key: 'irLiveLive',
             type: 'number',
@@ -381,18 +356,8 @@ const steps: readonly Step[] = [
             suffix: 'ms',
             validation: { min: 0 },
           },
-          {
-            key: 'rcdTestButton',
-            type: 'select',
-            label: 'RCD test button operation',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'afddTestButton',
-            type: 'select',
-            label: 'AFDD test button operation',
-            options: passFailNaOptions,
-          },
+          select('rcdTestButton', 'RCD test button operation', passFailNaOptions),
+          select('afddTestButton', 'AFDD test button operation', passFailNaOptions),
         ],
       },
       {
@@ -444,13 +409,7 @@ const steps: readonly Step[] = [
         key: 'signature',
         columns: 2,
         fields: [
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
           {
             key: 'compliesBS7671',
             type: 'checkbox',
@@ -478,31 +437,15 @@ const schema: FormSchema = {
       { label: 'Earthing arrangement recorded', field: 'earthingArrangement' },
       { label: 'Circuit identified', field: 'circuitDesignation' },
       { label: 'Protective device rating recorded', field: 'ocpdRating' },
-      {
-        label: 'Existing earthing adequate',
-        field: 'earthingAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Main protective bonding adequate',
-        field: 'bondingAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Existing earthing adequate', 'earthingAdequate'),
+      yesCheck('Main protective bonding adequate', 'bondingAdequate'),
       { label: 'Protective conductor continuity recorded', field: 'r1r2' },
       { label: 'Insulation resistance recorded', field: 'irLiveEarth' },
-      {
-        label: 'Polarity confirmed',
-        field: 'polarityConfirmed',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Polarity confirmed', 'polarityConfirmed'),
       { label: 'Earth fault loop impedance recorded', field: 'zs' },
       { label: 'Installer named', field: 'engineerName' },
       { label: 'Declaration signed', field: 'engineerSignature' },
-      {
-        label: 'Compliance with BS 7671 declared',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Compliance with BS 7671 declared', 'compliesBS7671'),
     ],
   },
   warnings: [
@@ -541,15 +484,7 @@ const schema: FormSchema = {
       { key: 'orgScheme', label: 'Scheme', format: 'enum' },
     ],
     disclaimer: electricalDisclaimer,
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'engineerPosition', label: 'Position' }],
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

@@ -1,5 +1,8 @@
 import type { FormSchema, ItemDefaults, Section } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { radioGroup, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { satisfactoryOptions, yesNoTitleCaseOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
@@ -216,9 +219,9 @@ const circuitSections: readonly Section[] = [
     columns: 2,
     fields: [
       { key: 'rcdX1ms', type: 'text', label: '×1 trip time', suffix: 'ms' },
-      { key: 'rcdX1result', type: 'radio-group', label: '×1 result', options: passFailTitleCase },
+      radioGroup('rcdX1result', '×1 result', passFailTitleCase),
       { key: 'rcdX5ms', type: 'text', label: '×5 trip time', suffix: 'ms' },
-      { key: 'rcdX5result', type: 'radio-group', label: '×5 result', options: passFailTitleCase },
+      radioGroup('rcdX5result', '×5 result', passFailTitleCase),
     ],
   },
   {
@@ -244,20 +247,8 @@ const conditionReport: FormSchema = {
           key: 'reportDetails',
           columns: 2,
           fields: [
-            {
-              key: 'certRef',
-              type: 'text',
-              label: 'Report reference number',
-              placeholder: 'e.g. EICR-2025-001',
-              validation: { required: true },
-            },
-            {
-              key: 'inspectionDate',
-              type: 'date',
-              label: 'Inspection date',
-              defaultValue: 'today',
-              validation: { required: true },
-            },
+            requiredCertRefField('Report reference number', 'e.g. EICR-2025-001'),
+            workDate('inspectionDate', 'Inspection date'),
             {
               key: 'edition',
               type: 'text',
@@ -318,19 +309,17 @@ const conditionReport: FormSchema = {
               validation: { required: true },
             },
             { key: 'dateOfPreviousInspection', type: 'date', label: 'Date of previous inspection' },
-            {
-              key: 'evidencePreviousInspection',
-              type: 'radio-group',
-              label: 'Evidence of previous inspection available',
-              options: yesNoTitleCaseOptions,
-            },
+            radioGroup(
+              'evidencePreviousInspection',
+              'Evidence of previous inspection available',
+              yesNoTitleCaseOptions,
+            ),
             { key: 'estimatedAgeOfWiring', type: 'text', label: 'Estimated age of wiring (years)' },
-            {
-              key: 'occupierPresent',
-              type: 'radio-group',
-              label: 'Occupier present during inspection',
-              options: yesNoTitleCaseOptions,
-            },
+            radioGroup(
+              'occupierPresent',
+              'Occupier present during inspection',
+              yesNoTitleCaseOptions,
+            ),
           ],
         },
         {
@@ -457,12 +446,7 @@ const conditionReport: FormSchema = {
             { key: 'dbManufacturer', type: 'text', label: 'Make' },
             { key: 'dbModel', type: 'text', label: 'Type/model' },
             { key: 'dbLocation', type: 'text', label: 'Location' },
-            {
-              key: 'dbCondition',
-              type: 'select',
-              label: 'Condition',
-              options: satisfactoryOptions,
-            },
+            select('dbCondition', 'Condition', satisfactoryOptions),
             { key: 'numberOfWays', type: 'number', label: 'Number of ways' },
           ],
         },
@@ -758,11 +742,7 @@ const conditionReport: FormSchema = {
       { label: 'Inspector name provided', field: 'inspectorName' },
       { label: 'Inspector signed', field: 'inspectorSignature' },
       { label: 'Recommended next inspection date', field: 'recommendedNextInspection' },
-      {
-        label: 'Complies with BS 7671 confirmed',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Complies with BS 7671 confirmed', 'compliesBS7671'),
     ],
   },
   warnings: [

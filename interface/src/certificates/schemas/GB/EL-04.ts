@@ -1,17 +1,20 @@
-import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { testInstrumentFields } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
 
-const passFailOptions: readonly FieldOption[] = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-];
-
 const classIOnly = { field: 'equipmentClass', op: 'eq', value: 'class_i' } as const;
+
+const tester = issuerSigner('Tester', 'tester', {
+  additionalInfo: [{ key: 'testerQualification', label: 'Qualification' }],
+  dateLabel: 'Date',
+});
 
 // The columns of the IET Code of Practice test record, one appliance per item.
 const applianceSections: readonly Section[] = [
@@ -77,13 +80,7 @@ const applianceSections: readonly Section[] = [
     title: 'Inspection & Tests',
     columns: 3,
     fields: [
-      {
-        key: 'visualInspection',
-        type: 'radio-group',
-        label: 'Formal visual inspection',
-        options: passFailOptions,
-        validation: { required: true },
-      },
+      radioGroup('visualInspection', 'Formal visual inspection', passFailOptions, required),
       {
         key: 'earthContinuity',
         type: 'number',
@@ -117,18 +114,8 @@ const applianceSections: readonly Section[] = [
         suffix: 'mA',
         validation: { min: 0 },
       },
-      {
-        key: 'polarity',
-        type: 'select',
-        label: 'Polarity (cord sets)',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'functionalCheck',
-        type: 'select',
-        label: 'Functional check',
-        options: passFailNaOptions,
-      },
+      select('polarity', 'Polarity (cord sets)', passFailNaOptions),
+      select('functionalCheck', 'Functional check', passFailNaOptions),
     ],
   },
   {
@@ -136,13 +123,7 @@ const applianceSections: readonly Section[] = [
     title: 'Outcome',
     columns: 2,
     fields: [
-      {
-        key: 'result',
-        type: 'radio-group',
-        label: 'Result',
-        options: passFailOptions,
-        validation: { required: true },
-      },
+      radioGroup('result', 'Result', passFailOptions, required),
       {
         key: 'actionTaken',
         type: 'select',
@@ -178,20 +159,8 @@ const steps: readonly Step[] = [
         title: 'Report',
         columns: 3,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Report reference',
-            placeholder: 'e.g. PAT-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of testing',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Report reference', 'e.g. PAT-2025-001'),
+          workDate('testDate', 'Date of testing'),
           {
             key: 'nextTestDue',
             type: 'date',
@@ -333,13 +302,11 @@ const steps: readonly Step[] = [
             type: 'textarea',
             label: 'Action taken on failed items',
           },
-          {
-            key: 'failedItemsWithdrawn',
-            type: 'radio-group',
-            label: 'Failed items withdrawn from use and the duty holder told',
-            options: yesNoNaOptions,
-            validation: { required: true },
-          },
+          yesNoNa(
+            'failedItemsWithdrawn',
+            'Failed items withdrawn from use and the duty holder told',
+            required,
+          ),
           {
             key: 'labelsApplied',
             type: 'checkbox',
@@ -385,13 +352,7 @@ const steps: readonly Step[] = [
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgAddress', type: 'textarea', label: 'Company address' },
           { key: 'orgContact', type: 'text', label: 'Telephone' },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
           {
             key: 'declarationConfirmed',
             type: 'checkbox',
@@ -428,19 +389,11 @@ const schema: FormSchema = {
       { label: 'Site address recorded', field: 'addressLine1' },
       { label: 'Test instrument recorded', field: 'testInstrument' },
       { label: 'Number of items tested recorded', field: 'totalTested' },
-      {
-        label: 'Failed items withdrawn from use',
-        field: 'failedItemsWithdrawn',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Items labelled', field: 'labelsApplied', expect: { op: 'eq', value: true } },
+      yesOrNaCheck('Failed items withdrawn from use', 'failedItemsWithdrawn'),
+      tickedCheck('Items labelled', 'labelsApplied'),
       { label: 'Tester named', field: 'testerName' },
       { label: 'Tester signed', field: 'testerSignature' },
-      {
-        label: 'Testing to the IET Code of Practice confirmed',
-        field: 'declarationConfirmed',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Testing to the IET Code of Practice confirmed', 'declarationConfirmed'),
     ],
   },
   review: reviewFromSteps(steps),
@@ -460,13 +413,7 @@ const schema: FormSchema = {
       { key: 'totalFailed', label: 'Items Failed' },
     ],
     signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [{ key: 'testerQualification', label: 'Qualification' }],
-      },
+      signerOnPdf(tester),
       { label: 'Client', signatureKey: 'clientSignature', nameKey: 'clientRepName' },
     ],
   }),

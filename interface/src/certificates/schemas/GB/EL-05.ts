@@ -1,4 +1,6 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
 import {
   earthingArrangementOptions,
@@ -8,14 +10,10 @@ import {
   protectiveDeviceTypeOptions,
   testInstrumentFields,
 } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
-
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
 
 const withLoadManagement = { field: 'loadManagementFitted', op: 'eq', value: 'yes' } as const;
 const withGrant = { field: 'grantClaimed', op: 'neq', value: 'none' } as const;
@@ -31,20 +29,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. EV-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. EV-2025-001'),
+          workDate('installationDate', 'Installation date'),
           {
             key: 'workType',
             type: 'select',
@@ -124,12 +110,7 @@ const steps: readonly Step[] = [
               { value: 'car_park', label: 'Shared car park' },
             ],
           },
-          {
-            key: 'offStreetParking',
-            type: 'radio-group',
-            label: 'Dedicated off-street parking',
-            options: yesNoOptions,
-          },
+          yesNo('offStreetParking', 'Dedicated off-street parking'),
         ],
       },
     ],
@@ -152,12 +133,7 @@ const steps: readonly Step[] = [
           },
           { key: 'installerCompany', type: 'text', label: 'Company' },
           { key: 'installerContact', type: 'text', label: 'Telephone' },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Competent person scheme',
-            options: electricalSchemeOptions,
-          },
+          select('orgScheme', 'Competent person scheme', electricalSchemeOptions),
           { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
           {
             key: 'ozevAuthorisedInstallerId',
@@ -193,13 +169,12 @@ const steps: readonly Step[] = [
               { value: '3', label: 'Three phase' },
             ],
           },
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'Earthing arrangement',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'Earthing arrangement',
+            earthingArrangementOptions,
+            required,
+          ),
           {
             key: 'ze',
             type: 'number',
@@ -221,12 +196,7 @@ const steps: readonly Step[] = [
             suffix: 'A',
             validation: { min: 0 },
           },
-          {
-            key: 'mainBondingPresent',
-            type: 'radio-group',
-            label: 'Main protective bonding present and adequate',
-            options: yesNoOptions,
-          },
+          yesNo('mainBondingPresent', 'Main protective bonding present and adequate'),
         ],
       },
       {
@@ -243,13 +213,7 @@ const steps: readonly Step[] = [
             helpText: 'After diversity (BS 7671 311.1, IET Code of Practice for EV charging)',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'supplyAdequate',
-            type: 'radio-group',
-            label: 'Supply adequate for the additional load',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          yesNo('supplyAdequate', 'Supply adequate for the additional load', required),
           {
             key: 'dnoNotificationType',
             type: 'select',
@@ -326,25 +290,9 @@ const steps: readonly Step[] = [
         title: 'Smart Charge Points Regulations 2021',
         columns: 3,
         fields: [
-          {
-            key: 'smartCompliant',
-            type: 'radio-group',
-            label: 'Chargepoint meets the smart regulations',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'offPeakDefault',
-            type: 'radio-group',
-            label: 'Default charging outside peak hours set',
-            options: yesNoOptions,
-          },
-          {
-            key: 'randomisedDelay',
-            type: 'radio-group',
-            label: 'Randomised delay enabled',
-            options: yesNoOptions,
-          },
+          yesNo('smartCompliant', 'Chargepoint meets the smart regulations', required),
+          yesNo('offPeakDefault', 'Default charging outside peak hours set'),
+          yesNo('randomisedDelay', 'Randomised delay enabled'),
         ],
       },
       {
@@ -402,12 +350,7 @@ const steps: readonly Step[] = [
             ],
           },
           { key: 'ipRating', type: 'text', label: 'IP / IK rating', placeholder: 'e.g. IP54 IK08' },
-          {
-            key: 'impactProtection',
-            type: 'radio-group',
-            label: 'Protected against vehicle impact (722.512.2.201)',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('impactProtection', 'Protected against vehicle impact (722.512.2.201)'),
         ],
       },
       {
@@ -431,12 +374,7 @@ const steps: readonly Step[] = [
             suffix: 'm',
             validation: { min: 0 },
           },
-          {
-            key: 'ocpdType',
-            type: 'select',
-            label: 'Protective device type',
-            options: protectiveDeviceTypeOptions,
-          },
+          select('ocpdType', 'Protective device type', protectiveDeviceTypeOptions),
           {
             key: 'ocpdRating',
             type: 'number',
@@ -464,18 +402,8 @@ const steps: readonly Step[] = [
             defaultValue: '30',
             validation: { min: 0, max: 30 },
           },
-          {
-            key: 'isolationProvided',
-            type: 'radio-group',
-            label: 'Means of isolation provided',
-            options: yesNoOptions,
-          },
-          {
-            key: 'dedicatedCircuit',
-            type: 'radio-group',
-            label: 'Supplied by its own final circuit (722.311.201)',
-            options: yesNoOptions,
-          },
+          yesNo('isolationProvided', 'Means of isolation provided'),
+          yesNo('dedicatedCircuit', 'Supplied by its own final circuit (722.311.201)'),
         ],
       },
     ],
@@ -498,13 +426,9 @@ const steps: readonly Step[] = [
             suffix: 'Ω',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'irTestVoltage',
-            type: 'select',
-            label: 'Insulation test voltage',
-            options: insulationTestVoltageOptions,
+          select('irTestVoltage', 'Insulation test voltage', insulationTestVoltageOptions, {
             defaultValue: '500',
-          },
+          }),
           {
             key: 'irLiveEarth',
             type: 'number',
@@ -519,13 +443,7 @@ const steps: readonly Step[] = [
             suffix: 'MΩ',
             validation: { min: 0 },
           },
-          {
-            key: 'polarityConfirmed',
-            type: 'radio-group',
-            label: 'Polarity',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          radioGroup('polarityConfirmed', 'Polarity', passFailOptions, required),
           {
             key: 'zs',
             type: 'number',
@@ -554,12 +472,7 @@ const steps: readonly Step[] = [
             suffix: 'ms',
             validation: { min: 0 },
           },
-          {
-            key: 'rcdTestButton',
-            type: 'select',
-            label: 'RCD test button',
-            options: passFailNaOptions,
-          },
+          select('rcdTestButton', 'RCD test button', passFailNaOptions),
           {
             key: 'earthElectrodeResistance',
             type: 'number',
@@ -593,13 +506,7 @@ const steps: readonly Step[] = [
         key: 'loadManagementDetails',
         columns: 2,
         fields: [
-          {
-            key: 'loadManagementFitted',
-            type: 'radio-group',
-            label: 'Load management fitted',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          yesNo('loadManagementFitted', 'Load management fitted', required),
           {
             key: 'loadManagementType',
             type: 'select',
@@ -625,18 +532,8 @@ const steps: readonly Step[] = [
             visibleWhen: withLoadManagement,
             validation: { min: 0 },
           },
-          {
-            key: 'solarIntegration',
-            type: 'radio-group',
-            label: 'Solar PV / battery integration configured',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'loadManagementTested',
-            type: 'select',
-            label: 'Load management function tested',
-            options: passFailNaOptions,
-          },
+          yesNoNa('solarIntegration', 'Solar PV / battery integration configured'),
+          select('loadManagementTested', 'Load management function tested', passFailNaOptions),
         ],
       },
     ],
@@ -652,18 +549,8 @@ const steps: readonly Step[] = [
         title: 'Configuration',
         columns: 2,
         fields: [
-          {
-            key: 'chargepointConfigured',
-            type: 'radio-group',
-            label: 'Chargepoint configured to the supply and circuit rating',
-            options: yesNoOptions,
-          },
-          {
-            key: 'appConnected',
-            type: 'radio-group',
-            label: "Chargepoint linked to the customer's app / account",
-            options: yesNoNaOptions,
-          },
+          yesNo('chargepointConfigured', 'Chargepoint configured to the supply and circuit rating'),
+          yesNoNa('appConnected', "Chargepoint linked to the customer's app / account"),
           {
             key: 'connectivity',
             type: 'select',
@@ -676,12 +563,10 @@ const steps: readonly Step[] = [
             ],
           },
           { key: 'firmwareVersion', type: 'text', label: 'Firmware version' },
-          {
-            key: 'securitySettingsApplied',
-            type: 'radio-group',
-            label: 'Default password changed and security settings applied',
-            options: yesNoOptions,
-          },
+          yesNo(
+            'securitySettingsApplied',
+            'Default password changed and security settings applied',
+          ),
         ],
       },
       {
@@ -690,13 +575,7 @@ const steps: readonly Step[] = [
         title: 'Test Charge & Handover',
         columns: 2,
         fields: [
-          {
-            key: 'testChargeCompleted',
-            type: 'radio-group',
-            label: 'Test charge completed',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          radioGroup('testChargeCompleted', 'Test charge completed', passFailOptions, required),
           {
             key: 'testChargeVehicle',
             type: 'text',
@@ -710,18 +589,8 @@ const steps: readonly Step[] = [
             suffix: 'A',
             validation: { min: 0 },
           },
-          {
-            key: 'customerDemonstration',
-            type: 'radio-group',
-            label: 'Operation demonstrated to the customer',
-            options: yesNoOptions,
-          },
-          {
-            key: 'manualsProvided',
-            type: 'radio-group',
-            label: 'Manuals and certificates handed over',
-            options: yesNoOptions,
-          },
+          yesNo('customerDemonstration', 'Operation demonstrated to the customer'),
+          yesNo('manualsProvided', 'Manuals and certificates handed over'),
         ],
       },
     ],
@@ -760,34 +629,16 @@ const steps: readonly Step[] = [
             label: 'Vehicle registration',
             visibleWhen: withGrant,
           },
-          {
-            key: 'evOwnershipEvidence',
-            type: 'radio-group',
-            label: 'Evidence of vehicle ownership, lease or order seen',
-            options: yesNoNaOptions,
+          yesNoNa('evOwnershipEvidence', 'Evidence of vehicle ownership, lease or order seen', {
             visibleWhen: withGrant,
-          },
-          {
-            key: 'propertyEligibility',
-            type: 'radio-group',
-            label: 'Property meets the scheme eligibility',
-            options: yesNoOptions,
+          }),
+          yesNo('propertyEligibility', 'Property meets the scheme eligibility', {
             visibleWhen: withGrant,
-          },
-          {
-            key: 'landlordPermission',
-            type: 'radio-group',
-            label: 'Landlord / freeholder permission obtained',
-            options: yesNoNaOptions,
+          }),
+          yesNoNa('landlordPermission', 'Landlord / freeholder permission obtained', {
             visibleWhen: withGrant,
-          },
-          {
-            key: 'grantPhotosTaken',
-            type: 'radio-group',
-            label: 'Photographs for the claim taken',
-            options: yesNoOptions,
-            visibleWhen: withGrant,
-          },
+          }),
+          yesNo('grantPhotosTaken', 'Photographs for the claim taken', { visibleWhen: withGrant }),
         ],
       },
     ],
@@ -817,12 +668,7 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Chargepoint set up in line with the Smart Charge Points Regulations 2021',
           },
-          {
-            key: 'eicIssued',
-            type: 'radio-group',
-            label: 'BS 7671 certificate issued for the circuit',
-            options: yesNoOptions,
-          },
+          yesNo('eicIssued', 'BS 7671 certificate issued for the circuit'),
         ],
       },
       {
@@ -874,103 +720,39 @@ const schema: FormSchema = {
       { label: 'Ze recorded', field: 'ze' },
       { label: 'Prospective fault current recorded', field: 'pfc' },
       { label: 'Maximum demand assessed', field: 'maxDemandAfter' },
-      {
-        label: 'Supply adequate for the additional load',
-        field: 'supplyAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Supply adequate for the additional load', 'supplyAdequate'),
       { label: 'DNO notification route stated', field: 'dnoNotificationType' },
       { label: 'DNO notification reference recorded', field: 'dnoReference' },
-      {
-        label: 'Main protective bonding adequate',
-        field: 'mainBondingPresent',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Main protective bonding adequate', 'mainBondingPresent'),
       { label: 'Chargepoint manufacturer recorded', field: 'chargepointManufacturer' },
       { label: 'Chargepoint model recorded', field: 'chargepointModel' },
       { label: 'Chargepoint serial number recorded', field: 'serialNumber' },
-      {
-        label: 'Chargepoint meets the Smart Charge Points Regulations',
-        field: 'smartCompliant',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Off-peak default charging set',
-        field: 'offPeakDefault',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Randomised delay enabled',
-        field: 'randomisedDelay',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Chargepoint meets the Smart Charge Points Regulations', 'smartCompliant'),
+      yesCheck('Off-peak default charging set', 'offPeakDefault'),
+      yesCheck('Randomised delay enabled', 'randomisedDelay'),
       {
         label: 'DC fault current protection provided',
         field: 'dcFaultProtection',
         expect: { op: 'in', value: ['rdc_dd', 'type_b'] },
       },
       { label: 'Open-PEN protection arrangement stated', field: 'openPenProtection' },
-      {
-        label: 'Chargepoint on its own final circuit',
-        field: 'dedicatedCircuit',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Chargepoint on its own final circuit', 'dedicatedCircuit'),
       { label: 'RCD protection recorded', field: 'rcdType' },
-      {
-        label: 'Means of isolation provided',
-        field: 'isolationProvided',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Protected against vehicle impact where needed',
-        field: 'impactProtection',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('Means of isolation provided', 'isolationProvided'),
+      yesOrNaCheck('Protected against vehicle impact where needed', 'impactProtection'),
       { label: 'Cable size recorded', field: 'cableCsa' },
       { label: 'Continuity R1 + R2 recorded', field: 'r1r2' },
       { label: 'Insulation resistance recorded', field: 'irLiveEarth' },
-      {
-        label: 'Polarity correct',
-        field: 'polarityConfirmed',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Polarity correct', 'polarityConfirmed'),
       { label: 'Earth fault loop impedance recorded', field: 'zs' },
       { label: 'RCD trip time recorded', field: 'rcdX1ms' },
-      {
-        label: 'RCD test button operates',
-        field: 'rcdTestButton',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Test charge successful',
-        field: 'testChargeCompleted',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Operation demonstrated to the customer',
-        field: 'customerDemonstration',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Manuals and certificates handed over',
-        field: 'manualsProvided',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Security settings applied',
-        field: 'securitySettingsApplied',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Compliance with BS 7671 declared',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Installed to the IET Code of Practice',
-        field: 'compliesIetCop',
-        expect: { op: 'eq', value: true },
-      },
+      passedCheck('RCD test button operates', 'rcdTestButton'),
+      passedCheck('Test charge successful', 'testChargeCompleted'),
+      yesCheck('Operation demonstrated to the customer', 'customerDemonstration'),
+      yesCheck('Manuals and certificates handed over', 'manualsProvided'),
+      yesCheck('Security settings applied', 'securitySettingsApplied'),
+      tickedCheck('Compliance with BS 7671 declared', 'compliesBS7671'),
+      tickedCheck('Installed to the IET Code of Practice', 'compliesIetCop'),
       { label: 'Installer signed', field: 'installerSignature' },
     ],
   },

@@ -1,11 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
 import { testInstrumentFields } from '../shared/electrical-parts';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions } from '../shared/options';
 
 const decibels = { suffix: 'dB' } as const;
+
+const installer = issuerSigner('Installer', 'installer', { dateLabel: 'Date' });
 
 // One permanent link or channel per item, as the certification tester reports it.
 const cableRunSections: readonly Section[] = [
@@ -38,12 +43,7 @@ const cableRunSections: readonly Section[] = [
     title: 'Results',
     columns: 3,
     fields: [
-      {
-        key: 'wiremap',
-        type: 'select',
-        label: 'Wire map',
-        options: passFailNaOptions,
-      },
+      select('wiremap', 'Wire map', passFailNaOptions),
       {
         key: 'nextMargin',
         type: 'number',
@@ -89,20 +89,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. DC-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. DC-2025-001'),
+          workDate('installationDate', 'Installation completed'),
           { key: 'testDate', type: 'date', label: 'Date of testing' },
           { key: 'projectReference', type: 'text', label: 'Project / order reference' },
           {
@@ -295,36 +283,11 @@ const steps: readonly Step[] = [
             label: 'Containment',
             placeholder: 'e.g. Basket tray, dado trunking',
           },
-          {
-            key: 'segregationFromPower',
-            type: 'radio-group',
-            label: 'Segregated from power cables (BS EN 50174-2)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'bendRadiusObserved',
-            type: 'radio-group',
-            label: 'Bend radius and pulling tension observed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'fireStoppingReinstated',
-            type: 'radio-group',
-            label: 'Fire stopping reinstated at penetrations',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'screenBonding',
-            type: 'radio-group',
-            label: 'Screened cabling bonded at the rack',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'warrantyRegistered',
-            type: 'radio-group',
-            label: 'Manufacturer system warranty registered',
-            options: yesNoNaOptions,
-          },
+          yesNo('segregationFromPower', 'Segregated from power cables (BS EN 50174-2)'),
+          yesNo('bendRadiusObserved', 'Bend radius and pulling tension observed'),
+          yesNoNa('fireStoppingReinstated', 'Fire stopping reinstated at penetrations'),
+          yesNoNa('screenBonding', 'Screened cabling bonded at the rack'),
+          yesNoNa('warrantyRegistered', 'Manufacturer system warranty registered'),
           {
             key: 'warrantyYears',
             type: 'number',
@@ -398,12 +361,7 @@ const steps: readonly Step[] = [
             suffix: '%',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'referenceSet',
-            type: 'radio-group',
-            label: 'Tester reference set before testing',
-            options: yesNoOptions,
-          },
+          yesNo('referenceSet', 'Tester reference set before testing'),
         ],
       },
       {
@@ -425,12 +383,7 @@ const steps: readonly Step[] = [
             label: 'Links failed',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'testResultsAttached',
-            type: 'radio-group',
-            label: "Tester's full results report attached",
-            options: yesNoOptions,
-          },
+          yesNo('testResultsAttached', "Tester's full results report attached"),
         ],
       },
     ],
@@ -461,30 +414,10 @@ const steps: readonly Step[] = [
             label: 'Label format',
             placeholder: 'e.g. Floor-Panel-Port',
           },
-          {
-            key: 'outletsLabelled',
-            type: 'radio-group',
-            label: 'Outlets labelled',
-            options: yesNoOptions,
-          },
-          {
-            key: 'panelsLabelled',
-            type: 'radio-group',
-            label: 'Patch panels labelled',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cablesLabelledBothEnds',
-            type: 'radio-group',
-            label: 'Cables labelled at both ends',
-            options: yesNoOptions,
-          },
-          {
-            key: 'asBuiltDrawings',
-            type: 'radio-group',
-            label: 'As-built drawings handed over',
-            options: yesNoOptions,
-          },
+          yesNo('outletsLabelled', 'Outlets labelled'),
+          yesNo('panelsLabelled', 'Patch panels labelled'),
+          yesNo('cablesLabelledBothEnds', 'Cables labelled at both ends'),
+          yesNo('asBuiltDrawings', 'As-built drawings handed over'),
         ],
       },
     ],
@@ -507,13 +440,7 @@ const steps: readonly Step[] = [
               'Installed to BS EN 50174 and tested to the standard stated; every link recorded above meets its test limit unless marked',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -551,54 +478,18 @@ const schema: FormSchema = {
       { label: 'Cabling standard stated', field: 'cablingStandard' },
       { label: 'Cable category recorded', field: 'cableCategory' },
       { label: 'CPR fire rating recorded', field: 'cableFireRating' },
-      {
-        label: 'Segregated from power cables',
-        field: 'segregationFromPower',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Bend radius and tension observed',
-        field: 'bendRadiusObserved',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Fire stopping reinstated',
-        field: 'fireStoppingReinstated',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Screens bonded where screened cable is used',
-        field: 'screenBonding',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('Segregated from power cables', 'segregationFromPower'),
+      yesCheck('Bend radius and tension observed', 'bendRadiusObserved'),
+      yesOrNaCheck('Fire stopping reinstated', 'fireStoppingReinstated'),
+      yesOrNaCheck('Screens bonded where screened cable is used', 'screenBonding'),
       { label: 'Certification tester recorded', field: 'testInstrument' },
       { label: 'Tester calibration date recorded', field: 'instrumentCalibrationDate' },
-      {
-        label: 'Tester reference set',
-        field: 'referenceSet',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Tester reference set', 'referenceSet'),
       { label: 'No failed links', field: 'linksFailed', expect: { op: 'lte', value: 0 } },
-      {
-        label: 'Full test results attached',
-        field: 'testResultsAttached',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Outlets labelled',
-        field: 'outletsLabelled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Patch panels labelled',
-        field: 'panelsLabelled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Installation to the standards declared',
-        field: 'compliesStandards',
-        expect: { op: 'eq', value: true },
-      },
+      yesCheck('Full test results attached', 'testResultsAttached'),
+      yesCheck('Outlets labelled', 'outletsLabelled'),
+      yesCheck('Patch panels labelled', 'panelsLabelled'),
+      tickedCheck('Installation to the standards declared', 'compliesStandards'),
       { label: 'Installer signed', field: 'installerSignature' },
     ],
   },
@@ -634,12 +525,7 @@ const schema: FormSchema = {
       { key: 'installerCompany', label: 'Installer' },
     ],
     signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-      },
+      signerOnPdf(installer),
       {
         label: 'Client',
         signatureKey: 'clientSignature',

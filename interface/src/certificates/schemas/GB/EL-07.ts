@@ -1,16 +1,19 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { testInstrumentFields } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  satisfactoryNaOptions,
-  satisfactoryOptions,
-  yesNoNaOptions,
-  yesNoOptions,
-} from '../shared/options';
+import { satisfactoryNaOptions, satisfactoryOptions } from '../shared/options';
 
 const withSpd = { field: 'spdInstalled', op: 'eq', value: 'yes' } as const;
+
+const engineer = issuerSigner('Engineer', 'engineer', {
+  additionalInfo: [{ key: 'engineerQualifications', label: 'Qualifications' }],
+  dateLabel: 'Date',
+});
 
 const electrodeSections: readonly Section[] = [
   {
@@ -40,12 +43,7 @@ const electrodeSections: readonly Section[] = [
         helpText: 'A rise of more than 50% on the last test needs investigating',
         validation: { min: 0 },
       },
-      {
-        key: 'condition',
-        type: 'select',
-        label: 'Condition',
-        options: satisfactoryOptions,
-      },
+      select('condition', 'Condition', satisfactoryOptions),
     ],
   },
 ];
@@ -88,20 +86,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. LPS-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of test',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. LPS-2025-001'),
+          workDate('testDate', 'Date of test'),
           {
             key: 'inspectionType',
             type: 'select',
@@ -239,24 +225,9 @@ const steps: readonly Step[] = [
           },
           { key: 'installationYear', type: 'text', label: 'Year installed' },
           { key: 'lpsInstaller', type: 'text', label: 'Original installer' },
-          {
-            key: 'riskAssessmentAvailable',
-            type: 'radio-group',
-            label: 'BS EN 62305-2 risk assessment available',
-            options: yesNoOptions,
-          },
-          {
-            key: 'drawingsAvailable',
-            type: 'radio-group',
-            label: 'System drawings available',
-            options: yesNoOptions,
-          },
-          {
-            key: 'previousTestRecords',
-            type: 'radio-group',
-            label: 'Previous test records available',
-            options: yesNoOptions,
-          },
+          yesNo('riskAssessmentAvailable', 'BS EN 62305-2 risk assessment available'),
+          yesNo('drawingsAvailable', 'System drawings available'),
+          yesNo('previousTestRecords', 'Previous test records available'),
         ],
       },
     ],
@@ -299,19 +270,13 @@ const steps: readonly Step[] = [
             label: 'Conductor size',
             placeholder: 'e.g. 25 × 3 mm tape',
           },
-          {
-            key: 'airTerminationCondition',
-            type: 'radio-group',
-            label: 'Condition of air terminations',
-            options: satisfactoryOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'fixingsCondition',
-            type: 'radio-group',
-            label: 'Fixings and clips',
-            options: satisfactoryOptions,
-          },
+          radioGroup(
+            'airTerminationCondition',
+            'Condition of air terminations',
+            satisfactoryOptions,
+            required,
+          ),
+          radioGroup('fixingsCondition', 'Fixings and clips', satisfactoryOptions),
         ],
       },
     ],
@@ -347,31 +312,15 @@ const steps: readonly Step[] = [
             label: 'Material and size',
             placeholder: 'e.g. 25 × 3 mm copper tape',
           },
-          {
-            key: 'testClampsPresent',
-            type: 'radio-group',
-            label: 'Test clamp on every down conductor',
-            options: yesNoOptions,
-          },
-          {
-            key: 'testJointsNumbered',
-            type: 'radio-group',
-            label: 'Test points numbered to match the drawing',
-            options: yesNoOptions,
-          },
-          {
-            key: 'downConductorCondition',
-            type: 'radio-group',
-            label: 'Condition of down conductors',
-            options: satisfactoryOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'jointsCondition',
-            type: 'radio-group',
-            label: 'Joints and bonds',
-            options: satisfactoryOptions,
-          },
+          yesNo('testClampsPresent', 'Test clamp on every down conductor'),
+          yesNo('testJointsNumbered', 'Test points numbered to match the drawing'),
+          radioGroup(
+            'downConductorCondition',
+            'Condition of down conductors',
+            satisfactoryOptions,
+            required,
+          ),
+          radioGroup('jointsCondition', 'Joints and bonds', satisfactoryOptions),
         ],
       },
     ],
@@ -424,12 +373,7 @@ const steps: readonly Step[] = [
               { value: 'frozen', label: 'Frozen' },
             ],
           },
-          {
-            key: 'inspectionPitsCondition',
-            type: 'select',
-            label: 'Inspection pits',
-            options: satisfactoryNaOptions,
-          },
+          select('inspectionPitsCondition', 'Inspection pits', satisfactoryNaOptions),
           ...testInstrumentFields({
             label: 'Earth tester (make / model)',
             placeholder: 'e.g. Megger DET4TC2',
@@ -460,24 +404,9 @@ const steps: readonly Step[] = [
         title: 'Lightning Equipotential Bonding',
         columns: 2,
         fields: [
-          {
-            key: 'bondingCondition',
-            type: 'radio-group',
-            label: 'Condition of equipotential bonds',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'servicesBonded',
-            type: 'radio-group',
-            label: 'Incoming metallic services bonded',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'separationDistanceAdequate',
-            type: 'radio-group',
-            label: 'Separation distance maintained where not bonded',
-            options: yesNoNaOptions,
-          },
+          radioGroup('bondingCondition', 'Condition of equipotential bonds', satisfactoryOptions),
+          yesNoNa('servicesBonded', 'Incoming metallic services bonded'),
+          yesNoNa('separationDistanceAdequate', 'Separation distance maintained where not bonded'),
         ],
       },
       {
@@ -486,12 +415,7 @@ const steps: readonly Step[] = [
         title: 'Surge Protective Devices (BS EN 62305-4)',
         columns: 2,
         fields: [
-          {
-            key: 'spdInstalled',
-            type: 'radio-group',
-            label: 'SPDs installed',
-            options: yesNoOptions,
-          },
+          yesNo('spdInstalled', 'SPDs installed'),
           {
             key: 'spdType',
             type: 'select',
@@ -544,48 +468,13 @@ const steps: readonly Step[] = [
               { value: 'significant', label: 'Significant' },
             ],
           },
-          {
-            key: 'damageToSystem',
-            type: 'radio-group',
-            label: 'Mechanical damage to the system',
-            options: yesNoOptions,
-          },
-          {
-            key: 'alterationsSinceLastTest',
-            type: 'radio-group',
-            label: 'Alterations to the structure since the last test',
-            options: yesNoOptions,
-          },
-          {
-            key: 'roofEquipmentBonded',
-            type: 'radio-group',
-            label: 'New roof-mounted equipment bonded or protected',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'conductorsSecure',
-            type: 'radio-group',
-            label: 'Conductors secure and continuous',
-            options: yesNoOptions,
-          },
-          {
-            key: 'testClampsAccessible',
-            type: 'radio-group',
-            label: 'Test clamps accessible',
-            options: yesNoOptions,
-          },
-          {
-            key: 'labelsNoticesPresent',
-            type: 'radio-group',
-            label: 'Test point labels and notices present',
-            options: yesNoOptions,
-          },
-          {
-            key: 'lightningStrikeEvidence',
-            type: 'radio-group',
-            label: 'Evidence of a lightning strike',
-            options: yesNoOptions,
-          },
+          yesNo('damageToSystem', 'Mechanical damage to the system'),
+          yesNo('alterationsSinceLastTest', 'Alterations to the structure since the last test'),
+          yesNoNa('roofEquipmentBonded', 'New roof-mounted equipment bonded or protected'),
+          yesNo('conductorsSecure', 'Conductors secure and continuous'),
+          yesNo('testClampsAccessible', 'Test clamps accessible'),
+          yesNo('labelsNoticesPresent', 'Test point labels and notices present'),
+          yesNo('lightningStrikeEvidence', 'Evidence of a lightning strike'),
         ],
       },
     ],
@@ -651,13 +540,7 @@ const steps: readonly Step[] = [
               'The system was inspected and tested in accordance with BS EN 62305-3 and the results are recorded above',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
       {
@@ -700,11 +583,7 @@ const schema: FormSchema = {
       { label: 'SPD status checked', field: 'spdStatus' },
       { label: 'Overall result stated', field: 'overallResult' },
       { label: 'Engineer signed', field: 'engineerSignature' },
-      {
-        label: 'Testing to BS EN 62305-3 declared',
-        field: 'compliesBS62305',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Testing to BS EN 62305-3 declared', 'compliesBS62305'),
     ],
   },
   warnings: [
@@ -738,13 +617,7 @@ const schema: FormSchema = {
       { key: 'orgName', label: 'Company' },
     ],
     signatures: [
-      {
-        label: 'Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'engineerQualifications', label: 'Qualifications' }],
-      },
+      signerOnPdf(engineer),
       { label: 'Client', signatureKey: 'clientSignature', nameKey: 'clientAckName' },
     ],
   }),

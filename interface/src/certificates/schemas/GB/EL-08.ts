@@ -1,9 +1,12 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import { electricalSchemeOptions } from '../shared/electrical-parts';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { schemeCompanyFields } from '../shared/electrical-parts';
+import { required, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
+
+const engineer = issuerSigner('Electrician', 'engineer', { dateLabel: 'Date' });
 
 const steps: readonly Step[] = [
   {
@@ -29,13 +32,7 @@ const steps: readonly Step[] = [
             placeholder: 'e.g. DN-2025-001',
             validation: { required: true },
           },
-          {
-            key: 'issueDate',
-            type: 'date',
-            label: 'Date of notice',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('issueDate', 'Date of notice'),
           {
             key: 'timeIdentified',
             type: 'text',
@@ -148,12 +145,7 @@ const steps: readonly Step[] = [
             label: 'BS 7671 regulation reference',
             placeholder: 'e.g. 416.2.1',
           },
-          {
-            key: 'photosTaken',
-            type: 'radio-group',
-            label: 'Photographs taken',
-            options: yesNoOptions,
-          },
+          yesNo('photosTaken', 'Photographs taken'),
         ],
       },
     ],
@@ -195,25 +187,9 @@ const steps: readonly Step[] = [
             colSpan: 2,
           },
           { key: 'circuitsIsolated', type: 'text', label: 'Circuits isolated' },
-          {
-            key: 'lockedOff',
-            type: 'radio-group',
-            label: 'Isolation locked off',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'warningLabelFitted',
-            type: 'radio-group',
-            label: 'Danger warning label fitted',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'dnoInformed',
-            type: 'radio-group',
-            label: "Distributor told (danger at the supplier's equipment)",
-            options: yesNoNaOptions,
-          },
+          yesNoNa('lockedOff', 'Isolation locked off'),
+          yesNo('warningLabelFitted', 'Danger warning label fitted', required),
+          yesNoNa('dnoInformed', "Distributor told (danger at the supplier's equipment)"),
         ],
       },
     ],
@@ -245,12 +221,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'furtherInvestigation',
-            type: 'radio-group',
-            label: 'Further investigation needed',
-            options: yesNoOptions,
-          },
+          yesNo('furtherInvestigation', 'Further investigation needed'),
           {
             key: 'doNotUseStatement',
             type: 'textarea',
@@ -333,22 +304,8 @@ const steps: readonly Step[] = [
             label: 'Electrician name',
             validation: { required: true },
           },
-          { key: 'orgName', type: 'text', label: 'Company' },
-          { key: 'orgContact', type: 'text', label: 'Telephone' },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Competent person scheme',
-            options: electricalSchemeOptions,
-          },
-          { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Electrician signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...schemeCompanyFields,
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -372,11 +329,7 @@ const schema: FormSchema = {
       { label: 'Danger classified', field: 'classification' },
       { label: 'Dangerous condition described', field: 'dangerDescription' },
       { label: 'Immediate action recorded', field: 'actionTaken' },
-      {
-        label: 'Warning label fitted',
-        field: 'warningLabelFitted',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Warning label fitted', 'warningLabelFitted'),
       { label: 'Remedial work stated', field: 'remedialWork' },
       { label: 'Urgency stated', field: 'urgency' },
       { label: 'Person responsible named', field: 'clientName' },
@@ -404,12 +357,7 @@ const schema: FormSchema = {
     disclaimer:
       'DANGER: the part of the installation described must not be used until the remedial work has been carried out by a competent person.',
     signatures: [
-      {
-        label: 'Electrician',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-      },
+      signerOnPdf(engineer),
       {
         label: 'Person notified',
         signatureKey: 'recipientSignature',

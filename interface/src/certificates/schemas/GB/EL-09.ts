@@ -1,5 +1,7 @@
 import type { Field, FormSchema, Step, WarningRule } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import {
   earthingArrangementOptions,
   editionField,
@@ -9,11 +11,18 @@ import {
   protectiveDeviceTypeOptions,
   testInstrumentFields,
 } from '../shared/electrical-parts';
+import { required, select, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
 
 type CircuitNumber = 1 | 2 | 3;
+
+const engineer = issuerSigner('Installer', 'engineer', {
+  additionalInfo: [{ key: 'engineerPosition', label: 'Position' }],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 // Every circuit records the same details under its own keys (circuit1Zs, circuit2Zs …),
 // so that the three sit side by side in the form data as they do on the paper form.
@@ -28,12 +37,7 @@ function circuitDetailFields(n: CircuitNumber): Field[] {
       placeholder: first ? 'e.g. Kitchen sockets' : 'Leave blank if not used',
       ...(first ? { validation: { required: true } } : {}),
     },
-    {
-      key: `circuit${n}OcpdType`,
-      type: 'select',
-      label: 'Protective device type',
-      options: protectiveDeviceTypeOptions,
-    },
+    select(`circuit${n}OcpdType`, 'Protective device type', protectiveDeviceTypeOptions),
     {
       key: `circuit${n}OcpdRating`,
       type: 'number',
@@ -75,13 +79,9 @@ function circuitTestFields(n: CircuitNumber): Field[] {
       suffix: 'Ω',
       validation: first ? { required: true, min: 0 } : { min: 0 },
     },
-    {
-      key: `circuit${n}IrTestVoltage`,
-      type: 'select',
-      label: 'Insulation test voltage',
-      options: insulationTestVoltageOptions,
+    select(`circuit${n}IrTestVoltage`, 'Insulation test voltage', insulationTestVoltageOptions, {
       defaultValue: '500',
-    },
+    }),
     {
       key: `circuit${n}IrLiveLive`,
       type: 'number',
@@ -118,12 +118,7 @@ function circuitTestFields(n: CircuitNumber): Field[] {
       suffix: 'ms',
       validation: { min: 0 },
     },
-    {
-      key: `circuit${n}RcdTestButton`,
-      type: 'select',
-      label: 'RCD test button',
-      options: passFailNaOptions,
-    },
+    select(`circuit${n}RcdTestButton`, 'RCD test button', passFailNaOptions),
   ];
 }
 
@@ -180,20 +175,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 3,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. MW3-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date the works were completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. MW3-2025-001'),
+          workDate('completionDate', 'Date the works were completed'),
           editionField,
         ],
       },
@@ -228,13 +211,12 @@ const steps: readonly Step[] = [
         title: 'Supply',
         columns: 3,
         fields: [
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'Earthing arrangement',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'Earthing arrangement',
+            earthingArrangementOptions,
+            required,
+          ),
           {
             key: 'ze',
             type: 'number',
@@ -287,13 +269,11 @@ const steps: readonly Step[] = [
             type: 'textarea',
             label: 'Comments on the existing installation',
           },
-          {
-            key: 'earthingBondingAdequate',
-            type: 'radio-group',
-            label: 'Earthing and main protective bonding adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          yesNo(
+            'earthingBondingAdequate',
+            'Earthing and main protective bonding adequate',
+            required,
+          ),
         ],
       },
       {
@@ -344,13 +324,7 @@ const steps: readonly Step[] = [
         key: 'signature',
         columns: 2,
         fields: [
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
           {
             key: 'compliesBS7671',
             type: 'checkbox',
@@ -380,30 +354,18 @@ const schema: FormSchema = {
       { label: 'Ze recorded', field: 'ze' },
       { label: 'Prospective fault current recorded', field: 'pfc' },
       { label: 'Works described', field: 'descriptionOfWork' },
-      {
-        label: 'Earthing and bonding adequate',
-        field: 'earthingBondingAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Earthing and bonding adequate', 'earthingBondingAdequate'),
       { label: 'Test instrument recorded', field: 'testInstrument' },
       { label: 'Circuit 1 described', field: 'circuit1Designation' },
       { label: 'Circuit 1 protective device rating recorded', field: 'circuit1OcpdRating' },
       { label: 'Circuit 1 maximum permitted Zs recorded', field: 'circuit1MaxZs' },
       { label: 'Circuit 1 continuity recorded', field: 'circuit1R1r2' },
       { label: 'Circuit 1 insulation resistance recorded', field: 'circuit1IrLiveEarth' },
-      {
-        label: 'Circuit 1 polarity correct',
-        field: 'circuit1Polarity',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Circuit 1 polarity correct', 'circuit1Polarity'),
       { label: 'Circuit 1 earth fault loop impedance recorded', field: 'circuit1Zs' },
       { label: 'Installer named', field: 'engineerName' },
       { label: 'Declaration signed', field: 'engineerSignature' },
-      {
-        label: 'Compliance with BS 7671 declared',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Compliance with BS 7671 declared', 'compliesBS7671'),
     ],
   },
   warnings: [zsWarning(1), zsWarning(2), zsWarning(3)],
@@ -424,15 +386,7 @@ const schema: FormSchema = {
       { key: 'orgName', label: 'Contractor' },
     ],
     disclaimer: electricalDisclaimer,
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'engineerPosition', label: 'Position' }],
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

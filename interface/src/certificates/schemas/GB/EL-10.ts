@@ -1,16 +1,24 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import {
   correctIncorrectOptions,
   earthingArrangementOptions,
   editionField,
   electricalDisclaimer,
-  electricalSchemeOptions,
+  schemeCompanyFields,
   testInstrumentFields,
 } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
+import { passFailOptions, satisfactoryOptions } from '../shared/options';
+
+const engineer = issuerSigner('Installer', 'engineer', {
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const worksItemSections: readonly Section[] = [
   {
@@ -85,12 +93,7 @@ const testResultSections: readonly Section[] = [
         suffix: 'MΩ',
         validation: { min: 0 },
       },
-      {
-        key: 'polarity',
-        type: 'radio-group',
-        label: 'Polarity',
-        options: correctIncorrectOptions,
-      },
+      radioGroup('polarity', 'Polarity', correctIncorrectOptions),
       {
         key: 'zs',
         type: 'number',
@@ -112,16 +115,7 @@ const testResultSections: readonly Section[] = [
         suffix: 'ms',
         validation: { min: 0 },
       },
-      {
-        key: 'result',
-        type: 'radio-group',
-        label: 'Result',
-        options: [
-          { value: 'pass', label: 'Pass' },
-          { value: 'fail', label: 'Fail' },
-        ],
-        validation: { required: true },
-      },
+      radioGroup('result', 'Result', passFailOptions, required),
     ],
   },
 ];
@@ -137,20 +131,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 3,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. MWM-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date all works were completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. MWM-2025-001'),
+          workDate('completionDate', 'Date all works were completed'),
           editionField,
         ],
       },
@@ -184,13 +166,12 @@ const steps: readonly Step[] = [
         title: 'Supply',
         columns: 2,
         fields: [
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'Earthing arrangement',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'Earthing arrangement',
+            earthingArrangementOptions,
+            required,
+          ),
           {
             key: 'ze',
             type: 'number',
@@ -305,42 +286,16 @@ const steps: readonly Step[] = [
         key: 'assessmentFields',
         columns: 2,
         fields: [
-          {
-            key: 'earthingAdequate',
-            type: 'radio-group',
-            label: 'Earthing arrangements adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'bondingAdequate',
-            type: 'radio-group',
-            label: 'Main protective bonding adequate',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          yesNo('earthingAdequate', 'Earthing arrangements adequate', required),
+          yesNo('bondingAdequate', 'Main protective bonding adequate', required),
           {
             key: 'existingDefects',
             type: 'textarea',
             label: 'Defects seen in the existing installation',
             helpText: 'Report them to the client; they are outside the scope of these works',
           },
-          {
-            key: 'furtherWorkRequired',
-            type: 'radio-group',
-            label: 'Further work recommended',
-            options: yesNoOptions,
-          },
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Result of the works',
-            options: [
-              { value: 'satisfactory', label: 'Satisfactory' },
-              { value: 'unsatisfactory', label: 'Unsatisfactory' },
-            ],
-            validation: { required: true },
-          },
+          yesNo('furtherWorkRequired', 'Further work recommended'),
+          radioGroup('overallResult', 'Result of the works', satisfactoryOptions, required),
           { key: 'recommendations', type: 'textarea', label: 'Recommendations' },
         ],
       },
@@ -363,22 +318,8 @@ const steps: readonly Step[] = [
               'I CERTIFY that each of the works scheduled does not impair the safety of the existing installation and has been designed, constructed, inspected and tested in accordance with BS 7671.',
           },
           { key: 'engineerName', type: 'text', label: 'Name', validation: { required: true } },
-          { key: 'orgName', type: 'text', label: 'Company' },
-          { key: 'orgContact', type: 'text', label: 'Telephone' },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Competent person scheme',
-            options: electricalSchemeOptions,
-          },
-          { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...schemeCompanyFields,
+          ...signerFields(engineer),
           {
             key: 'compliesBS7671',
             type: 'checkbox',
@@ -408,16 +349,8 @@ const schema: FormSchema = {
       { label: 'Prospective fault current recorded', field: 'pfc' },
       { label: 'Works summarised', field: 'overallDescription' },
       { label: 'Test instrument recorded', field: 'testInstrument' },
-      {
-        label: 'Earthing adequate',
-        field: 'earthingAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Main protective bonding adequate',
-        field: 'bondingAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Earthing adequate', 'earthingAdequate'),
+      yesCheck('Main protective bonding adequate', 'bondingAdequate'),
       {
         label: 'Works satisfactory',
         field: 'overallResult',
@@ -425,11 +358,7 @@ const schema: FormSchema = {
       },
       { label: 'Installer named', field: 'engineerName' },
       { label: 'Declaration signed', field: 'engineerSignature' },
-      {
-        label: 'Compliance with BS 7671 declared',
-        field: 'compliesBS7671',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Compliance with BS 7671 declared', 'compliesBS7671'),
     ],
   },
   warnings: [
@@ -456,14 +385,7 @@ const schema: FormSchema = {
       { key: 'orgScheme', label: 'Scheme', format: 'enum' },
     ],
     disclaimer: electricalDisclaimer,
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

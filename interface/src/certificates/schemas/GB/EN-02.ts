@@ -1,17 +1,14 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck } from '../shared/checks';
+import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailOptions } from '../shared/options';
 
-const tester: Signer = {
-  role: 'Tester',
-  nameKey: 'testerName',
-  signatureKey: 'testerSignature',
-  dateKey: 'testerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const tester = issuerSigner('Tester', 'tester', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme membership no.' }],
-};
+});
 
 const steps: Step[] = [
   {
@@ -25,13 +22,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField('Test certificate number'),
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'testStandard',
             type: 'select',
@@ -72,12 +63,7 @@ const steps: Step[] = [
               { value: 'retest', label: 'Retest after remedial sealing' },
             ],
           },
-          {
-            key: 'isRetest',
-            type: 'radio-group',
-            label: 'Retest of a failed dwelling',
-            options: yesNoOptions,
-          },
+          yesNo('isRetest', 'Retest of a failed dwelling'),
         ],
       },
     ],
@@ -286,16 +272,12 @@ const steps: Step[] = [
             helpText: 'TSL1 expects at least 0.98',
             validation: { min: 0, max: 1 },
           },
-          {
-            key: 'result',
-            type: 'radio-group',
-            label: 'Result against the design air permeability',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          radioGroup(
+            'result',
+            'Result against the design air permeability',
+            passFailOptions,
+            required,
+          ),
           {
             key: 'temporarySealing',
             type: 'textarea',
@@ -334,12 +316,9 @@ const steps: Step[] = [
         key: 'signature',
         title: 'Tester Declaration',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the building was tested in accordance with the standard stated, with calibrated equipment, and that the results above are a true record.',
-          },
+          declarationNote(
+            'I certify that the building was tested in accordance with the standard stated, with calibrated equipment, and that the results above are a true record.',
+          ),
           ...signerFields(tester),
         ],
       },
@@ -368,7 +347,7 @@ const schema: FormSchema = {
       { label: 'Scheme membership number', field: 'orgMembershipNo' },
       { label: 'Equipment calibration date recorded', field: 'calibrationDate' },
       { label: 'Air permeability measured', field: 'airPermeability' },
-      { label: 'Result pass', field: 'result', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Result pass', 'result'),
       { label: 'Test lodged with the scheme', field: 'lodgementNumber' },
       { label: 'Signed by the tester', field: 'testerSignature' },
     ],

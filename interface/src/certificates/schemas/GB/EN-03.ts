@@ -1,8 +1,10 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { declarationNote, type Signer, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
 const engineer: Signer = {
   role: 'Commissioning Engineer',
@@ -86,7 +88,7 @@ const roomSections: readonly Section[] = [
         suffix: 'l/s',
         validation: { min: 0, max: 500 },
       },
-      { key: 'result', type: 'select', label: 'Result', options: passFailNaOptions },
+      select('result', 'Result', passFailNaOptions),
     ],
   },
 ];
@@ -102,16 +104,7 @@ const steps: Step[] = [
         key: 'certificate',
         title: 'Certificate',
         columns: 2,
-        fields: [
-          certRefField(),
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Commissioning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-        ],
+        fields: [certRefField(), workDate('commissioningDate', 'Commissioning date')],
       },
       {
         kind: 'section',
@@ -207,12 +200,7 @@ const steps: Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'ventilationSystem', op: 'eq', value: 'system1' },
           },
-          {
-            key: 'purgeVentilation',
-            type: 'select',
-            label: 'Purge ventilation provided to habitable rooms',
-            options: yesNoOptions,
-          },
+          select('purgeVentilation', 'Purge ventilation provided to habitable rooms', yesNoOptions),
           {
             key: 'ductworkType',
             type: 'select',
@@ -224,12 +212,7 @@ const steps: Step[] = [
               { value: 'none', label: 'No ductwork (through-wall fans)' },
             ],
           },
-          {
-            key: 'ductworkInsulated',
-            type: 'select',
-            label: 'Ductwork in unheated spaces insulated',
-            options: yesNoNaOptions,
-          },
+          select('ductworkInsulated', 'Ductwork in unheated spaces insulated', yesNoNaOptions),
           { key: 'designReference', type: 'text', label: 'Design specification reference' },
         ],
       },
@@ -279,21 +262,11 @@ const steps: Step[] = [
               { value: 'none', label: 'None (continuous only)' },
             ],
           },
-          { key: 'filterFitted', type: 'select', label: 'Filters fitted', options: yesNoNaOptions },
-          {
-            key: 'summerBypass',
-            type: 'select',
-            label: 'Summer bypass operating',
-            options: yesNoNaOptions,
+          select('filterFitted', 'Filters fitted', yesNoNaOptions),
+          select('summerBypass', 'Summer bypass operating', yesNoNaOptions, { visibleWhen: mvhr }),
+          select('systemBalanced', 'Supply and extract flows balanced', yesNoNaOptions, {
             visibleWhen: mvhr,
-          },
-          {
-            key: 'systemBalanced',
-            type: 'select',
-            label: 'Supply and extract flows balanced',
-            options: yesNoNaOptions,
-            visibleWhen: mvhr,
-          },
+          }),
         ],
       },
       {
@@ -343,12 +316,9 @@ const steps: Step[] = [
         kind: 'section',
         key: 'signature',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the ventilation system was commissioned and its air flow rates measured in accordance with Approved Document F, and that a copy of this record has been given to building control.',
-          },
+          declarationNote(
+            'I certify that the ventilation system was commissioned and its air flow rates measured in accordance with Approved Document F, and that a copy of this record has been given to building control.',
+          ),
           ...signerFields(engineer),
         ],
       },

@@ -1,14 +1,16 @@
-import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import {
   customerSigner,
-  signerFields,
+  issuerSigner,
+  signaturesSection,
   signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+} from '../shared/declaration';
+import { measurement, select } from '../shared/fields';
+import { visitFields } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
-  passFailNaOptions,
+  passFailOptions,
   satisfactoryOptions,
   yesNoNaOptions,
   yesNoOptions,
@@ -16,23 +18,11 @@ import {
 
 const title = 'F-Gas Installation & Commissioning Certificate';
 
-const engineer: Signer = {
-  role: 'F-gas engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('F-gas engineer', 'engineer', {
   additionalInfo: [{ key: 'fgasCertNumber', label: 'F-gas certificate' }],
-};
+});
 
 const operator = customerSigner('Operator');
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
-function reading(key: string, label: string, suffix: string, min: number, max: number): Field {
-  return { key, type: 'number', label, suffix, validation: { min, max } };
-}
 
 const steps: Step[] = [
   {
@@ -135,14 +125,13 @@ const steps: Step[] = [
             label: 'Number of indoor units',
             validation: { min: 0, max: 200 },
           },
-          reading('coolingCapacity', 'Cooling capacity', 'kW', 0, 5000),
-          reading('heatingCapacity', 'Heating capacity', 'kW', 0, 5000),
-          {
-            key: 'hermeticallySealed',
-            type: 'select',
-            label: 'Hermetically sealed system (labelled as such)',
-            options: yesNoOptions,
-          },
+          measurement('coolingCapacity', 'Cooling capacity', 'kW', 0, 5000),
+          measurement('heatingCapacity', 'Heating capacity', 'kW', 0, 5000),
+          select(
+            'hermeticallySealed',
+            'Hermetically sealed system (labelled as such)',
+            yesNoOptions,
+          ),
           { key: 'outdoorLocation', type: 'text', label: 'Outdoor unit location' },
         ],
       },
@@ -182,9 +171,9 @@ const steps: Step[] = [
             label: 'Global warming potential (GWP)',
             validation: { min: 0, max: 25000 },
           },
-          reading('factoryCharge', 'Factory charge', 'kg', 0, 1000),
-          reading('additionalCharge', 'Additional charge added on site', 'kg', 0, 1000),
-          reading('totalCharge', 'Total charge', 'kg', 0, 2000),
+          measurement('factoryCharge', 'Factory charge', 'kg', 0, 1000),
+          measurement('additionalCharge', 'Additional charge added on site', 'kg', 0, 1000),
+          measurement('totalCharge', 'Total charge', 'kg', 0, 2000),
           {
             key: 'co2Equivalent',
             type: 'number',
@@ -219,12 +208,7 @@ const steps: Step[] = [
             helpText: 'Required at 500 t CO2e or more',
             options: yesNoNaOptions,
           },
-          {
-            key: 'labelFitted',
-            type: 'select',
-            label: 'Refrigerant label fitted (type, charge, CO2e)',
-            options: yesNoOptions,
-          },
+          select('labelFitted', 'Refrigerant label fitted (type, charge, CO2e)', yesNoOptions),
         ],
       },
     ],
@@ -247,32 +231,16 @@ const steps: Step[] = [
             placeholder: 'e.g. 1/4"',
           },
           { key: 'suctionLineSize', type: 'text', label: 'Suction / gas line size' },
-          reading('pipeLength', 'Pipe run length', 'm', 0, 500),
-          reading('heightDifference', 'Height difference between units', 'm', 0, 200),
-          {
-            key: 'nitrogenPurge',
-            type: 'select',
-            label: 'Brazed with oxygen-free nitrogen flowing',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'flareJoints',
-            type: 'select',
-            label: "Flare joints made and torqued to the maker's figures",
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'oilTraps',
-            type: 'select',
-            label: 'Oil traps fitted where the rise requires',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'insulation',
-            type: 'select',
-            label: 'Pipework insulated and protected',
-            options: satisfactoryOptions,
-          },
+          measurement('pipeLength', 'Pipe run length', 'm', 0, 500),
+          measurement('heightDifference', 'Height difference between units', 'm', 0, 200),
+          select('nitrogenPurge', 'Brazed with oxygen-free nitrogen flowing', yesNoNaOptions),
+          select(
+            'flareJoints',
+            "Flare joints made and torqued to the maker's figures",
+            yesNoNaOptions,
+          ),
+          select('oilTraps', 'Oil traps fitted where the rise requires', yesNoNaOptions),
+          select('insulation', 'Pipework insulated and protected', satisfactoryOptions),
         ],
       },
       {
@@ -281,24 +249,13 @@ const steps: Step[] = [
         title: 'Units',
         columns: 2,
         fields: [
-          {
-            key: 'condensateDrain',
-            type: 'select',
-            label: 'Condensate drainage falls and tested',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'isolatorFitted',
-            type: 'select',
-            label: 'Local electrical isolator fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'clearances',
-            type: 'select',
-            label: "Manufacturer's service and airflow clearances",
-            options: satisfactoryOptions,
-          },
+          select('condensateDrain', 'Condensate drainage falls and tested', satisfactoryOptions),
+          select('isolatorFitted', 'Local electrical isolator fitted', yesNoOptions),
+          select(
+            'clearances',
+            "Manufacturer's service and airflow clearances",
+            satisfactoryOptions,
+          ),
         ],
       },
     ],
@@ -314,14 +271,9 @@ const steps: Step[] = [
         title: 'Pressure Test & Evacuation',
         columns: 2,
         fields: [
-          reading('strengthTestPressure', 'Nitrogen test pressure', 'bar', 0, 100),
-          reading('strengthTestDuration', 'Test held for', 'min', 0, 2880),
-          {
-            key: 'tightnessTestResult',
-            type: 'select',
-            label: 'Tightness test',
-            options: passFail,
-          },
+          measurement('strengthTestPressure', 'Nitrogen test pressure', 'bar', 0, 100),
+          measurement('strengthTestDuration', 'Test held for', 'min', 0, 2880),
+          select('tightnessTestResult', 'Tightness test', passFailOptions),
           {
             key: 'leakCheckMethod',
             type: 'select',
@@ -332,8 +284,8 @@ const steps: Step[] = [
               { value: 'both', label: 'Electronic and bubble' },
             ],
           },
-          reading('vacuumLevel', 'Vacuum achieved', 'microns', 0, 10000),
-          reading('vacuumHold', 'Vacuum decay test held for', 'min', 0, 1440),
+          measurement('vacuumLevel', 'Vacuum achieved', 'microns', 0, 10000),
+          measurement('vacuumHold', 'Vacuum decay test held for', 'min', 0, 1440),
         ],
       },
       {
@@ -342,15 +294,15 @@ const steps: Step[] = [
         title: 'Operating Readings (cooling)',
         columns: 3,
         fields: [
-          reading('suctionPressure', 'Suction pressure', 'bar', 0, 60),
-          reading('dischargePressure', 'Discharge pressure', 'bar', 0, 60),
-          reading('superheat', 'Superheat', 'K', 0, 50),
-          reading('subcooling', 'Subcooling', 'K', 0, 50),
-          reading('returnAirTemp', 'Return air temperature', '°C', -40, 60),
-          reading('supplyAirTemp', 'Supply air temperature', '°C', -40, 60),
-          reading('ambientTemp', 'Outdoor ambient temperature', '°C', -30, 55),
-          reading('runningCurrent', 'Running current', 'A', 0, 1000),
-          reading('ratedCurrent', 'Rated current (data plate)', 'A', 0, 1000),
+          measurement('suctionPressure', 'Suction pressure', 'bar', 0, 60),
+          measurement('dischargePressure', 'Discharge pressure', 'bar', 0, 60),
+          measurement('superheat', 'Superheat', 'K', 0, 50),
+          measurement('subcooling', 'Subcooling', 'K', 0, 50),
+          measurement('returnAirTemp', 'Return air temperature', '°C', -40, 60),
+          measurement('supplyAirTemp', 'Supply air temperature', '°C', -40, 60),
+          measurement('ambientTemp', 'Outdoor ambient temperature', '°C', -30, 55),
+          measurement('runningCurrent', 'Running current', 'A', 0, 1000),
+          measurement('ratedCurrent', 'Rated current (data plate)', 'A', 0, 1000),
         ],
       },
     ],
@@ -365,12 +317,11 @@ const steps: Step[] = [
         key: 'records',
         columns: 2,
         fields: [
-          {
-            key: 'logbookStarted',
-            type: 'select',
-            label: 'Equipment record (logbook) started and left on site',
-            options: yesNoOptions,
-          },
+          select(
+            'logbookStarted',
+            'Equipment record (logbook) started and left on site',
+            yesNoOptions,
+          ),
           {
             key: 'nextLeakCheckDate',
             type: 'date',
@@ -394,17 +345,10 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(operator)],
-      },
+      signaturesSection([engineer, operator]),
     ],
   },
 ];
-
-const yes = { op: 'eq', value: 'yes' } as const;
 
 const schema: FormSchema = {
   typeCode: 'FG-01',
@@ -424,19 +368,11 @@ const schema: FormSchema = {
       { label: 'Refrigerant type recorded', field: 'refrigerantType' },
       { label: 'Total charge recorded', field: 'totalCharge' },
       { label: 'CO2 equivalent recorded', field: 'co2Equivalent' },
-      {
-        label: 'Brazing under nitrogen (or no brazed joints)',
-        field: 'nitrogenPurge',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesOrNaCheck('Brazing under nitrogen (or no brazed joints)', 'nitrogenPurge'),
+      passedCheck('Tightness test passed', 'tightnessTestResult'),
       { label: 'Evacuation level recorded', field: 'vacuumLevel' },
-      { label: 'Refrigerant label fitted', field: 'labelFitted', expect: yes },
-      { label: 'Equipment record started', field: 'logbookStarted', expect: yes },
+      yesCheck('Refrigerant label fitted', 'labelFitted'),
+      yesCheck('Equipment record started', 'logbookStarted'),
       { label: 'Operator informed of obligations', field: 'operatorInformed' },
       { label: 'Compliance declaration made', field: 'complianceDeclaration' },
       { label: 'Signed by the certified engineer', field: 'engineerSignature' },

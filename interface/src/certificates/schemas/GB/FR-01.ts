@@ -1,16 +1,12 @@
 import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import {
-  certRefField,
-  clientFields,
-  fireCompanyFields,
-  fireDisclaimer,
-  premisesFields,
-  yesNoQuestion,
-} from '../shared/fire-parts';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { fireCompanyFields, fireDisclaimer, premisesFields } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
-import { satisfactoryNaOptions, satisfactoryOptions } from '../shared/options';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { satisfactoryNaOptions, satisfactoryOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
 
 // The five-step risk matrix of PAS 79-1: the level the hazard and the consequences give.
 const riskLevelOptions: readonly FieldOption[] = [
@@ -29,6 +25,15 @@ const assessorSchemeOptions: readonly FieldOption[] = [
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];
+
+const assessor = issuerSigner('Fire risk assessor', 'assessor', {
+  additionalInfo: [
+    { key: 'assessorQualifications', label: 'Qualifications' },
+    { key: 'orgName', label: 'Company' },
+  ],
+  signatureLabel: 'Assessor signature',
+  dateLabel: 'Date',
+});
 
 const hazardSections: readonly Section[] = [
   {
@@ -49,7 +54,7 @@ const hazardSections: readonly Section[] = [
         label: 'Who is at risk',
         placeholder: 'e.g. Night staff, residents',
       },
-      { key: 'riskLevel', type: 'select', label: 'Risk level', options: riskLevelOptions },
+      select('riskLevel', 'Risk level', riskLevelOptions),
       {
         key: 'controlMeasures',
         type: 'textarea',
@@ -110,14 +115,8 @@ const steps: readonly Step[] = [
         title: 'Assessment Details',
         columns: 2,
         fields: [
-          certRefField('e.g. FRA-2025-014'),
-          {
-            key: 'assessmentDate',
-            type: 'date',
-            label: 'Date of assessment',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. FRA-2025-014'),
+          workDate('assessmentDate', 'Date of assessment'),
           {
             key: 'assessmentReason',
             type: 'select',
@@ -201,7 +200,7 @@ const steps: readonly Step[] = [
             label: 'Hours of occupation',
             placeholder: 'e.g. 08:00–18:00 Mon–Fri',
           },
-          yesNoQuestion('sleepingRisk', 'Sleeping accommodation provided'),
+          yesNo('sleepingRisk', 'Sleeping accommodation provided'),
           {
             key: 'relevantPersons',
             type: 'textarea',
@@ -223,7 +222,7 @@ const steps: readonly Step[] = [
         title: 'Responsible Person (Article 3)',
         columns: 2,
         fields: [
-          ...clientFields('Responsible person'),
+          ...clientContactFields('Responsible person'),
           { key: 'personConsulted', type: 'text', label: 'Person consulted on site' },
         ],
       },
@@ -240,7 +239,7 @@ const steps: readonly Step[] = [
         title: 'Fire Detection & Warning',
         columns: 2,
         fields: [
-          yesNoQuestion('alarmSystemPresent', 'Fire alarm system installed', {
+          yesNo('alarmSystemPresent', 'Fire alarm system installed', {
             validation: { required: true },
           }),
           {
@@ -261,22 +260,19 @@ const steps: readonly Step[] = [
               { value: 'unknown', label: 'Not known' },
             ],
           },
-          {
-            key: 'alarmAdequate',
-            type: 'select',
-            label: 'Detection and warning suitable for the premises',
-            options: satisfactoryOptions,
-          },
+          select(
+            'alarmAdequate',
+            'Detection and warning suitable for the premises',
+            satisfactoryOptions,
+          ),
           {
             key: 'alarmServiceDate',
             type: 'date',
             label: 'Last six-monthly service',
             visibleWhen: { field: 'alarmSystemPresent', op: 'eq', value: 'yes' },
           },
-          yesNoQuestion('alarmTestedWeekly', 'Weekly call point tests recorded', { withNa: true }),
-          yesNoQuestion('alarmMonitored', 'Monitored by an alarm receiving centre', {
-            withNa: true,
-          }),
+          yesNoNa('alarmTestedWeekly', 'Weekly call point tests recorded'),
+          yesNoNa('alarmMonitored', 'Monitored by an alarm receiving centre'),
         ],
       },
       {
@@ -285,18 +281,9 @@ const steps: readonly Step[] = [
         title: 'Emergency Escape Lighting (BS 5266-1)',
         columns: 2,
         fields: [
-          yesNoQuestion('emergencyLightingPresent', 'Emergency lighting installed'),
-          {
-            key: 'emergencyLightingAdequate',
-            type: 'select',
-            label: 'Emergency lighting adequate',
-            options: satisfactoryNaOptions,
-          },
-          yesNoQuestion(
-            'emergencyLightingTested',
-            'Monthly function and annual duration tests recorded',
-            { withNa: true },
-          ),
+          yesNo('emergencyLightingPresent', 'Emergency lighting installed'),
+          select('emergencyLightingAdequate', 'Emergency lighting adequate', satisfactoryNaOptions),
+          yesNoNa('emergencyLightingTested', 'Monthly function and annual duration tests recorded'),
           {
             key: 'emergencyLightingServiceDate',
             type: 'date',
@@ -324,27 +311,17 @@ const steps: readonly Step[] = [
         title: 'Escape Routes',
         columns: 2,
         fields: [
-          {
-            key: 'escapeRoutesAdequate',
-            type: 'select',
-            label: 'Number and width of escape routes',
-            options: satisfactoryOptions,
-          },
+          select('escapeRoutesAdequate', 'Number and width of escape routes', satisfactoryOptions),
           {
             key: 'numberOfExits',
             type: 'number',
             label: 'Number of final exits',
             validation: { min: 0 },
           },
-          yesNoQuestion('travelDistancesAcceptable', 'Travel distances within guidance'),
-          yesNoQuestion('escapeRoutesClear', 'Escape routes free of obstructions and combustibles'),
-          yesNoQuestion('finalExitsOpenable', 'Final exits open easily without a key'),
-          {
-            key: 'escapeSignage',
-            type: 'select',
-            label: 'Escape signage (BS 5499 / ISO 7010)',
-            options: satisfactoryNaOptions,
-          },
+          yesNo('travelDistancesAcceptable', 'Travel distances within guidance'),
+          yesNo('escapeRoutesClear', 'Escape routes free of obstructions and combustibles'),
+          yesNo('finalExitsOpenable', 'Final exits open easily without a key'),
+          select('escapeSignage', 'Escape signage (BS 5499 / ISO 7010)', satisfactoryNaOptions),
           { key: 'assemblyPoint', type: 'text', label: 'Assembly point' },
         ],
       },
@@ -354,21 +331,13 @@ const steps: readonly Step[] = [
         title: 'Fire Doors & Compartmentation',
         columns: 2,
         fields: [
-          {
-            key: 'fireDoorsCondition',
-            type: 'select',
-            label: 'Condition of fire doors',
-            options: satisfactoryNaOptions,
-          },
-          yesNoQuestion('fireDoorsSelfClosing', 'Fire doors self-close fully into their frames', {
-            withNa: true,
-          }),
-          {
-            key: 'compartmentationSatisfactory',
-            type: 'select',
-            label: 'Compartmentation and fire stopping',
-            options: satisfactoryNaOptions,
-          },
+          select('fireDoorsCondition', 'Condition of fire doors', satisfactoryNaOptions),
+          yesNoNa('fireDoorsSelfClosing', 'Fire doors self-close fully into their frames'),
+          select(
+            'compartmentationSatisfactory',
+            'Compartmentation and fire stopping',
+            satisfactoryNaOptions,
+          ),
           {
             key: 'evacuationStrategy',
             type: 'select',
@@ -381,9 +350,7 @@ const steps: readonly Step[] = [
               { value: 'defend_in_place', label: 'Defend in place' },
             ],
           },
-          yesNoQuestion('disabledEvacuation', 'PEEPs / GEEPs in place for those who need them', {
-            withNa: true,
-          }),
+          yesNoNa('disabledEvacuation', 'PEEPs / GEEPs in place for those who need them'),
           {
             key: 'escapeComments',
             type: 'textarea',
@@ -404,30 +371,17 @@ const steps: readonly Step[] = [
         key: 'equipment',
         columns: 2,
         fields: [
-          yesNoQuestion('extinguishersProvided', 'Portable extinguishers provided'),
-          yesNoQuestion(
-            'extinguishersServiced',
-            'Extinguishers serviced within 12 months (BS 5306-3)',
-            {
-              withNa: true,
-            },
-          ),
+          yesNo('extinguishersProvided', 'Portable extinguishers provided'),
+          yesNoNa('extinguishersServiced', 'Extinguishers serviced within 12 months (BS 5306-3)'),
           { key: 'extinguisherServiceDate', type: 'date', label: 'Last extinguisher service' },
-          yesNoQuestion('fireBlanketsProvided', 'Fire blankets where needed', { withNa: true }),
-          yesNoQuestion('sprinklersPresent', 'Sprinkler or suppression system'),
-          yesNoQuestion('sprinklerMaintained', 'Sprinkler system maintained', {
-            withNa: true,
+          yesNoNa('fireBlanketsProvided', 'Fire blankets where needed'),
+          yesNo('sprinklersPresent', 'Sprinkler or suppression system'),
+          yesNoNa('sprinklerMaintained', 'Sprinkler system maintained', {
             visibleWhen: { field: 'sprinklersPresent', op: 'eq', value: 'yes' },
           }),
-          yesNoQuestion('risersPresent', 'Dry / wet risers tested', { withNa: true }),
-          {
-            key: 'fireServiceAccess',
-            type: 'select',
-            label: 'Fire and rescue service access',
-            options: satisfactoryOptions,
-          },
-          yesNoQuestion('premisesInformationBox', 'Secure information box for firefighters', {
-            withNa: true,
+          yesNoNa('risersPresent', 'Dry / wet risers tested'),
+          select('fireServiceAccess', 'Fire and rescue service access', satisfactoryOptions),
+          yesNoNa('premisesInformationBox', 'Secure information box for firefighters', {
             helpText: 'Required in high-rise residential buildings in England',
           }),
           {
@@ -450,23 +404,19 @@ const steps: readonly Step[] = [
         key: 'arrangements',
         columns: 2,
         fields: [
-          yesNoQuestion('fireSafetyPolicy', 'Fire safety policy and arrangements documented'),
-          yesNoQuestion('emergencyPlan', 'Emergency plan in place'),
-          yesNoQuestion('staffTraining', 'Staff trained on induction and at intervals', {
-            withNa: true,
-          }),
+          yesNo('fireSafetyPolicy', 'Fire safety policy and arrangements documented'),
+          yesNo('emergencyPlan', 'Emergency plan in place'),
+          yesNoNa('staffTraining', 'Staff trained on induction and at intervals'),
           { key: 'lastTrainingDate', type: 'date', label: 'Last fire training' },
-          yesNoQuestion('fireDrills', 'Fire drill at least once a year'),
+          yesNo('fireDrills', 'Fire drill at least once a year'),
           { key: 'lastDrillDate', type: 'date', label: 'Last fire drill' },
-          yesNoQuestion('fireWardensAppointed', 'Fire wardens appointed', { withNa: true }),
-          yesNoQuestion('logBookMaintained', 'Fire log book kept up to date'),
-          yesNoQuestion(
+          yesNoNa('fireWardensAppointed', 'Fire wardens appointed'),
+          yesNo('logBookMaintained', 'Fire log book kept up to date'),
+          yesNo(
             'maintenanceRecords',
             'Maintenance records kept for alarm, lighting and extinguishers',
           ),
-          yesNoQuestion('contractorsControlled', 'Contractors and hot work controlled by permit', {
-            withNa: true,
-          }),
+          yesNoNa('contractorsControlled', 'Contractors and hot work controlled by permit'),
           {
             key: 'managementComments',
             type: 'textarea',
@@ -488,13 +438,9 @@ const steps: readonly Step[] = [
         title: 'Sources of Ignition & Fuel',
         columns: 2,
         fields: [
-          yesNoQuestion('electricalInstallationTested', 'Fixed wiring inspected within 5 years', {
-            withNa: true,
-          }),
-          yesNoQuestion('patTesting', 'Portable appliances inspected and tested', {
-            withNa: true,
-          }),
-          yesNoQuestion('smokingControlled', 'Smoking controlled', { withNa: true }),
+          yesNoNa('electricalInstallationTested', 'Fixed wiring inspected within 5 years'),
+          yesNoNa('patTesting', 'Portable appliances inspected and tested'),
+          yesNoNa('smokingControlled', 'Smoking controlled'),
           {
             key: 'arsonRisk',
             type: 'select',
@@ -505,28 +451,11 @@ const steps: readonly Step[] = [
               { value: 'high', label: 'High' },
             ],
           },
-          {
-            key: 'heatingInstallations',
-            type: 'select',
-            label: 'Heating installations',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'cookingFacilities',
-            type: 'select',
-            label: 'Cooking facilities',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'housekeeping',
-            type: 'select',
-            label: 'Housekeeping and waste control',
-            options: satisfactoryOptions,
-          },
-          yesNoQuestion('dangerousSubstances', 'Dangerous substances stored (DSEAR)'),
-          yesNoQuestion('externalWallConcerns', 'Concerns about external walls or cladding', {
-            withNa: true,
-          }),
+          select('heatingInstallations', 'Heating installations', satisfactoryNaOptions),
+          select('cookingFacilities', 'Cooking facilities', satisfactoryNaOptions),
+          select('housekeeping', 'Housekeeping and waste control', satisfactoryOptions),
+          yesNo('dangerousSubstances', 'Dangerous substances stored (DSEAR)'),
+          yesNoNa('externalWallConcerns', 'Concerns about external walls or cladding'),
           {
             key: 'hazardComments',
             type: 'textarea',
@@ -578,13 +507,7 @@ const steps: readonly Step[] = [
               { value: 'extreme', label: 'Extreme harm' },
             ],
           },
-          {
-            key: 'overallRiskLevel',
-            type: 'select',
-            label: 'Overall risk to life from fire',
-            options: riskLevelOptions,
-            validation: { required: true },
-          },
+          select('overallRiskLevel', 'Overall risk to life from fire', riskLevelOptions, required),
           {
             key: 'recommendedReviewInterval',
             type: 'select',
@@ -640,13 +563,7 @@ const steps: readonly Step[] = [
             placeholder: 'e.g. MIFireE, NEBOSH Fire Certificate',
           },
           ...fireCompanyFields('orgName', assessorSchemeOptions),
-          ...signatureWithDate({
-            signatureKey: 'assessorSignature',
-            signatureLabel: 'Assessor signature',
-            dateKey: 'assessorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(assessor),
         ],
       },
       {
@@ -714,16 +631,7 @@ const schema: FormSchema = {
     disclaimer: fireDisclaimer,
     expiryDateField: 'reviewDate',
     signatures: [
-      {
-        label: 'Fire risk assessor',
-        signatureKey: 'assessorSignature',
-        nameKey: 'assessorName',
-        dateKey: 'assessorSignatureDate',
-        additionalInfo: [
-          { key: 'assessorQualifications', label: 'Qualifications' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
+      signerOnPdf(assessor),
       {
         label: 'Responsible person',
         signatureKey: 'responsiblePersonSignature',

@@ -1,22 +1,31 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmCategoryField,
   alarmDeviceTypeOptions,
   alarmPanelFields,
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
   fireAlarmSchemeOptions,
   fireCableOptions,
-  fireCompanyFields,
   fireDisclaimer,
+  fireInstallerFields,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [
+    { key: 'installerQualifications', label: 'Qualifications' },
+    { key: 'installerCompany', label: 'Company' },
+  ],
+  dateLabel: 'Date',
+});
 
 const deviceSections: readonly Section[] = [
   {
@@ -32,10 +41,10 @@ const deviceSections: readonly Section[] = [
         placeholder: 'e.g. Ground floor corridor',
         validation: { required: true },
       },
-      { key: 'deviceType', type: 'select', label: 'Device type', options: alarmDeviceTypeOptions },
+      select('deviceType', 'Device type', alarmDeviceTypeOptions),
       { key: 'manufacturer', type: 'text', label: 'Manufacturer' },
       { key: 'model', type: 'text', label: 'Model' },
-      { key: 'result', type: 'select', label: 'Functional test', options: passFailNaOptions },
+      select('result', 'Functional test', passFailNaOptions),
     ],
   },
 ];
@@ -52,14 +61,8 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FA-INST-0142'),
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Date commissioned',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. FA-INST-0142'),
+          workDate('commissioningDate', 'Date commissioned'),
           { key: 'installationCompletedDate', type: 'date', label: 'Installation completed' },
           {
             key: 'buildingUse',
@@ -75,7 +78,7 @@ const steps: readonly Step[] = [
         title: 'Client & Premises',
         columns: 2,
         fields: [
-          ...clientFields(),
+          ...clientContactFields(),
           ...premisesFields,
           {
             key: 'extentOfSystem',
@@ -158,13 +161,8 @@ const steps: readonly Step[] = [
             helpText: 'At least 24 h, then 30 min in alarm; 72 h where nobody is present to act',
             validation: { min: 0 },
           },
-          {
-            key: 'cableType',
-            type: 'select',
-            label: 'Fire alarm cable',
-            options: fireCableOptions,
-          },
-          yesNoQuestion('arcConnected', 'Monitored by an alarm receiving centre'),
+          select('cableType', 'Fire alarm cable', fireCableOptions),
+          yesNo('arcConnected', 'Monitored by an alarm receiving centre'),
           {
             key: 'arcName',
             type: 'text',
@@ -256,7 +254,7 @@ const steps: readonly Step[] = [
         title: 'Functional Tests',
         columns: 2,
         fields: [
-          yesNoQuestion('allDevicesTested', 'Every detector and call point tested'),
+          yesNo('allDevicesTested', 'Every detector and call point tested'),
           {
             key: 'soundPressureLevel',
             type: 'number',
@@ -265,23 +263,17 @@ const steps: readonly Step[] = [
             helpText: '65 dB(A) generally; 75 dB(A) at the bedhead where people sleep',
             validation: { min: 0, max: 140 },
           },
-          yesNoQuestion('minimumSoundLevelMet', 'Minimum sound levels achieved throughout'),
-          yesNoQuestion('vadsTested', 'Visual alarm devices cover their areas (BS EN 54-23)', {
-            withNa: true,
-          }),
-          yesNoQuestion('causeEffectTested', 'Cause and effect verified against the design'),
-          yesNoQuestion(
+          yesNo('minimumSoundLevelMet', 'Minimum sound levels achieved throughout'),
+          yesNoNa('vadsTested', 'Visual alarm devices cover their areas (BS EN 54-23)'),
+          yesNo('causeEffectTested', 'Cause and effect verified against the design'),
+          yesNo(
             'faultSignalsTested',
             'Fault warnings verified (mains, battery, open and short circuit, earth)',
           ),
-          yesNoQuestion('batteryLoadTest', 'Standby battery capacity verified by calculation'),
-          yesNoQuestion('arcSignalTested', 'Fire and fault signals received by the ARC', {
-            withNa: true,
-          }),
-          yesNoQuestion('falseAlarmMeasures', 'Measures to limit false alarms applied'),
-          yesNoQuestion('soakTestCompleted', 'Soak period completed without unwanted alarms', {
-            withNa: true,
-          }),
+          yesNo('batteryLoadTest', 'Standby battery capacity verified by calculation'),
+          yesNoNa('arcSignalTested', 'Fire and fault signals received by the ARC'),
+          yesNo('falseAlarmMeasures', 'Measures to limit false alarms applied'),
+          yesNoNa('soakTestCompleted', 'Soak period completed without unwanted alarms'),
           {
             key: 'commissioningNotes',
             type: 'textarea',
@@ -303,14 +295,12 @@ const steps: readonly Step[] = [
         title: 'Documents Handed Over',
         columns: 2,
         fields: [
-          yesNoQuestion('asFittedDrawings', 'As-fitted drawings provided'),
-          yesNoQuestion('logBookProvided', 'System log book provided'),
-          yesNoQuestion('operatingInstructions', 'Operating and maintenance instructions provided'),
-          yesNoQuestion('zonePlanDisplayed', 'Zone plan displayed at the panel'),
-          yesNoQuestion('userTrainingGiven', 'Responsible person trained to use the system'),
-          yesNoQuestion('sparesProvided', 'Call point test keys and spares provided', {
-            withNa: true,
-          }),
+          yesNo('asFittedDrawings', 'As-fitted drawings provided'),
+          yesNo('logBookProvided', 'System log book provided'),
+          yesNo('operatingInstructions', 'Operating and maintenance instructions provided'),
+          yesNo('zonePlanDisplayed', 'Zone plan displayed at the panel'),
+          yesNo('userTrainingGiven', 'Responsible person trained to use the system'),
+          yesNoNa('sparesProvided', 'Call point test keys and spares provided'),
           {
             key: 'responsiblePersonName',
             type: 'text',
@@ -351,23 +341,7 @@ const steps: readonly Step[] = [
         key: 'installer',
         title: 'Installer',
         columns: 2,
-        fields: [
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          { key: 'installerQualifications', type: 'text', label: 'Qualifications' },
-          ...fireCompanyFields('installerCompany', fireAlarmSchemeOptions),
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
+        fields: [...fireInstallerFields(fireAlarmSchemeOptions), ...signerFields(installer)],
       },
       {
         kind: 'section',
@@ -424,52 +398,16 @@ const schema: FormSchema = {
         field: 'insulationResistance',
         expect: { op: 'gte', value: 2 },
       },
-      {
-        label: 'Every detector and call point tested',
-        field: 'allDevicesTested',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Minimum sound levels achieved',
-        field: 'minimumSoundLevelMet',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Cause and effect verified',
-        field: 'causeEffectTested',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Fault warnings verified',
-        field: 'faultSignalsTested',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Standby battery capacity verified',
-        field: 'batteryLoadTest',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'As-fitted drawings provided',
-        field: 'asFittedDrawings',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Log book provided', field: 'logBookProvided', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Operating instructions provided',
-        field: 'operatingInstructions',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Zone plan displayed at the panel',
-        field: 'zonePlanDisplayed',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Responsible person trained',
-        field: 'userTrainingGiven',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Every detector and call point tested', 'allDevicesTested'),
+      yesCheck('Minimum sound levels achieved', 'minimumSoundLevelMet'),
+      yesCheck('Cause and effect verified', 'causeEffectTested'),
+      yesCheck('Fault warnings verified', 'faultSignalsTested'),
+      yesCheck('Standby battery capacity verified', 'batteryLoadTest'),
+      yesCheck('As-fitted drawings provided', 'asFittedDrawings'),
+      yesCheck('Log book provided', 'logBookProvided'),
+      yesCheck('Operating instructions provided', 'operatingInstructions'),
+      yesCheck('Zone plan displayed at the panel', 'zonePlanDisplayed'),
+      yesCheck('Responsible person trained', 'userTrainingGiven'),
       { label: 'Installation complies with BS 5839-1', field: 'compliesWithBs5839' },
       { label: 'Signed by the installer', field: 'installerSignature' },
       { label: 'Signed by the commissioning engineer', field: 'commissioningSignature' },
@@ -491,16 +429,7 @@ const schema: FormSchema = {
     ],
     disclaimer: fireDisclaimer,
     signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [
-          { key: 'installerQualifications', label: 'Qualifications' },
-          { key: 'installerCompany', label: 'Company' },
-        ],
-      },
+      signerOnPdf(installer),
       {
         label: 'Commissioning engineer',
         signatureKey: 'commissioningSignature',

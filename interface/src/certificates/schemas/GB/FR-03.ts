@@ -1,5 +1,7 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
@@ -7,7 +9,6 @@ import {
   emergencySystemFields,
   luminaireCategoryOptions,
   operatingModeOptions,
-  passFailOptions,
   ratedDurationOptions,
 } from '../shared/life-safety-options';
 import {
@@ -15,11 +16,13 @@ import {
   certificateSection,
   clientFields,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
 
 const luminaireSections: readonly Section[] = [
   {
@@ -34,15 +37,9 @@ const luminaireSections: readonly Section[] = [
         placeholder: 'e.g. Ground floor stair, final exit',
         validation: { required: true },
       },
-      {
-        key: 'luminaireType',
-        type: 'select',
-        label: 'Purpose',
-        options: luminaireCategoryOptions,
-        validation: { required: true },
-      },
-      { key: 'mode', type: 'select', label: 'Mode', options: operatingModeOptions },
-      { key: 'duration', type: 'select', label: 'Duration', options: ratedDurationOptions },
+      select('luminaireType', 'Purpose', luminaireCategoryOptions, required),
+      select('mode', 'Mode', operatingModeOptions),
+      select('duration', 'Duration', ratedDurationOptions),
       { key: 'manufacturer', type: 'text', label: 'Manufacturer' },
       { key: 'model', type: 'text', label: 'Model' },
       {
@@ -62,13 +59,8 @@ const luminaireSections: readonly Section[] = [
     title: 'Tests',
     columns: 2,
     fields: [
-      { key: 'functionalTest', type: 'select', label: 'Functional test', options: passFailOptions },
-      {
-        key: 'durationTest',
-        type: 'select',
-        label: 'Full duration test',
-        options: passFailNaOptions,
-      },
+      select('functionalTest', 'Functional test', passFailOptions),
+      select('durationTest', 'Full duration test', passFailNaOptions),
     ],
   },
 ];
@@ -215,20 +207,18 @@ const steps: readonly Step[] = [
         title: 'Functional & Duration Tests',
         columns: 2,
         fields: [
-          {
-            key: 'functionalTestResult',
-            type: 'select',
-            label: 'All luminaires lit on simulated supply failure',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'fullDurationTestDone',
-            type: 'select',
-            label: 'Full rated duration test carried out',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'functionalTestResult',
+            'All luminaires lit on simulated supply failure',
+            passFailOptions,
+            required,
+          ),
+          select(
+            'fullDurationTestDone',
+            'Full rated duration test carried out',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'durationAchieved',
             type: 'number',
@@ -237,12 +227,7 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'fullDurationTestDone', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'rechargeVerified',
-            type: 'select',
-            label: 'Charge indicators restored after the test',
-            options: yesNoOptions,
-          },
+          select('rechargeVerified', 'Charge indicators restored after the test', yesNoOptions),
         ],
       },
       {
@@ -275,12 +260,7 @@ const steps: readonly Step[] = [
             helpText: '10% of normal lighting and at least 15 lux',
             validation: { min: 0 },
           },
-          {
-            key: 'exitSignsLegible',
-            type: 'select',
-            label: 'Exit signs legible in emergency mode',
-            options: yesNoNaOptions,
-          },
+          select('exitSignsLegible', 'Exit signs legible in emergency mode', yesNoNaOptions),
         ],
       },
       {
@@ -340,13 +320,10 @@ const steps: readonly Step[] = [
             type: 'textarea',
             label: 'Departures from BS 5266-1 agreed with the client',
           },
-          {
-            key: 'compliesBS5266',
-            type: 'checkbox',
-            label:
-              'The system has been verified and, save for any departures above, complies with BS 5266-1 and BS EN 1838',
-            validation: { required: true },
-          },
+          confirmation(
+            'compliesBS5266',
+            'The system has been verified and, save for any departures above, complies with BS 5266-1 and BS EN 1838',
+          ),
           {
             key: 'responsiblePersonInstructed',
             type: 'checkbox',

@@ -1,15 +1,12 @@
-import type { ChecklistItem, FieldOption, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import {
-  certRefField,
-  clientFields,
-  fireCompanyFields,
-  fireDisclaimer,
-  premisesFields,
-  yesNoQuestion,
-} from '../shared/fire-parts';
+import type { FieldOption, FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { fireDisclaimer, fireInstallerFields, premisesFields } from '../shared/fire-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, satisfactoryOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions, satisfactoryOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
 
 const sprinklerSchemeOptions: readonly FieldOption[] = [
   { value: 'LPCB LPS 1048', label: 'LPCB LPS 1048' },
@@ -20,13 +17,17 @@ const sprinklerSchemeOptions: readonly FieldOption[] = [
   { value: 'None', label: 'None' },
 ];
 
-const passFailOptions: readonly FieldOption[] = passFailNaOptions.filter(
-  (option) => option.value !== 'na',
-);
-
 // Dry-type installations are also proved with air, which a wet installation never holds.
 const airFilled = ['dry', 'alternate', 'pre_action'];
 const storedWater = ['tank_pump', 'gravity_tank', 'duplicate', 'residential_tank_pump'];
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [
+    { key: 'installerQualifications', label: 'Qualifications' },
+    { key: 'installerCompany', label: 'Company' },
+  ],
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -40,14 +41,8 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 3,
         fields: [
-          certRefField('e.g. SPR-2025-007'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. SPR-2025-007'),
+          workDate('installationDate', 'Installation completed'),
           { key: 'projectReference', type: 'text', label: 'Contract / project reference' },
         ],
       },
@@ -57,7 +52,7 @@ const steps: readonly Step[] = [
         title: 'Client & Premises',
         columns: 2,
         fields: [
-          ...clientFields(),
+          ...clientContactFields(),
           ...premisesFields,
           { key: 'premisesUse', type: 'text', label: 'Occupancy / use of premises' },
           { key: 'insurerName', type: 'text', label: 'Insurer' },
@@ -83,16 +78,7 @@ const steps: readonly Step[] = [
         kind: 'section',
         key: 'installerDetails',
         columns: 2,
-        fields: [
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          { key: 'installerQualifications', type: 'text', label: 'Qualifications' },
-          ...fireCompanyFields('installerCompany', sprinklerSchemeOptions),
-        ],
+        fields: [...fireInstallerFields(sprinklerSchemeOptions)],
       },
     ],
   },
@@ -336,8 +322,8 @@ const steps: readonly Step[] = [
             label: 'Number of installations (valve sets)',
             validation: { min: 1 },
           },
-          yesNoQuestion('alarmGong', 'Water motor alarm gong fitted', { withNa: true }),
-          yesNoQuestion('flowSwitchesInstalled', 'Flow switches fitted to each zone'),
+          yesNoNa('alarmGong', 'Water motor alarm gong fitted'),
+          yesNo('flowSwitchesInstalled', 'Flow switches fitted to each zone'),
           {
             key: 'valveMonitoring',
             type: 'select',
@@ -425,12 +411,7 @@ const steps: readonly Step[] = [
             suffix: 'mm',
             validation: { min: 0 },
           },
-          {
-            key: 'pipeSupportsSatisfactory',
-            type: 'select',
-            label: 'Pipe supports and hangers',
-            options: satisfactoryOptions,
-          },
+          select('pipeSupportsSatisfactory', 'Pipe supports and hangers', satisfactoryOptions),
           {
             key: 'frostProtection',
             type: 'select',
@@ -480,12 +461,7 @@ const steps: readonly Step[] = [
             suffix: 'bar',
             validation: { min: 0 },
           },
-          {
-            key: 'hydrostaticTestResult',
-            type: 'select',
-            label: 'Hydrostatic test result',
-            options: passFailOptions,
-          },
+          select('hydrostaticTestResult', 'Hydrostatic test result', passFailOptions),
           {
             key: 'airTestPressure',
             type: 'number',
@@ -495,12 +471,7 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'systemType', op: 'in', value: airFilled },
           },
-          {
-            key: 'airTestResult',
-            type: 'select',
-            label: 'Air test result',
-            options: passFailNaOptions,
-          },
+          select('airTestResult', 'Air test result', passFailNaOptions),
           { key: 'testInstrumentRef', type: 'text', label: 'Test gauge (serial / calibration)' },
         ],
       },
@@ -524,24 +495,9 @@ const steps: readonly Step[] = [
             suffix: 'L/min',
             validation: { min: 0 },
           },
-          {
-            key: 'flowTestResult',
-            type: 'select',
-            label: 'Supply meets the design demand',
-            options: passFailOptions,
-          },
-          {
-            key: 'alarmTestResult',
-            type: 'select',
-            label: 'Alarm valve, gong and flow switch test',
-            options: passFailOptions,
-          },
-          {
-            key: 'pumpStartTest',
-            type: 'select',
-            label: 'Automatic pump start',
-            options: passFailNaOptions,
-          },
+          select('flowTestResult', 'Supply meets the design demand', passFailOptions),
+          select('alarmTestResult', 'Alarm valve, gong and flow switch test', passFailOptions),
+          select('pumpStartTest', 'Automatic pump start', passFailNaOptions),
           {
             key: 'pumpStartPressure',
             type: 'number',
@@ -550,19 +506,9 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'pumpType', op: 'neq', value: 'none' },
           },
-          {
-            key: 'mainDrainTest',
-            type: 'select',
-            label: 'Main drain test',
-            options: passFailOptions,
-          },
-          {
-            key: 'fireAlarmInterface',
-            type: 'select',
-            label: 'Signal to the fire alarm / ARC',
-            options: passFailNaOptions,
-          },
-          yesNoQuestion('flushingCompleted', 'Pipework flushed before connection'),
+          select('mainDrainTest', 'Main drain test', passFailOptions),
+          select('fireAlarmInterface', 'Signal to the fire alarm / ARC', passFailNaOptions),
+          yesNo('flushingCompleted', 'Pipework flushed before connection'),
           { key: 'testWitnessedBy', type: 'text', label: 'Tests witnessed by' },
           { key: 'testingNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
         ],
@@ -580,12 +526,12 @@ const steps: readonly Step[] = [
         title: 'Documents & Labelling',
         columns: 2,
         fields: [
-          yesNoQuestion('asInstalledDrawings', 'As-installed drawings provided'),
-          yesNoQuestion('hydraulicCalcsProvided', 'Hydraulic calculations provided'),
-          yesNoQuestion('omManualProvided', 'Operation and maintenance manual provided'),
-          yesNoQuestion('logBookProvided', 'Log book provided'),
-          yesNoQuestion('blockPlanDisplayed', 'Block plan displayed at the control valves'),
-          yesNoQuestion('valveLabelled', 'Valves and zones labelled'),
+          yesNo('asInstalledDrawings', 'As-installed drawings provided'),
+          yesNo('hydraulicCalcsProvided', 'Hydraulic calculations provided'),
+          yesNo('omManualProvided', 'Operation and maintenance manual provided'),
+          yesNo('logBookProvided', 'Log book provided'),
+          yesNo('blockPlanDisplayed', 'Block plan displayed at the control valves'),
+          yesNo('valveLabelled', 'Valves and zones labelled'),
           { key: 'sparesCabinetLocation', type: 'text', label: 'Spares cabinet location' },
           {
             key: 'conformityCertificateNo',
@@ -600,13 +546,11 @@ const steps: readonly Step[] = [
         title: 'User Handover',
         columns: 2,
         fields: [
-          yesNoQuestion('userTrainingGiven', 'User trained in weekly tests and valve operation'),
-          yesNoQuestion('weeklyTestInstructions', 'Weekly test routine left with the user'),
-          yesNoQuestion('maintenanceContract', 'Maintenance contract in place'),
-          yesNoQuestion('insurerNotified', 'Insurer notified', { withNa: true }),
-          yesNoQuestion('waterUndertakerNotified', 'Water undertaker notified of the connection', {
-            withNa: true,
-          }),
+          yesNo('userTrainingGiven', 'User trained in weekly tests and valve operation'),
+          yesNo('weeklyTestInstructions', 'Weekly test routine left with the user'),
+          yesNo('maintenanceContract', 'Maintenance contract in place'),
+          yesNoNa('insurerNotified', 'Insurer notified'),
+          yesNoNa('waterUndertakerNotified', 'Water undertaker notified of the connection'),
           { key: 'nextInspectionDate', type: 'date', label: 'First inspection due' },
           {
             key: 'outstandingItems',
@@ -636,13 +580,7 @@ const steps: readonly Step[] = [
               'The installation has been designed, installed and tested to the standard stated and is ready for use',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -665,10 +603,6 @@ const steps: readonly Step[] = [
   },
 ];
 
-function mustBe(label: string, field: string, value: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value } };
-}
-
 const schema: FormSchema = {
   typeCode: 'FR-04',
   country: 'GB',
@@ -685,18 +619,18 @@ const schema: FormSchema = {
       { label: 'Hazard class determined', field: 'hazardClass' },
       { label: 'Installation type stated', field: 'systemType' },
       { label: 'Water supply identified', field: 'waterSupplyType' },
-      mustBe('Hydrostatic pressure test passed', 'hydrostaticTestResult', 'pass'),
-      mustBe('Water supply meets the design demand', 'flowTestResult', 'pass'),
-      mustBe('Alarm devices operate', 'alarmTestResult', 'pass'),
-      mustBe('Main drain test passed', 'mainDrainTest', 'pass'),
-      mustBe('Pipework flushed', 'flushingCompleted', 'yes'),
-      mustBe('As-installed drawings provided', 'asInstalledDrawings', 'yes'),
-      mustBe('Hydraulic calculations provided', 'hydraulicCalcsProvided', 'yes'),
-      mustBe('Operation and maintenance manual provided', 'omManualProvided', 'yes'),
-      mustBe('Log book provided', 'logBookProvided', 'yes'),
-      mustBe('Block plan displayed at the control valves', 'blockPlanDisplayed', 'yes'),
-      mustBe('Valves and zones labelled', 'valveLabelled', 'yes'),
-      mustBe('User trained', 'userTrainingGiven', 'yes'),
+      passedCheck('Hydrostatic pressure test passed', 'hydrostaticTestResult'),
+      passedCheck('Water supply meets the design demand', 'flowTestResult'),
+      passedCheck('Alarm devices operate', 'alarmTestResult'),
+      passedCheck('Main drain test passed', 'mainDrainTest'),
+      yesCheck('Pipework flushed', 'flushingCompleted'),
+      yesCheck('As-installed drawings provided', 'asInstalledDrawings'),
+      yesCheck('Hydraulic calculations provided', 'hydraulicCalcsProvided'),
+      yesCheck('Operation and maintenance manual provided', 'omManualProvided'),
+      yesCheck('Log book provided', 'logBookProvided'),
+      yesCheck('Block plan displayed at the control valves', 'blockPlanDisplayed'),
+      yesCheck('Valves and zones labelled', 'valveLabelled'),
+      yesCheck('User trained', 'userTrainingGiven'),
       {
         label: 'Spare sprinklers kept on site',
         field: 'spareHeadsProvided',
@@ -723,16 +657,7 @@ const schema: FormSchema = {
     ],
     disclaimer: fireDisclaimer,
     signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [
-          { key: 'installerQualifications', label: 'Qualifications' },
-          { key: 'installerCompany', label: 'Company' },
-        ],
-      },
+      signerOnPdf(installer),
       {
         label: 'Client',
         signatureKey: 'clientSignature',

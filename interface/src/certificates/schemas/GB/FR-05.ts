@@ -1,15 +1,12 @@
-import type { ChecklistItem, Field, FieldOption, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import {
-  certRefField,
-  clientFields,
-  fireCompanyFields,
-  fireDisclaimer,
-  premisesFields,
-  yesNoQuestion,
-} from '../shared/fire-parts';
+import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { fireDisclaimer, fireInstallerFields, premisesFields } from '../shared/fire-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, satisfactoryOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions, satisfactoryOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
 
 const doorSchemeOptions: readonly FieldOption[] = [
   { value: 'BM TRADA Q-Mark', label: 'BM TRADA Q-Mark Fire Door Installation' },
@@ -20,11 +17,15 @@ const doorSchemeOptions: readonly FieldOption[] = [
   { value: 'None', label: 'None' },
 ];
 
-const passFailOptions: readonly FieldOption[] = passFailNaOptions.filter(
-  (option) => option.value !== 'na',
-);
-
 const pairedLeaves = ['double', 'leaf_and_half'];
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [
+    { key: 'installerCompany', label: 'Company' },
+    { key: 'installationLabelNo', label: 'Installation label' },
+  ],
+  dateLabel: 'Date',
+});
 
 function gapField(key: string, label: string): Field {
   return { key, type: 'number', label, suffix: 'mm', validation: { min: 0, max: 50 } };
@@ -42,14 +43,8 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FD-2025-031'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. FD-2025-031'),
+          workDate('installationDate', 'Installation date'),
           { key: 'projectReference', type: 'text', label: 'Project / order reference' },
           {
             key: 'installationType',
@@ -70,7 +65,7 @@ const steps: readonly Step[] = [
         title: 'Client & Premises',
         columns: 2,
         fields: [
-          ...clientFields(),
+          ...clientContactFields(),
           ...premisesFields,
           {
             key: 'doorReference',
@@ -100,19 +95,7 @@ const steps: readonly Step[] = [
         key: 'installerDetails',
         columns: 2,
         fields: [
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          {
-            key: 'installerQualifications',
-            type: 'text',
-            label: 'Qualifications',
-            placeholder: 'e.g. NVQ Level 3 fire door installation',
-          },
-          ...fireCompanyFields('installerCompany', doorSchemeOptions),
+          ...fireInstallerFields(doorSchemeOptions, 'e.g. NVQ Level 3 fire door installation'),
           {
             key: 'installationLabelNo',
             type: 'text',
@@ -150,7 +133,7 @@ const steps: readonly Step[] = [
               { value: 'E60Sa', label: 'E60 Sa' },
             ],
           },
-          yesNoQuestion('smokeControl', 'Smoke control door (S / Sa)'),
+          yesNo('smokeControl', 'Smoke control door (S / Sa)'),
           {
             key: 'doorsetOrAssembly',
             type: 'select',
@@ -224,7 +207,7 @@ const steps: readonly Step[] = [
               { value: 'double', label: 'Double' },
             ],
           },
-          yesNoQuestion('opensWithEscape', 'Opens in the direction of escape', { withNa: true }),
+          yesNoNa('opensWithEscape', 'Opens in the direction of escape'),
         ],
       },
       {
@@ -233,7 +216,7 @@ const steps: readonly Step[] = [
         title: 'Glazing',
         columns: 2,
         fields: [
-          yesNoQuestion('glazed', 'Vision panel or glazing fitted'),
+          yesNo('glazed', 'Vision panel or glazing fitted'),
           {
             key: 'glazingType',
             type: 'text',
@@ -255,7 +238,7 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'glazed', op: 'eq', value: 'yes' },
           },
-          yesNoQuestion('fanlightOrSidescreen', 'Fire-rated fanlight or side screen'),
+          yesNo('fanlightOrSidescreen', 'Fire-rated fanlight or side screen'),
         ],
       },
     ],
@@ -313,7 +296,7 @@ const steps: readonly Step[] = [
               { value: 'hardwood_packers', label: 'Hardwood packers and mastic' },
             ],
           },
-          yesNoQuestion('architraveFitted', 'Architraves fitted'),
+          yesNo('architraveFitted', 'Architraves fitted'),
           {
             key: 'doorStopDepth',
             type: 'number',
@@ -361,8 +344,8 @@ const steps: readonly Step[] = [
             ...gapField('meetingStileGap', 'Meeting-stile gap'),
             visibleWhen: { field: 'leafConfiguration', op: 'in', value: pairedLeaves },
           },
-          yesNoQuestion('leafTrimmedWithinLimits', 'Leaf trimmed only within certified limits'),
-          yesNoQuestion('leafFlushWithFrame', 'Leaf sits flush against the stops without twist'),
+          yesNo('leafTrimmedWithinLimits', 'Leaf trimmed only within certified limits'),
+          yesNo('leafFlushWithFrame', 'Leaf sits flush against the stops without twist'),
         ],
       },
     ],
@@ -396,7 +379,7 @@ const steps: readonly Step[] = [
               { value: 'grade_14', label: 'Grade 14' },
             ],
           },
-          yesNoQuestion('hingesCeMarked', 'Hinges CE / UKCA marked and fire tested'),
+          yesNo('hingesCeMarked', 'Hinges CE / UKCA marked and fire tested'),
         ],
       },
       {
@@ -435,13 +418,11 @@ const steps: readonly Step[] = [
             label: 'Closer power size',
             placeholder: 'e.g. EN 3',
           },
-          yesNoQuestion('holdOpenDevice', 'Hold-open or free-swing device fitted'),
-          yesNoQuestion('holdOpenLinkedToAlarm', 'Releases on the fire alarm (BS 7273-4)', {
-            withNa: true,
+          yesNo('holdOpenDevice', 'Hold-open or free-swing device fitted'),
+          yesNoNa('holdOpenLinkedToAlarm', 'Releases on the fire alarm (BS 7273-4)', {
             visibleWhen: { field: 'holdOpenDevice', op: 'eq', value: 'yes' },
           }),
-          yesNoQuestion('doorSelector', 'Door co-ordinator fitted (BS EN 1158)', {
-            withNa: true,
+          yesNoNa('doorSelector', 'Door co-ordinator fitted (BS EN 1158)', {
             visibleWhen: { field: 'leafConfiguration', op: 'in', value: pairedLeaves },
           }),
         ],
@@ -466,11 +447,9 @@ const steps: readonly Step[] = [
             ],
           },
           { key: 'lockMake', type: 'text', label: 'Lock make / model' },
-          yesNoQuestion('latchEngages', 'Latch engages fully when the door closes', {
-            withNa: true,
-          }),
-          yesNoQuestion('escapeHardware', 'Escape hardware suits the users', { withNa: true }),
-          yesNoQuestion(
+          yesNoNa('latchEngages', 'Latch engages fully when the door closes'),
+          yesNoNa('escapeHardware', 'Escape hardware suits the users'),
+          yesNo(
             'intumescentUnderIronmongery',
             'Intumescent protection under hinges, lock and keep',
           ),
@@ -485,10 +464,8 @@ const steps: readonly Step[] = [
               { value: 'none', label: 'None' },
             ],
           },
-          yesNoQuestion('signageBothSides', 'Signs on both faces where needed', { withNa: true }),
-          yesNoQuestion('otherPenetrations', 'Letter plate, viewer or vents are fire rated', {
-            withNa: true,
-          }),
+          yesNoNa('signageBothSides', 'Signs on both faces where needed'),
+          yesNoNa('otherPenetrations', 'Letter plate, viewer or vents are fire rated'),
         ],
       },
     ],
@@ -519,7 +496,7 @@ const steps: readonly Step[] = [
               { value: 'leaf', label: 'Leaf edge' },
             ],
           },
-          yesNoQuestion('sealsContinuous', 'Seals continuous and sized to the test evidence'),
+          yesNo('sealsContinuous', 'Seals continuous and sized to the test evidence'),
           {
             key: 'smokeSealType',
             type: 'select',
@@ -531,12 +508,10 @@ const steps: readonly Step[] = [
               { value: 'none', label: 'None' },
             ],
           },
-          yesNoQuestion('smokeSealsHeadAndJambs', 'Smoke seals to head and both jambs', {
-            withNa: true,
-          }),
-          yesNoQuestion('thresholdSmokeSeal', 'Threshold or drop seal fitted', { withNa: true }),
-          yesNoQuestion('glazingSealsIntact', 'Glazing seals and beads intact', { withNa: true }),
-          yesNoQuestion('sealsNotPainted', 'Seals free of paint and damage'),
+          yesNoNa('smokeSealsHeadAndJambs', 'Smoke seals to head and both jambs'),
+          yesNoNa('thresholdSmokeSeal', 'Threshold or drop seal fitted'),
+          yesNoNa('glazingSealsIntact', 'Glazing seals and beads intact'),
+          yesNo('sealsNotPainted', 'Seals free of paint and damage'),
           { key: 'sealsNotes', type: 'textarea', label: 'Notes on seals', colSpan: 2 },
         ],
       },
@@ -553,18 +528,12 @@ const steps: readonly Step[] = [
         title: 'Operation',
         columns: 2,
         fields: [
-          {
-            key: 'closesFrom90',
-            type: 'select',
-            label: 'Self-closes from 90° and latches',
-            options: passFailOptions,
-          },
-          {
-            key: 'closesFromSmallAngle',
-            type: 'select',
-            label: 'Self-closes from a small opening (about 100 mm)',
-            options: passFailOptions,
-          },
+          select('closesFrom90', 'Self-closes from 90° and latches', passFailOptions),
+          select(
+            'closesFromSmallAngle',
+            'Self-closes from a small opening (about 100 mm)',
+            passFailOptions,
+          ),
           {
             key: 'openingForce',
             type: 'number',
@@ -572,44 +541,22 @@ const steps: readonly Step[] = [
             suffix: 'N',
             validation: { min: 0 },
           },
-          {
-            key: 'noBinding',
-            type: 'select',
-            label: 'Leaf swings freely without binding',
-            options: passFailOptions,
-          },
-          {
-            key: 'gapsWithinTolerance',
-            type: 'select',
-            label: 'Gaps even and within 2–4 mm',
-            options: passFailOptions,
-          },
-          { key: 'frameSecure', type: 'select', label: 'Frame secure', options: passFailOptions },
-          {
-            key: 'wallInterfaceSealed',
-            type: 'select',
-            label: 'Frame-to-wall gap sealed to the tested detail',
-            options: passFailOptions,
-          },
-          {
-            key: 'holdOpenReleaseTested',
-            type: 'select',
-            label: 'Hold-open releases on alarm',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'labelInPlace',
-            type: 'select',
-            label: 'Certification label fitted and visible',
-            options: passFailOptions,
-          },
-          yesNoQuestion('photographicRecord', 'Photographs taken of the installed door'),
-          {
-            key: 'installedToManufacturerInstructions',
-            type: 'select',
-            label: 'Installed to the manufacturer’s instructions',
-            options: satisfactoryOptions,
-          },
+          select('noBinding', 'Leaf swings freely without binding', passFailOptions),
+          select('gapsWithinTolerance', 'Gaps even and within 2–4 mm', passFailOptions),
+          select('frameSecure', 'Frame secure', passFailOptions),
+          select(
+            'wallInterfaceSealed',
+            'Frame-to-wall gap sealed to the tested detail',
+            passFailOptions,
+          ),
+          select('holdOpenReleaseTested', 'Hold-open releases on alarm', passFailNaOptions),
+          select('labelInPlace', 'Certification label fitted and visible', passFailOptions),
+          yesNo('photographicRecord', 'Photographs taken of the installed door'),
+          select(
+            'installedToManufacturerInstructions',
+            'Installed to the manufacturer’s instructions',
+            satisfactoryOptions,
+          ),
           { key: 'nextInspectionDate', type: 'date', label: 'Next inspection due' },
         ],
       },
@@ -643,13 +590,7 @@ const steps: readonly Step[] = [
               'This door has been installed in accordance with BS 8214 and the manufacturer’s fire test evidence',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -670,10 +611,6 @@ const steps: readonly Step[] = [
   },
 ];
 
-function mustBe(label: string, field: string, value: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value } };
-}
-
 const schema: FormSchema = {
   typeCode: 'FR-05',
   country: 'GB',
@@ -690,20 +627,16 @@ const schema: FormSchema = {
       { label: 'Fire rating stated', field: 'fireRating' },
       { label: 'Certification label recorded', field: 'certificationLabel' },
       { label: 'Fire test evidence identified', field: 'testEvidence' },
-      mustBe('Hinges CE / UKCA marked and fire tested', 'hingesCeMarked', 'yes'),
-      {
-        label: 'Latch engages fully',
-        field: 'latchEngages',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      mustBe('Ironmongery protected with intumescent', 'intumescentUnderIronmongery', 'yes'),
-      mustBe('Intumescent seals continuous and correctly sized', 'sealsContinuous', 'yes'),
-      mustBe('Seals free of paint and damage', 'sealsNotPainted', 'yes'),
-      mustBe('Door self-closes from 90° and latches', 'closesFrom90', 'pass'),
-      mustBe('Leaf swings without binding', 'noBinding', 'pass'),
-      mustBe('Gaps within tolerance', 'gapsWithinTolerance', 'pass'),
-      mustBe('Frame-to-wall gap sealed', 'wallInterfaceSealed', 'pass'),
-      mustBe('Certification label in place', 'labelInPlace', 'pass'),
+      yesCheck('Hinges CE / UKCA marked and fire tested', 'hingesCeMarked'),
+      yesOrNaCheck('Latch engages fully', 'latchEngages'),
+      yesCheck('Ironmongery protected with intumescent', 'intumescentUnderIronmongery'),
+      yesCheck('Intumescent seals continuous and correctly sized', 'sealsContinuous'),
+      yesCheck('Seals free of paint and damage', 'sealsNotPainted'),
+      passedCheck('Door self-closes from 90° and latches', 'closesFrom90'),
+      passedCheck('Leaf swings without binding', 'noBinding'),
+      passedCheck('Gaps within tolerance', 'gapsWithinTolerance'),
+      passedCheck('Frame-to-wall gap sealed', 'wallInterfaceSealed'),
+      passedCheck('Certification label in place', 'labelInPlace'),
       { label: 'Installer’s declaration of compliance', field: 'compliesWithBs8214' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
@@ -744,16 +677,7 @@ const schema: FormSchema = {
     ],
     disclaimer: fireDisclaimer,
     signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [
-          { key: 'installerCompany', label: 'Company' },
-          { key: 'installationLabelNo', label: 'Installation label' },
-        ],
-      },
+      signerOnPdf(installer),
       {
         label: 'Received by',
         signatureKey: 'receivedBySignature',

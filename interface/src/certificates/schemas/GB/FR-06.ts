@@ -1,16 +1,18 @@
-import type { ChecklistItem, FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
-  certRefField,
-  clientFields,
-  fireCompanyFields,
+  clientRepSigner,
   fireDisclaimer,
+  fireInstallerFields,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
 
 const fireStoppingSchemeOptions: readonly FieldOption[] = [
   { value: 'FIRAS', label: 'FIRAS (Warringtonfire)' },
@@ -29,6 +31,15 @@ const fireResistanceOptions: readonly FieldOption[] = [
   { value: '120', label: '120 min' },
   { value: '240', label: '240 min' },
 ];
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [
+    { key: 'installerQualifications', label: 'Qualifications' },
+    { key: 'installerCompany', label: 'Company' },
+  ],
+  dateLabel: 'Date',
+});
+const client = clientRepSigner;
 
 const sealSections: readonly Section[] = [
   {
@@ -56,12 +67,7 @@ const sealSections: readonly Section[] = [
           { value: 'ceiling', label: 'Fire-resisting ceiling' },
         ],
       },
-      {
-        key: 'elementRating',
-        type: 'select',
-        label: 'Required fire resistance',
-        options: fireResistanceOptions,
-      },
+      select('elementRating', 'Required fire resistance', fireResistanceOptions),
     ],
   },
   {
@@ -97,13 +103,8 @@ const sealSections: readonly Section[] = [
         label: 'Test evidence',
         placeholder: 'e.g. BS EN 1366-3, ETA no.',
       },
-      {
-        key: 'achievedRating',
-        type: 'select',
-        label: 'Fire resistance of the seal',
-        options: fireResistanceOptions,
-      },
-      { key: 'result', type: 'select', label: 'Inspection', options: passFailNaOptions },
+      select('achievedRating', 'Fire resistance of the seal', fireResistanceOptions),
+      select('result', 'Inspection', passFailNaOptions),
     ],
   },
 ];
@@ -120,18 +121,12 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. PFP-2025-022'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Works completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          ...clientFields(),
+          requiredCertRefField('Certificate reference', 'e.g. PFP-2025-022'),
+          workDate('installationDate', 'Works completed'),
+          ...clientContactFields(),
           ...premisesFields,
           { key: 'mainContractor', type: 'text', label: 'Main contractor' },
-          yesNoQuestion('higherRiskBuilding', 'Higher-risk building (Building Safety Act 2022)'),
+          yesNo('higherRiskBuilding', 'Higher-risk building (Building Safety Act 2022)'),
         ],
       },
       {
@@ -161,19 +156,10 @@ const steps: readonly Step[] = [
         key: 'installerDetails',
         columns: 2,
         fields: [
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          {
-            key: 'installerQualifications',
-            type: 'text',
-            label: 'Qualifications',
-            placeholder: 'e.g. NVQ Level 2 Passive Fire Protection',
-          },
-          ...fireCompanyFields('installerCompany', fireStoppingSchemeOptions),
+          ...fireInstallerFields(
+            fireStoppingSchemeOptions,
+            'e.g. NVQ Level 2 Passive Fire Protection',
+          ),
         ],
       },
     ],
@@ -218,31 +204,19 @@ const steps: readonly Step[] = [
         title: 'Inspection',
         columns: 2,
         fields: [
-          yesNoQuestion('sealsMatchTestEvidence', 'Every seal matches its tested detail'),
-          yesNoQuestion(
+          yesNo('sealsMatchTestEvidence', 'Every seal matches its tested detail'),
+          yesNo(
             'manufacturerInstructionsFollowed',
             'Products installed to the manufacturers’ instructions',
           ),
-          yesNoQuestion('sealsLabelled', 'Seals labelled with their ID'),
-          yesNoQuestion('photographicRecord', 'Photographs taken before and after sealing'),
-          yesNoQuestion('cavityBarriersIntact', 'Cavity barriers complete and fixed', {
-            withNa: true,
-          }),
-          yesNoQuestion('dampersNotObstructed', 'Fire dampers unobstructed and accessible', {
-            withNa: true,
-          }),
-          yesNoQuestion('linearJointsSealed', 'Head-of-wall and linear joints sealed', {
-            withNa: true,
-          }),
-          yesNoQuestion('noUnsealedPenetrations', 'No unsealed openings left in the areas covered'),
-          yesNoQuestion(
-            'compartmentWallsContinuous',
-            'Compartment walls continuous to the soffit',
-            { withNa: true },
-          ),
-          yesNoQuestion('thirdPartyInspection', 'Inspected by a third-party certification body', {
-            withNa: true,
-          }),
+          yesNo('sealsLabelled', 'Seals labelled with their ID'),
+          yesNo('photographicRecord', 'Photographs taken before and after sealing'),
+          yesNoNa('cavityBarriersIntact', 'Cavity barriers complete and fixed'),
+          yesNoNa('dampersNotObstructed', 'Fire dampers unobstructed and accessible'),
+          yesNoNa('linearJointsSealed', 'Head-of-wall and linear joints sealed'),
+          yesNo('noUnsealedPenetrations', 'No unsealed openings left in the areas covered'),
+          yesNoNa('compartmentWallsContinuous', 'Compartment walls continuous to the soffit'),
+          yesNoNa('thirdPartyInspection', 'Inspected by a third-party certification body'),
           { key: 'inspectedBy', type: 'text', label: 'Inspected by' },
         ],
       },
@@ -260,9 +234,8 @@ const steps: readonly Step[] = [
             helpText: 'Openings left for following trades, with who is to seal them',
             colSpan: 2,
           },
-          yesNoQuestion('sealRegisterProvided', 'Fire-stopping register handed over'),
-          yesNoQuestion('goldenThreadUpdated', 'Golden thread information updated', {
-            withNa: true,
+          yesNo('sealRegisterProvided', 'Fire-stopping register handed over'),
+          yesNoNa('goldenThreadUpdated', 'Golden thread information updated', {
             helpText: 'For higher-risk buildings; N/A otherwise',
           }),
         ],
@@ -287,13 +260,7 @@ const steps: readonly Step[] = [
               'The fire stopping recorded here has been installed to tested or assessed details and restores the fire resistance of each element',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -301,26 +268,11 @@ const steps: readonly Step[] = [
         key: 'clientDeclaration',
         title: 'Accepted on behalf of the client',
         columns: 2,
-        fields: [
-          { key: 'clientRepName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
+        fields: [{ key: 'clientRepName', type: 'text', label: 'Name' }, ...signerFields(client)],
       },
     ],
   },
 ];
-
-function yesOrNa(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'in', value: ['yes', 'na'] } };
-}
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-06',
@@ -337,17 +289,17 @@ const schema: FormSchema = {
       { label: 'Areas covered recorded', field: 'areasCovered' },
       { label: 'Installer named', field: 'installerName' },
       { label: 'Seal locations marked on drawings', field: 'compartmentationDrawingsRef' },
-      mustBeYes('Seals match their tested details', 'sealsMatchTestEvidence'),
-      mustBeYes('Manufacturers’ instructions followed', 'manufacturerInstructionsFollowed'),
-      mustBeYes('Seals labelled', 'sealsLabelled'),
-      mustBeYes('Photographic record kept', 'photographicRecord'),
-      yesOrNa('Cavity barriers complete', 'cavityBarriersIntact'),
-      yesOrNa('Fire dampers unobstructed', 'dampersNotObstructed'),
-      yesOrNa('Linear joints sealed', 'linearJointsSealed'),
-      mustBeYes('No unsealed openings left', 'noUnsealedPenetrations'),
-      yesOrNa('Compartment walls continuous', 'compartmentWallsContinuous'),
-      mustBeYes('Fire-stopping register handed over', 'sealRegisterProvided'),
-      yesOrNa('Golden thread updated', 'goldenThreadUpdated'),
+      yesCheck('Seals match their tested details', 'sealsMatchTestEvidence'),
+      yesCheck('Manufacturers’ instructions followed', 'manufacturerInstructionsFollowed'),
+      yesCheck('Seals labelled', 'sealsLabelled'),
+      yesCheck('Photographic record kept', 'photographicRecord'),
+      yesOrNaCheck('Cavity barriers complete', 'cavityBarriersIntact'),
+      yesOrNaCheck('Fire dampers unobstructed', 'dampersNotObstructed'),
+      yesOrNaCheck('Linear joints sealed', 'linearJointsSealed'),
+      yesCheck('No unsealed openings left', 'noUnsealedPenetrations'),
+      yesOrNaCheck('Compartment walls continuous', 'compartmentWallsContinuous'),
+      yesCheck('Fire-stopping register handed over', 'sealRegisterProvided'),
+      yesOrNaCheck('Golden thread updated', 'goldenThreadUpdated'),
       { label: 'Installer’s declaration of compliance', field: 'compliesWithTestEvidence' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
@@ -367,24 +319,7 @@ const schema: FormSchema = {
       { key: 'orgScheme', label: 'Scheme' },
     ],
     disclaimer: fireDisclaimer,
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [
-          { key: 'installerQualifications', label: 'Qualifications' },
-          { key: 'installerCompany', label: 'Company' },
-        ],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientRepName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(client)],
     signaturesTitle: 'Declarations',
   }),
 };

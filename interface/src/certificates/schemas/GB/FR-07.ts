@@ -1,15 +1,17 @@
-import type { ChecklistItem, FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
-  certRefField,
-  clientFields,
+  clientRepSigner,
   fireCompanyFields,
   fireDisclaimer,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
 
 const extinguisherSchemeOptions: readonly FieldOption[] = [
   { value: 'BAFE SP101', label: 'BAFE SP101' },
@@ -17,6 +19,16 @@ const extinguisherSchemeOptions: readonly FieldOption[] = [
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];
+
+const technician = issuerSigner('Service technician', 'technician', {
+  additionalInfo: [
+    { key: 'technicianQualifications', label: 'Competence' },
+    { key: 'orgName', label: 'Company' },
+  ],
+  signatureLabel: 'Technician signature',
+  dateLabel: 'Date',
+});
+const client = clientRepSigner;
 
 const extinguisherSections: readonly Section[] = [
   {
@@ -102,15 +114,9 @@ const steps: readonly Step[] = [
         key: 'premisesDetails',
         columns: 2,
         fields: [
-          certRefField('e.g. EXT-2025-118'),
-          {
-            key: 'serviceDate',
-            type: 'date',
-            label: 'Service date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          ...clientFields(),
+          requiredCertRefField('Certificate reference', 'e.g. EXT-2025-118'),
+          workDate('serviceDate', 'Service date'),
+          ...clientContactFields(),
           ...premisesFields,
           { key: 'siteContact', type: 'text', label: 'Site contact' },
           {
@@ -187,22 +193,16 @@ const steps: readonly Step[] = [
         title: 'Provision & Siting',
         columns: 2,
         fields: [
-          yesNoQuestion('coverageAdequate', 'Extinguishers suit the fire risks present'),
-          yesNoQuestion('travelDistanceOk', 'No one more than 30 m from an extinguisher'),
-          yesNoQuestion('mountedCorrectly', 'Mounted on brackets or stands at the right height'),
-          yesNoQuestion('signageInPlace', 'Identification signs in place'),
-          yesNoQuestion('accessUnobstructed', 'Extinguishers visible and unobstructed'),
-          yesNoQuestion('fireBlanketsChecked', 'Fire blankets checked', { withNa: true }),
-          yesNoQuestion('co2NearElectrical', 'CO₂ provided at electrical risks', {
-            withNa: true,
-          }),
-          yesNoQuestion('wetChemicalForKitchen', 'Wet chemical provided at deep-fat fryers', {
-            withNa: true,
-          }),
-          yesNoQuestion('serviceLabelsAttached', 'Service label attached to every unit'),
-          yesNoQuestion('condemnedRemoved', 'Condemned units removed or marked', {
-            withNa: true,
-          }),
+          yesNo('coverageAdequate', 'Extinguishers suit the fire risks present'),
+          yesNo('travelDistanceOk', 'No one more than 30 m from an extinguisher'),
+          yesNo('mountedCorrectly', 'Mounted on brackets or stands at the right height'),
+          yesNo('signageInPlace', 'Identification signs in place'),
+          yesNo('accessUnobstructed', 'Extinguishers visible and unobstructed'),
+          yesNoNa('fireBlanketsChecked', 'Fire blankets checked'),
+          yesNoNa('co2NearElectrical', 'CO₂ provided at electrical risks'),
+          yesNoNa('wetChemicalForKitchen', 'Wet chemical provided at deep-fat fryers'),
+          yesNo('serviceLabelsAttached', 'Service label attached to every unit'),
+          yesNoNa('condemnedRemoved', 'Condemned units removed or marked'),
         ],
       },
       {
@@ -251,13 +251,7 @@ const steps: readonly Step[] = [
             label: 'Next service due',
             validation: { required: true },
           },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       {
@@ -265,26 +259,11 @@ const steps: readonly Step[] = [
         key: 'clientDeclaration',
         title: 'Client',
         columns: 2,
-        fields: [
-          { key: 'clientRepName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
+        fields: [{ key: 'clientRepName', type: 'text', label: 'Name' }, ...signerFields(client)],
       },
     ],
   },
 ];
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
-
-function yesOrNa(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'in', value: ['yes', 'na'] } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-07',
@@ -301,16 +280,16 @@ const schema: FormSchema = {
       { label: 'Type of visit recorded', field: 'serviceType' },
       { label: 'Technician named', field: 'technicianName' },
       { label: 'Technician competence recorded', field: 'technicianQualifications' },
-      mustBeYes('Extinguishers suit the fire risks', 'coverageAdequate'),
-      mustBeYes('Travel distance within 30 m', 'travelDistanceOk'),
-      mustBeYes('Extinguishers correctly mounted', 'mountedCorrectly'),
-      mustBeYes('Identification signs in place', 'signageInPlace'),
-      mustBeYes('Extinguishers unobstructed', 'accessUnobstructed'),
-      yesOrNa('Fire blankets checked', 'fireBlanketsChecked'),
-      yesOrNa('CO₂ at electrical risks', 'co2NearElectrical'),
-      yesOrNa('Wet chemical at deep-fat fryers', 'wetChemicalForKitchen'),
-      mustBeYes('Service labels attached', 'serviceLabelsAttached'),
-      yesOrNa('Condemned units removed', 'condemnedRemoved'),
+      yesCheck('Extinguishers suit the fire risks', 'coverageAdequate'),
+      yesCheck('Travel distance within 30 m', 'travelDistanceOk'),
+      yesCheck('Extinguishers correctly mounted', 'mountedCorrectly'),
+      yesCheck('Identification signs in place', 'signageInPlace'),
+      yesCheck('Extinguishers unobstructed', 'accessUnobstructed'),
+      yesOrNaCheck('Fire blankets checked', 'fireBlanketsChecked'),
+      yesOrNaCheck('CO₂ at electrical risks', 'co2NearElectrical'),
+      yesOrNaCheck('Wet chemical at deep-fat fryers', 'wetChemicalForKitchen'),
+      yesCheck('Service labels attached', 'serviceLabelsAttached'),
+      yesOrNaCheck('Condemned units removed', 'condemnedRemoved'),
       { label: 'Serviced in accordance with BS 5306-3', field: 'compliesWithBs5306' },
       { label: 'Next service date set', field: 'nextServiceDate' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
@@ -332,24 +311,7 @@ const schema: FormSchema = {
       { key: 'nextServiceDate', label: 'Next service', format: 'date' },
     ],
     disclaimer: fireDisclaimer,
-    signatures: [
-      {
-        label: 'Service technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'technicianQualifications', label: 'Competence' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientRepName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(technician), signerOnPdf(client)],
   }),
 };
 

@@ -1,21 +1,33 @@
-import type { ChecklistItem, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmCategoryField,
   alarmDeviceTypeOptions,
   alarmPanelFields,
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
+  clientRepSigner,
   fireAlarmSchemeOptions,
   fireCompanyFields,
   fireDisclaimer,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
+
+const engineer = issuerSigner('Commissioning engineer', 'engineer', {
+  additionalInfo: [
+    { key: 'engineerQualifications', label: 'Qualifications' },
+    { key: 'orgName', label: 'Company' },
+  ],
+  signatureLabel: 'Engineer signature',
+  dateLabel: 'Date',
+});
+const client = clientRepSigner;
 
 const deviceSections: readonly Section[] = [
   {
@@ -25,7 +37,7 @@ const deviceSections: readonly Section[] = [
       { key: 'loop', type: 'text', label: 'Loop / circuit' },
       { key: 'address', type: 'text', label: 'Address' },
       { key: 'zone', type: 'text', label: 'Zone' },
-      { key: 'deviceType', type: 'select', label: 'Device type', options: alarmDeviceTypeOptions },
+      select('deviceType', 'Device type', alarmDeviceTypeOptions),
       {
         key: 'location',
         type: 'text',
@@ -47,7 +59,7 @@ const deviceSections: readonly Section[] = [
           { value: 'visual', label: 'Visual / panel indication' },
         ],
       },
-      { key: 'result', type: 'select', label: 'Result', options: passFailNaOptions },
+      select('result', 'Result', passFailNaOptions),
     ],
   },
 ];
@@ -63,15 +75,9 @@ const steps: readonly Step[] = [
         key: 'certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FA-COM-0087'),
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Date commissioned',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          ...clientFields(),
+          requiredCertRefField('Certificate reference', 'e.g. FA-COM-0087'),
+          workDate('commissioningDate', 'Date commissioned'),
+          ...clientContactFields(),
           ...premisesFields,
           {
             key: 'extentCommissioned',
@@ -151,7 +157,7 @@ const steps: readonly Step[] = [
             suffix: 'Ah',
             validation: { min: 0 },
           },
-          yesNoQuestion('arcMonitoring', 'Monitored by an alarm receiving centre'),
+          yesNo('arcMonitoring', 'Monitored by an alarm receiving centre'),
           {
             key: 'arcName',
             type: 'text',
@@ -173,9 +179,9 @@ const steps: readonly Step[] = [
         title: 'Devices',
         columns: 2,
         fields: [
-          yesNoQuestion('detectorsTested', 'Every detector tested with the right stimulus'),
-          yesNoQuestion('callPointsTested', 'Every manual call point tested'),
-          yesNoQuestion('soundersTested', 'Every sounder and VAD operated'),
+          yesNo('detectorsTested', 'Every detector tested with the right stimulus'),
+          yesNo('callPointsTested', 'Every manual call point tested'),
+          yesNo('soundersTested', 'Every sounder and VAD operated'),
         ],
       },
       {
@@ -200,10 +206,8 @@ const steps: readonly Step[] = [
             helpText: 'At least 75 dB(A) where people sleep',
             validation: { min: 0, max: 140 },
           },
-          yesNoQuestion('soundLevelsCompliant', 'Sound levels meet BS 5839-1 throughout'),
-          yesNoQuestion('vadCoverageVerified', 'VAD coverage verified (BS EN 54-23)', {
-            withNa: true,
-          }),
+          yesNo('soundLevelsCompliant', 'Sound levels meet BS 5839-1 throughout'),
+          yesNoNa('vadCoverageVerified', 'VAD coverage verified (BS EN 54-23)'),
         ],
       },
       {
@@ -212,25 +216,22 @@ const steps: readonly Step[] = [
         title: 'System Functions',
         columns: 2,
         fields: [
-          yesNoQuestion('causeEffectVerified', 'Cause and effect matches the design'),
-          yesNoQuestion(
+          yesNo('causeEffectVerified', 'Cause and effect matches the design'),
+          yesNo(
             'faultIndicationsTested',
             'Fault indications verified (open, short, earth, mains, battery)',
           ),
-          yesNoQuestion('batteryStandbyVerified', 'Standby batteries meet the calculated capacity'),
-          yesNoQuestion('arcSignalsVerified', 'Fire and fault signals confirmed by the ARC', {
-            withNa: true,
-          }),
-          {
-            key: 'ancillaryInterfaces',
-            type: 'select',
-            label: 'Door releases, plant shutdown and lift recall',
-            options: passFailNaOptions,
-          },
-          yesNoQuestion('zoneChartCorrect', 'Zone chart matches the zones'),
-          yesNoQuestion('labellingCorrect', 'Panel text matches device locations'),
-          yesNoQuestion('installationInspected', 'Workmanship and cable support inspected'),
-          yesNoQuestion('falseAlarmPotential', 'No likely sources of false alarm left'),
+          yesNo('batteryStandbyVerified', 'Standby batteries meet the calculated capacity'),
+          yesNoNa('arcSignalsVerified', 'Fire and fault signals confirmed by the ARC'),
+          select(
+            'ancillaryInterfaces',
+            'Door releases, plant shutdown and lift recall',
+            passFailNaOptions,
+          ),
+          yesNo('zoneChartCorrect', 'Zone chart matches the zones'),
+          yesNo('labellingCorrect', 'Panel text matches device locations'),
+          yesNo('installationInspected', 'Workmanship and cable support inspected'),
+          yesNo('falseAlarmPotential', 'No likely sources of false alarm left'),
         ],
       },
       {
@@ -328,9 +329,9 @@ const steps: readonly Step[] = [
         title: 'Documents',
         columns: 2,
         fields: [
-          yesNoQuestion('asFittedDrawingsProvided', 'As-fitted drawings checked and provided'),
-          yesNoQuestion('logBookProvided', 'Log book provided'),
-          yesNoQuestion('operatingInstructionsProvided', 'Operating instructions provided'),
+          yesNo('asFittedDrawingsProvided', 'As-fitted drawings checked and provided'),
+          yesNo('logBookProvided', 'Log book provided'),
+          yesNo('operatingInstructionsProvided', 'Operating instructions provided'),
           { key: 'nextServiceDate', type: 'date', label: 'First service due' },
           { key: 'outstandingWork', type: 'textarea', label: 'Outstanding work', colSpan: 2 },
           {
@@ -356,13 +357,7 @@ const steps: readonly Step[] = [
           },
           { key: 'engineerQualifications', type: 'text', label: 'Qualifications' },
           ...fireCompanyFields('orgName', fireAlarmSchemeOptions),
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
       {
@@ -370,26 +365,11 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Received on behalf of the client',
         columns: 2,
-        fields: [
-          { key: 'clientRepName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
+        fields: [{ key: 'clientRepName', type: 'text', label: 'Name' }, ...signerFields(client)],
       },
     ],
   },
 ];
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
-
-function yesOrNa(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'in', value: ['yes', 'na'] } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-08',
@@ -403,20 +383,20 @@ const schema: FormSchema = {
     items: [
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'System category recorded', field: 'systemCategory' },
-      mustBeYes('Every detector tested', 'detectorsTested'),
-      mustBeYes('Every manual call point tested', 'callPointsTested'),
-      mustBeYes('Every sounder and VAD operated', 'soundersTested'),
-      mustBeYes('Sound levels meet BS 5839-1', 'soundLevelsCompliant'),
-      yesOrNa('VAD coverage verified', 'vadCoverageVerified'),
-      mustBeYes('Cause and effect verified', 'causeEffectVerified'),
-      mustBeYes('Fault indications verified', 'faultIndicationsTested'),
-      mustBeYes('Standby battery capacity verified', 'batteryStandbyVerified'),
-      yesOrNa('ARC signalling verified', 'arcSignalsVerified'),
-      mustBeYes('Zone chart correct', 'zoneChartCorrect'),
-      mustBeYes('Device labelling correct', 'labellingCorrect'),
+      yesCheck('Every detector tested', 'detectorsTested'),
+      yesCheck('Every manual call point tested', 'callPointsTested'),
+      yesCheck('Every sounder and VAD operated', 'soundersTested'),
+      yesCheck('Sound levels meet BS 5839-1', 'soundLevelsCompliant'),
+      yesOrNaCheck('VAD coverage verified', 'vadCoverageVerified'),
+      yesCheck('Cause and effect verified', 'causeEffectVerified'),
+      yesCheck('Fault indications verified', 'faultIndicationsTested'),
+      yesCheck('Standby battery capacity verified', 'batteryStandbyVerified'),
+      yesOrNaCheck('ARC signalling verified', 'arcSignalsVerified'),
+      yesCheck('Zone chart correct', 'zoneChartCorrect'),
+      yesCheck('Device labelling correct', 'labellingCorrect'),
       { label: 'Sound level meter recorded', field: 'soundMeterMake' },
-      mustBeYes('As-fitted drawings provided', 'asFittedDrawingsProvided'),
-      mustBeYes('Log book provided', 'logBookProvided'),
+      yesCheck('As-fitted drawings provided', 'asFittedDrawingsProvided'),
+      yesCheck('Log book provided', 'logBookProvided'),
       { label: 'Commissioning declared complete', field: 'commissioningComplete' },
       { label: 'Signed by the commissioning engineer', field: 'engineerSignature' },
     ],
@@ -436,24 +416,7 @@ const schema: FormSchema = {
       { key: 'orgName', label: 'Commissioned by' },
     ],
     disclaimer: fireDisclaimer,
-    signatures: [
-      {
-        label: 'Commissioning engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [
-          { key: 'engineerQualifications', label: 'Qualifications' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientRepName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer), signerOnPdf(client)],
   }),
 };
 

@@ -1,18 +1,19 @@
-import type { ChecklistItem, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmCategoryField,
   alarmPanelFields,
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
   fireAlarmSchemeOptions,
   fireCompanyFields,
   fireDisclaimer,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
 
 const steps: readonly Step[] = [
   {
@@ -25,15 +26,9 @@ const steps: readonly Step[] = [
         key: 'certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FA-ACC-0031'),
-          {
-            key: 'acceptanceDate',
-            type: 'date',
-            label: 'Date of acceptance',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          ...clientFields(),
+          requiredCertRefField('Certificate reference', 'e.g. FA-ACC-0031'),
+          workDate('acceptanceDate', 'Date of acceptance'),
+          ...clientContactFields(),
           ...premisesFields,
           { key: 'contractReference', type: 'text', label: 'Contract reference' },
         ],
@@ -56,7 +51,7 @@ const steps: readonly Step[] = [
           ...alarmPanelFields,
           { key: 'numberOfZones', type: 'number', label: 'Zones', validation: { min: 1 } },
           { key: 'numberOfDevices', type: 'number', label: 'Devices', validation: { min: 0 } },
-          yesNoQuestion('arcMonitoring', 'Monitored by an alarm receiving centre'),
+          yesNo('arcMonitoring', 'Monitored by an alarm receiving centre'),
           {
             key: 'extentOfSystem',
             type: 'textarea',
@@ -103,16 +98,16 @@ const steps: readonly Step[] = [
         key: 'documents',
         columns: 2,
         fields: [
-          yesNoQuestion('asFittedDrawings', 'As-fitted drawings'),
-          yesNoQuestion('operatingInstructions', 'Operating and maintenance instructions'),
-          yesNoQuestion('logBook', 'System log book'),
-          yesNoQuestion('designCertificate', 'Design certificate'),
-          yesNoQuestion('installationCertificate', 'Installation certificate'),
-          yesNoQuestion('commissioningCertificate', 'Commissioning certificate'),
-          yesNoQuestion('batteryCalculation', 'Standby battery calculation'),
-          yesNoQuestion('causeEffectMatrix', 'Cause and effect matrix', { withNa: true }),
-          yesNoQuestion('zonePlan', 'Zone plan displayed at the panel'),
-          yesNoQuestion('keysAndTools', 'Panel keys and call point test keys'),
+          yesNo('asFittedDrawings', 'As-fitted drawings'),
+          yesNo('operatingInstructions', 'Operating and maintenance instructions'),
+          yesNo('logBook', 'System log book'),
+          yesNo('designCertificate', 'Design certificate'),
+          yesNo('installationCertificate', 'Installation certificate'),
+          yesNo('commissioningCertificate', 'Commissioning certificate'),
+          yesNo('batteryCalculation', 'Standby battery calculation'),
+          yesNoNa('causeEffectMatrix', 'Cause and effect matrix'),
+          yesNo('zonePlan', 'Zone plan displayed at the panel'),
+          yesNo('keysAndTools', 'Panel keys and call point test keys'),
           { key: 'documentsNotes', type: 'textarea', label: 'Notes on documents', colSpan: 2 },
         ],
       },
@@ -129,17 +124,11 @@ const steps: readonly Step[] = [
         title: 'Demonstration & Training',
         columns: 2,
         fields: [
-          yesNoQuestion('systemDemonstrated', 'Operation of the system demonstrated'),
-          yesNoQuestion(
-            'userTrained',
-            'Responsible person trained to silence, reset and read the panel',
-          ),
-          yesNoQuestion('weeklyTestExplained', 'Weekly call point test explained'),
-          yesNoQuestion('falseAlarmProceduresExplained', 'False alarm procedures explained'),
-          yesNoQuestion(
-            'serviceArrangements',
-            'Servicing arranged at intervals of at most 6 months',
-          ),
+          yesNo('systemDemonstrated', 'Operation of the system demonstrated'),
+          yesNo('userTrained', 'Responsible person trained to silence, reset and read the panel'),
+          yesNo('weeklyTestExplained', 'Weekly call point test explained'),
+          yesNo('falseAlarmProceduresExplained', 'False alarm procedures explained'),
+          yesNo('serviceArrangements', 'Servicing arranged at intervals of at most 6 months'),
         ],
       },
       {
@@ -148,17 +137,13 @@ const steps: readonly Step[] = [
         title: 'Condition at Handover',
         columns: 2,
         fields: [
-          yesNoQuestion('noOutstandingFaults', 'Panel shows normal condition with no faults'),
-          yesNoQuestion(
+          yesNo('noOutstandingFaults', 'Panel shows normal condition with no faults'),
+          yesNo(
             'visualInspectionSatisfactory',
             'Devices undamaged, unobstructed and free of covers',
           ),
-          yesNoQuestion('soakTestCompleted', 'Soak period completed without unwanted alarms', {
-            withNa: true,
-          }),
-          yesNoQuestion('variationsAgreed', 'Variations from BS 5839-1 listed and agreed', {
-            withNa: true,
-          }),
+          yesNoNa('soakTestCompleted', 'Soak period completed without unwanted alarms'),
+          yesNoNa('variationsAgreed', 'Variations from BS 5839-1 listed and agreed'),
           {
             key: 'variationsList',
             type: 'textarea',
@@ -264,10 +249,6 @@ const steps: readonly Step[] = [
   },
 ];
 
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
-
 const schema: FormSchema = {
   typeCode: 'FR-09',
   country: 'GB',
@@ -280,15 +261,15 @@ const schema: FormSchema = {
     items: [
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'System category recorded', field: 'systemCategory' },
-      mustBeYes('As-fitted drawings received', 'asFittedDrawings'),
-      mustBeYes('Operating instructions received', 'operatingInstructions'),
-      mustBeYes('Log book received', 'logBook'),
-      mustBeYes('Installation certificate received', 'installationCertificate'),
-      mustBeYes('Commissioning certificate received', 'commissioningCertificate'),
-      mustBeYes('Zone plan displayed', 'zonePlan'),
-      mustBeYes('Operation demonstrated', 'systemDemonstrated'),
-      mustBeYes('Responsible person trained', 'userTrained'),
-      mustBeYes('No faults at handover', 'noOutstandingFaults'),
+      yesCheck('As-fitted drawings received', 'asFittedDrawings'),
+      yesCheck('Operating instructions received', 'operatingInstructions'),
+      yesCheck('Log book received', 'logBook'),
+      yesCheck('Installation certificate received', 'installationCertificate'),
+      yesCheck('Commissioning certificate received', 'commissioningCertificate'),
+      yesCheck('Zone plan displayed', 'zonePlan'),
+      yesCheck('Operation demonstrated', 'systemDemonstrated'),
+      yesCheck('Responsible person trained', 'userTrained'),
+      yesCheck('No faults at handover', 'noOutstandingFaults'),
       {
         label: 'System accepted',
         field: 'acceptanceStatus',

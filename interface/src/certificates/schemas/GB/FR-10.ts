@@ -1,20 +1,31 @@
-import type { ChecklistItem, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmCategoryField,
   alarmPanelFields,
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
+  clientRepSigner,
   fireAlarmSchemeOptions,
   fireCompanyFields,
   fireDisclaimer,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
+
+const inspector = issuerSigner('Verifier', 'inspector', {
+  additionalInfo: [
+    { key: 'inspectorQualifications', label: 'Qualifications' },
+    { key: 'orgName', label: 'Company' },
+  ],
+  dateLabel: 'Date',
+});
+const client = clientRepSigner;
 
 const zoneSections: readonly Section[] = [
   {
@@ -32,7 +43,7 @@ const zoneSections: readonly Section[] = [
         validation: { min: 0 },
       },
       { key: 'deviceCount', type: 'number', label: 'Devices', validation: { min: 0 } },
-      { key: 'result', type: 'select', label: 'Result', options: passFailNaOptions },
+      select('result', 'Result', passFailNaOptions),
     ],
   },
 ];
@@ -83,14 +94,8 @@ const steps: readonly Step[] = [
         title: 'Certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FA-VER-0012'),
-          {
-            key: 'verificationDate',
-            type: 'date',
-            label: 'Date of verification',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. FA-VER-0012'),
+          workDate('verificationDate', 'Date of verification'),
           {
             key: 'verificationReason',
             type: 'select',
@@ -134,7 +139,7 @@ const steps: readonly Step[] = [
         key: 'clientPremises',
         title: 'Client & Premises',
         columns: 2,
-        fields: [...clientFields(), ...premisesFields],
+        fields: [...clientContactFields(), ...premisesFields],
       },
     ],
   },
@@ -149,10 +154,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           alarmCategoryField('systemCategory', 'Category installed'),
-          yesNoQuestion(
-            'categoryMatchesDesign',
-            'Category matches the design and the risk assessment',
-          ),
+          yesNo('categoryMatchesDesign', 'Category matches the design and the risk assessment'),
           alarmSystemTypeField,
           ...alarmPanelFields,
           { key: 'firmwareVersion', type: 'text', label: 'Firmware version' },
@@ -168,7 +170,7 @@ const steps: readonly Step[] = [
           },
           { key: 'installedBy', type: 'text', label: 'Installed by' },
           { key: 'commissionedBy', type: 'text', label: 'Commissioned by' },
-          yesNoQuestion('arcMonitoring', 'Monitored by an alarm receiving centre'),
+          yesNo('arcMonitoring', 'Monitored by an alarm receiving centre'),
         ],
       },
     ],
@@ -184,22 +186,16 @@ const steps: readonly Step[] = [
         title: 'Coverage & Siting',
         columns: 2,
         fields: [
-          yesNoQuestion('coverageMatchesCategory', 'Detection coverage matches the category'),
-          yesNoQuestion('detectorSitingCorrect', 'Detector spacing and siting correct'),
-          yesNoQuestion('detectorTypesSuitable', 'Detector types suit their areas'),
-          yesNoQuestion('ceilingVoidsCovered', 'Voids protected where the category needs it', {
-            withNa: true,
-          }),
-          yesNoQuestion('callPointsSited', 'Call points at exits, within 45 m, at 1.4 m'),
-          yesNoQuestion('mcpCoversFitted', 'Protective covers where misuse is likely', {
-            withNa: true,
-          }),
-          yesNoQuestion('soundersSited', 'Sounders sited for the required levels'),
-          yesNoQuestion('remoteIndicators', 'Remote indicators for hidden detectors', {
-            withNa: true,
-          }),
-          yesNoQuestion('panelSited', 'Panel at the fire service access point'),
-          yesNoQuestion('zoneLimitsObserved', 'Zones within 2,000 m², 60 m search, one storey'),
+          yesNo('coverageMatchesCategory', 'Detection coverage matches the category'),
+          yesNo('detectorSitingCorrect', 'Detector spacing and siting correct'),
+          yesNo('detectorTypesSuitable', 'Detector types suit their areas'),
+          yesNoNa('ceilingVoidsCovered', 'Voids protected where the category needs it'),
+          yesNo('callPointsSited', 'Call points at exits, within 45 m, at 1.4 m'),
+          yesNoNa('mcpCoversFitted', 'Protective covers where misuse is likely'),
+          yesNo('soundersSited', 'Sounders sited for the required levels'),
+          yesNoNa('remoteIndicators', 'Remote indicators for hidden detectors'),
+          yesNo('panelSited', 'Panel at the fire service access point'),
+          yesNo('zoneLimitsObserved', 'Zones within 2,000 m², 60 m search, one storey'),
         ],
       },
       {
@@ -208,12 +204,9 @@ const steps: readonly Step[] = [
         title: 'Wiring',
         columns: 2,
         fields: [
-          yesNoQuestion('cableTypesCorrect', 'Cable types meet the standard / enhanced need'),
-          yesNoQuestion(
-            'cableSupportsFireResistant',
-            'Cable supports will not fail early in a fire',
-          ),
-          yesNoQuestion('segregation', 'Cables segregated from other services'),
+          yesNo('cableTypesCorrect', 'Cable types meet the standard / enhanced need'),
+          yesNo('cableSupportsFireResistant', 'Cable supports will not fail early in a fire'),
+          yesNo('segregation', 'Cables segregated from other services'),
           { key: 'visualNotes', type: 'textarea', label: 'Inspection notes', colSpan: 2 },
         ],
       },
@@ -245,8 +238,8 @@ const steps: readonly Step[] = [
             validation: { min: 0, max: 140 },
           },
           { key: 'sampleSoundLocation', type: 'text', label: 'Where it was measured' },
-          yesNoQuestion('soundLevelsCompliant', 'Sound levels meet BS 5839-1'),
-          yesNoQuestion('vadsCompliant', 'VADs meet BS EN 54-23 coverage', { withNa: true }),
+          yesNo('soundLevelsCompliant', 'Sound levels meet BS 5839-1'),
+          yesNoNa('vadsCompliant', 'VADs meet BS EN 54-23 coverage'),
         ],
       },
       {
@@ -255,19 +248,12 @@ const steps: readonly Step[] = [
         title: 'System Functions',
         columns: 2,
         fields: [
-          yesNoQuestion('causeEffectVerified', 'Cause and effect as designed'),
-          yesNoQuestion('faultMonitoringVerified', 'Fault monitoring operates'),
-          yesNoQuestion('loopIntegrityVerified', 'Loop isolators keep the loop working', {
-            withNa: true,
-          }),
-          yesNoQuestion('standbyPowerVerified', 'Standby capacity adequate'),
-          yesNoQuestion('arcTransmissionVerified', 'Signals reach the ARC', { withNa: true }),
-          {
-            key: 'ancillaryFunctionsVerified',
-            type: 'select',
-            label: 'Ancillary functions',
-            options: passFailNaOptions,
-          },
+          yesNo('causeEffectVerified', 'Cause and effect as designed'),
+          yesNo('faultMonitoringVerified', 'Fault monitoring operates'),
+          yesNoNa('loopIntegrityVerified', 'Loop isolators keep the loop working'),
+          yesNo('standbyPowerVerified', 'Standby capacity adequate'),
+          yesNoNa('arcTransmissionVerified', 'Signals reach the ARC'),
+          select('ancillaryFunctionsVerified', 'Ancillary functions', passFailNaOptions),
           { key: 'testsNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
         ],
       },
@@ -330,11 +316,9 @@ const steps: readonly Step[] = [
         title: 'Result',
         columns: 2,
         fields: [
-          yesNoQuestion('documentationComplete', 'Certificates and drawings complete'),
-          yesNoQuestion('logBookPresent', 'Log book on site'),
-          yesNoQuestion('variationsAcceptable', 'Variations recorded are acceptable', {
-            withNa: true,
-          }),
+          yesNo('documentationComplete', 'Certificates and drawings complete'),
+          yesNo('logBookPresent', 'Log book on site'),
+          yesNoNa('variationsAcceptable', 'Variations recorded are acceptable'),
           {
             key: 'variationsRecorded',
             type: 'textarea',
@@ -370,18 +354,9 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'inspectorQualifications', type: 'text', label: 'Qualifications' },
-          yesNoQuestion(
-            'inspectorIndependent',
-            'Independent of the designer, installer and commissioner',
-          ),
+          yesNo('inspectorIndependent', 'Independent of the designer, installer and commissioner'),
           ...fireCompanyFields('orgName', fireAlarmSchemeOptions),
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Verifier signature',
-            dateKey: 'inspectorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
         ],
       },
       {
@@ -389,22 +364,11 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Received on behalf of the client',
         columns: 2,
-        fields: [
-          { key: 'clientRepName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
+        fields: [{ key: 'clientRepName', type: 'text', label: 'Name' }, ...signerFields(client)],
       },
     ],
   },
 ];
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-10',
@@ -418,21 +382,21 @@ const schema: FormSchema = {
     items: [
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Category installed recorded', field: 'systemCategory' },
-      mustBeYes('Category matches the design', 'categoryMatchesDesign'),
-      mustBeYes('Coverage matches the category', 'coverageMatchesCategory'),
-      mustBeYes('Detector siting correct', 'detectorSitingCorrect'),
-      mustBeYes('Call points correctly sited', 'callPointsSited'),
-      mustBeYes('Cable types correct', 'cableTypesCorrect'),
-      mustBeYes('Sound levels compliant', 'soundLevelsCompliant'),
-      mustBeYes('Cause and effect verified', 'causeEffectVerified'),
-      mustBeYes('Fault monitoring verified', 'faultMonitoringVerified'),
-      mustBeYes('Documentation complete', 'documentationComplete'),
+      yesCheck('Category matches the design', 'categoryMatchesDesign'),
+      yesCheck('Coverage matches the category', 'coverageMatchesCategory'),
+      yesCheck('Detector siting correct', 'detectorSitingCorrect'),
+      yesCheck('Call points correctly sited', 'callPointsSited'),
+      yesCheck('Cable types correct', 'cableTypesCorrect'),
+      yesCheck('Sound levels compliant', 'soundLevelsCompliant'),
+      yesCheck('Cause and effect verified', 'causeEffectVerified'),
+      yesCheck('Fault monitoring verified', 'faultMonitoringVerified'),
+      yesCheck('Documentation complete', 'documentationComplete'),
       {
         label: 'System complies, at most with minor defects',
         field: 'overallResult',
         expect: { op: 'in', value: ['compliant', 'compliant_minor'] },
       },
-      mustBeYes('Verifier independent of the system’s suppliers', 'inspectorIndependent'),
+      yesCheck('Verifier independent of the system’s suppliers', 'inspectorIndependent'),
       { label: 'Signed by the verifier', field: 'inspectorSignature' },
     ],
   },
@@ -452,24 +416,7 @@ const schema: FormSchema = {
       { key: 'overallResult', label: 'Result', format: 'enum' },
     ],
     disclaimer: fireDisclaimer,
-    signatures: [
-      {
-        label: 'Verifier',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [
-          { key: 'inspectorQualifications', label: 'Qualifications' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientRepName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(inspector), signerOnPdf(client)],
     signaturesTitle: 'Result',
   }),
 };

@@ -1,19 +1,28 @@
-import type { ChecklistItem, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmCategoryField,
   alarmPanelFields,
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
   fireAlarmSchemeOptions,
   fireCableOptions,
   fireCompanyFields,
   fireDisclaimer,
   premisesFields,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
+
+const engineer = issuerSigner('Engineer', 'engineer', {
+  additionalInfo: [
+    { key: 'orgName', label: 'Company' },
+    { key: 'orgMembershipNo', label: 'Certificate no.' },
+  ],
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -26,15 +35,9 @@ const steps: readonly Step[] = [
         key: 'certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. FA-MOD-0054'),
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Modification completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          ...clientFields(),
+          requiredCertRefField('Certificate reference', 'e.g. FA-MOD-0054'),
+          workDate('completionDate', 'Modification completed'),
+          ...clientContactFields(),
           ...premisesFields,
         ],
       },
@@ -142,12 +145,7 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
           },
           { key: 'zonesAdded', type: 'number', label: 'Zones added', validation: { min: 0 } },
-          {
-            key: 'cableTypeUsed',
-            type: 'select',
-            label: 'Cable used for new circuits',
-            options: fireCableOptions,
-          },
+          select('cableTypeUsed', 'Cable used for new circuits', fireCableOptions),
         ],
       },
       {
@@ -157,14 +155,14 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           { key: 'designedBy', type: 'text', label: 'Modification designed by' },
-          yesNoQuestion('designCompliesBs5839', 'The modified part is designed to BS 5839-1'),
+          yesNo('designCompliesBs5839', 'The modified part is designed to BS 5839-1'),
           {
             key: 'variations',
             type: 'textarea',
             label: 'Variations from BS 5839-1',
             colSpan: 2,
           },
-          yesNoQuestion('disabledDuringWorks', 'Any part of the system disabled during the work'),
+          yesNo('disabledDuringWorks', 'Any part of the system disabled during the work'),
           {
             key: 'interimMeasures',
             type: 'textarea',
@@ -195,7 +193,7 @@ const steps: readonly Step[] = [
             helpText: 'At least 2 MΩ',
             validation: { min: 0 },
           },
-          yesNoQuestion('earthFaultFree', 'No earth fault shown at the panel'),
+          yesNo('earthFaultFree', 'No earth fault shown at the panel'),
         ],
       },
       {
@@ -204,8 +202,8 @@ const steps: readonly Step[] = [
         title: 'Functional Tests',
         columns: 2,
         fields: [
-          yesNoQuestion('newDevicesTested', 'Every new or moved device tested'),
-          yesNoQuestion('affectedZonesTested', 'Existing devices in affected zones tested'),
+          yesNo('newDevicesTested', 'Every new or moved device tested'),
+          yesNo('affectedZonesTested', 'Existing devices in affected zones tested'),
           {
             key: 'minSoundLevel',
             type: 'number',
@@ -213,16 +211,11 @@ const steps: readonly Step[] = [
             suffix: 'dB(A)',
             validation: { min: 0, max: 140 },
           },
-          yesNoQuestion('soundLevelsCompliant', 'Sound levels meet BS 5839-1 in affected areas', {
-            withNa: true,
-          }),
-          yesNoQuestion('causeEffectTested', 'Cause and effect tested after the change'),
-          yesNoQuestion(
-            'batteryCapacityAdequate',
-            'Standby batteries recalculated for the new load',
-          ),
-          yesNoQuestion('arcSignalTested', 'Signals to the ARC re-tested', { withNa: true }),
-          yesNoQuestion('panelProgrammingUpdated', 'Panel text and programming updated'),
+          yesNoNa('soundLevelsCompliant', 'Sound levels meet BS 5839-1 in affected areas'),
+          yesNo('causeEffectTested', 'Cause and effect tested after the change'),
+          yesNo('batteryCapacityAdequate', 'Standby batteries recalculated for the new load'),
+          yesNoNa('arcSignalTested', 'Signals to the ARC re-tested'),
+          yesNo('panelProgrammingUpdated', 'Panel text and programming updated'),
           { key: 'testingNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
         ],
       },
@@ -241,13 +234,11 @@ const steps: readonly Step[] = [
           alarmCategoryField('updatedCategory', 'Category after the work'),
           { key: 'totalZones', type: 'number', label: 'Zones now', validation: { min: 0 } },
           { key: 'totalDevices', type: 'number', label: 'Devices now', validation: { min: 0 } },
-          yesNoQuestion('drawingsUpdated', 'As-fitted drawings updated'),
-          yesNoQuestion('zonePlanUpdated', 'Zone plan updated'),
-          yesNoQuestion('logBookUpdated', 'Modification entered in the log book'),
-          yesNoQuestion('causeEffectUpdated', 'Cause and effect matrix updated', {
-            withNa: true,
-          }),
-          yesNoQuestion('systemReturnedToNormal', 'System left fully working with no faults'),
+          yesNo('drawingsUpdated', 'As-fitted drawings updated'),
+          yesNo('zonePlanUpdated', 'Zone plan updated'),
+          yesNo('logBookUpdated', 'Modification entered in the log book'),
+          yesNoNa('causeEffectUpdated', 'Cause and effect matrix updated'),
+          yesNo('systemReturnedToNormal', 'System left fully working with no faults'),
         ],
       },
     ],
@@ -276,22 +267,12 @@ const steps: readonly Step[] = [
               'The modification has been designed, installed and commissioned in accordance with BS 5839-1, except for the variations recorded',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
     ],
   },
 ];
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-11',
@@ -305,20 +286,20 @@ const schema: FormSchema = {
     items: [
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Modification described', field: 'modificationDescription' },
-      mustBeYes('Modified part designed to BS 5839-1', 'designCompliesBs5839'),
+      yesCheck('Modified part designed to BS 5839-1', 'designCompliesBs5839'),
       {
         label: 'New wiring insulation resistance at least 2 MΩ',
         field: 'insulationResistance',
         expect: { op: 'gte', value: 2 },
       },
-      mustBeYes('New and moved devices tested', 'newDevicesTested'),
-      mustBeYes('Affected zones tested', 'affectedZonesTested'),
-      mustBeYes('Cause and effect tested', 'causeEffectTested'),
-      mustBeYes('Standby capacity adequate for the new load', 'batteryCapacityAdequate'),
-      mustBeYes('Drawings updated', 'drawingsUpdated'),
-      mustBeYes('Zone plan updated', 'zonePlanUpdated'),
-      mustBeYes('Log book updated', 'logBookUpdated'),
-      mustBeYes('System left fully working', 'systemReturnedToNormal'),
+      yesCheck('New and moved devices tested', 'newDevicesTested'),
+      yesCheck('Affected zones tested', 'affectedZonesTested'),
+      yesCheck('Cause and effect tested', 'causeEffectTested'),
+      yesCheck('Standby capacity adequate for the new load', 'batteryCapacityAdequate'),
+      yesCheck('Drawings updated', 'drawingsUpdated'),
+      yesCheck('Zone plan updated', 'zonePlanUpdated'),
+      yesCheck('Log book updated', 'logBookUpdated'),
+      yesCheck('System left fully working', 'systemReturnedToNormal'),
       { label: 'Engineer’s declaration of compliance', field: 'compliesWithBs5839' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },
     ],
@@ -338,18 +319,7 @@ const schema: FormSchema = {
       { key: 'updatedCategory', label: 'Category now' },
     ],
     disclaimer: fireDisclaimer,
-    signatures: [
-      {
-        label: 'Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [
-          { key: 'orgName', label: 'Company' },
-          { key: 'orgMembershipNo', label: 'Certificate no.' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

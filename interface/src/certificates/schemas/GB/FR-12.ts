@@ -1,16 +1,20 @@
-import type { ChecklistItem, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import {
   alarmSystemTypeField,
-  certRefField,
-  clientFields,
+  clientRepSigner,
   fireAlarmSchemeOptions,
   fireCableOptions,
   fireCompanyFields,
   fireDisclaimer,
-  yesNoQuestion,
 } from '../shared/fire-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { clientContactFields } from '../shared/property';
+
+const client = clientRepSigner;
 
 const steps: readonly Step[] = [
   {
@@ -23,14 +27,8 @@ const steps: readonly Step[] = [
         key: 'certificate',
         columns: 2,
         fields: [
-          certRefField('e.g. DFA-DES-0019'),
-          {
-            key: 'designDate',
-            type: 'date',
-            label: 'Date of design',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. DFA-DES-0019'),
+          workDate('designDate', 'Date of design'),
           {
             key: 'designReference',
             type: 'text',
@@ -46,7 +44,7 @@ const steps: readonly Step[] = [
               { value: 'extension', label: 'Extension of an existing system' },
             ],
           },
-          ...clientFields(),
+          ...clientContactFields(),
         ],
       },
     ],
@@ -102,8 +100,8 @@ const steps: readonly Step[] = [
             suffix: 'm²',
             validation: { min: 0 },
           },
-          yesNoQuestion('protectedRoute', 'Protected escape route present'),
-          yesNoQuestion('hmoLicensed', 'Licensed HMO', { withNa: true }),
+          yesNo('protectedRoute', 'Protected escape route present'),
+          yesNoNa('hmoLicensed', 'Licensed HMO'),
         ],
       },
       {
@@ -185,12 +183,10 @@ const steps: readonly Step[] = [
             label: 'Detectors specified by room',
             colSpan: 2,
           },
-          yesNoQuestion('heatDetectionInKitchen', 'Heat detection in the kitchen'),
-          yesNoQuestion('smokeDetectionInEscapeRoute', 'Smoke detection on the escape route'),
-          yesNoQuestion('coDetectionSpecified', 'CO or multi-sensor detectors specified', {
-            withNa: true,
-          }),
-          yesNoQuestion('callPointsSpecified', 'Call points at each storey exit and final exit'),
+          yesNo('heatDetectionInKitchen', 'Heat detection in the kitchen'),
+          yesNo('smokeDetectionInEscapeRoute', 'Smoke detection on the escape route'),
+          yesNoNa('coDetectionSpecified', 'CO or multi-sensor detectors specified'),
+          yesNo('callPointsSpecified', 'Call points at each storey exit and final exit'),
           {
             key: 'soundLevelDesign',
             type: 'number',
@@ -198,9 +194,7 @@ const steps: readonly Step[] = [
             suffix: 'dB(A)',
             validation: { min: 0, max: 140 },
           },
-          yesNoQuestion('vadsForDeafOccupants', 'Visual or tactile devices for deaf occupants', {
-            withNa: true,
-          }),
+          yesNoNa('vadsForDeafOccupants', 'Visual or tactile devices for deaf occupants'),
         ],
       },
       {
@@ -217,19 +211,14 @@ const steps: readonly Step[] = [
             helpText: 'At least 24 h followed by 30 min in alarm',
             validation: { min: 0 },
           },
-          {
-            key: 'cableType',
-            type: 'select',
-            label: 'Cable specified',
-            options: fireCableOptions,
-          },
+          select('cableType', 'Cable specified', fireCableOptions),
           {
             key: 'mainsSupply',
             type: 'text',
             label: 'Mains supply',
             placeholder: 'e.g. Dedicated labelled circuit from the landlord’s supply',
           },
-          yesNoQuestion('remoteMonitoring', 'Remote monitoring specified'),
+          yesNo('remoteMonitoring', 'Remote monitoring specified'),
         ],
       },
     ],
@@ -266,7 +255,7 @@ const steps: readonly Step[] = [
             helpText: 'At most 60 m',
             validation: { min: 0 },
           },
-          yesNoQuestion('zonePlanRequired', 'Zone plan to be displayed at the panel'),
+          yesNo('zonePlanRequired', 'Zone plan to be displayed at the panel'),
           {
             key: 'zoningStrategy',
             type: 'textarea',
@@ -279,9 +268,7 @@ const steps: readonly Step[] = [
             label: 'Zones and areas served',
             colSpan: 2,
           },
-          yesNoQuestion('commonPartsCovered', 'Common parts covered by the system', {
-            withNa: true,
-          }),
+          yesNoNa('commonPartsCovered', 'Common parts covered by the system'),
           {
             key: 'flatDetectorsLinked',
             type: 'select',
@@ -292,7 +279,7 @@ const steps: readonly Step[] = [
               { value: 'na', label: 'N/A' },
             ],
           },
-          yesNoQuestion('sounderPerBedroom', 'Sounder in or near every bedroom'),
+          yesNo('sounderPerBedroom', 'Sounder in or near every bedroom'),
         ],
       },
     ],
@@ -308,20 +295,12 @@ const steps: readonly Step[] = [
         title: 'Standards & Guidance',
         columns: 2,
         fields: [
-          yesNoQuestion('compliesWithBs5839Part6', 'Design complies with BS 5839-6'),
-          yesNoQuestion('variationsJustified', 'Variations justified and agreed', {
-            withNa: true,
-          }),
+          yesNo('compliesWithBs5839Part6', 'Design complies with BS 5839-6'),
+          yesNoNa('variationsJustified', 'Variations justified and agreed'),
           { key: 'variations', type: 'textarea', label: 'Variations', colSpan: 2 },
-          yesNoQuestion('buildingRegsConsulted', 'Building control consulted', { withNa: true }),
-          yesNoQuestion(
-            'fraRecommendationsAddressed',
-            'Fire risk assessment recommendations addressed',
-            { withNa: true },
-          ),
-          yesNoQuestion('lacorsGuideConsidered', 'LACORS housing fire safety guidance applied', {
-            withNa: true,
-          }),
+          yesNoNa('buildingRegsConsulted', 'Building control consulted'),
+          yesNoNa('fraRecommendationsAddressed', 'Fire risk assessment recommendations addressed'),
+          yesNoNa('lacorsGuideConsidered', 'LACORS housing fire safety guidance applied'),
           {
             key: 'falseAlarmMeasures',
             type: 'text',
@@ -336,8 +315,8 @@ const steps: readonly Step[] = [
         title: 'Information Passed On',
         columns: 2,
         fields: [
-          yesNoQuestion('installerInformationProvided', 'Specification passed to the installer'),
-          yesNoQuestion('userInstructionsRequired', 'User instructions to be left with occupants'),
+          yesNo('installerInformationProvided', 'Specification passed to the installer'),
+          yesNo('userInstructionsRequired', 'User instructions to be left with occupants'),
           {
             key: 'maintenanceRecommendations',
             type: 'textarea',
@@ -382,22 +361,11 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Design agreed by the client',
         columns: 2,
-        fields: [
-          { key: 'clientRepName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
+        fields: [{ key: 'clientRepName', type: 'text', label: 'Name' }, ...signerFields(client)],
       },
     ],
   },
 ];
-
-function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
 
 const schema: FormSchema = {
   typeCode: 'FR-12',
@@ -415,9 +383,9 @@ const schema: FormSchema = {
       { label: 'Fire risk assessment referenced', field: 'fireRiskAssessmentRef' },
       { label: 'Category chosen', field: 'systemCategory' },
       { label: 'Choice of category justified', field: 'categoryJustification' },
-      mustBeYes('Heat detection in the kitchen', 'heatDetectionInKitchen'),
-      mustBeYes('Smoke detection on the escape route', 'smokeDetectionInEscapeRoute'),
-      mustBeYes('Call points specified', 'callPointsSpecified'),
+      yesCheck('Heat detection in the kitchen', 'heatDetectionInKitchen'),
+      yesCheck('Smoke detection on the escape route', 'smokeDetectionInEscapeRoute'),
+      yesCheck('Call points specified', 'callPointsSpecified'),
       {
         label: 'At least 75 dB(A) designed at bedheads',
         field: 'soundLevelDesign',
@@ -439,13 +407,9 @@ const schema: FormSchema = {
         field: 'zoneSearchDistance',
         expect: { op: 'lte', value: 60 },
       },
-      mustBeYes('Design complies with BS 5839-6', 'compliesWithBs5839Part6'),
-      {
-        label: 'Variations justified',
-        field: 'variationsJustified',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      mustBeYes('Specification passed to the installer', 'installerInformationProvided'),
+      yesCheck('Design complies with BS 5839-6', 'compliesWithBs5839Part6'),
+      yesOrNaCheck('Variations justified', 'variationsJustified'),
+      yesCheck('Specification passed to the installer', 'installerInformationProvided'),
       { label: 'Signed by the designer', field: 'designerSignature' },
     ],
   },
@@ -475,12 +439,7 @@ const schema: FormSchema = {
           { key: 'orgName', label: 'Company' },
         ],
       },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientRepName',
-        dateKey: 'clientSignatureDate',
-      },
+      signerOnPdf(client),
     ],
   }),
 };

@@ -1,5 +1,7 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signaturesSection, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
@@ -8,18 +10,23 @@ import {
   fireAlarmSchemeOptions,
   fireResistingCableOptions,
   gradeADeviceOptions,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
+  clientSigner,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
+  contractorSigner,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const installer = contractorSigner('Installer', 'installer');
 
 const deviceSections: readonly Section[] = [
   {
@@ -35,13 +42,7 @@ const deviceSections: readonly Section[] = [
         placeholder: 'e.g. First floor landing',
         validation: { required: true },
       },
-      {
-        key: 'deviceType',
-        type: 'select',
-        label: 'Device type',
-        options: gradeADeviceOptions,
-        validation: { required: true },
-      },
+      select('deviceType', 'Device type', gradeADeviceOptions, required),
       { key: 'manufacturer', type: 'text', label: 'Manufacturer' },
       { key: 'model', type: 'text', label: 'Model' },
       {
@@ -51,7 +52,7 @@ const deviceSections: readonly Section[] = [
         helpText: 'Ceiling detectors at least 300 mm from walls and light fittings',
         options: yesNoOptions,
       },
-      { key: 'result', type: 'select', label: 'Tested', options: passFailOptions },
+      select('result', 'Tested', passFailOptions),
     ],
   },
 ];
@@ -95,14 +96,8 @@ const steps: readonly Step[] = [
         title: 'Design Basis',
         columns: 2,
         fields: [
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category of system',
-            options: domesticCategoryOptions,
-            validation: { required: true },
-          },
-          { key: 'dwellingType', type: 'select', label: 'Dwelling', options: dwellingTypeOptions },
+          select('category', 'Category of system', domesticCategoryOptions, required),
+          select('dwellingType', 'Dwelling', dwellingTypeOptions),
           {
             key: 'storeys',
             type: 'number',
@@ -147,12 +142,7 @@ const steps: readonly Step[] = [
             helpText: 'At least 24 hours followed by 30 minutes in alarm',
             validation: { min: 0 },
           },
-          {
-            key: 'arcConnected',
-            type: 'select',
-            label: 'Signals to an alarm receiving centre',
-            options: yesNoOptions,
-          },
+          select('arcConnected', 'Signals to an alarm receiving centre', yesNoOptions),
           {
             key: 'arcName',
             type: 'text',
@@ -191,26 +181,14 @@ const steps: readonly Step[] = [
         title: 'Cabling',
         columns: 2,
         fields: [
-          {
-            key: 'cableType',
-            type: 'select',
-            label: 'Cable type',
-            options: fireResistingCableOptions,
-            validation: { required: true },
-          },
+          select('cableType', 'Cable type', fireResistingCableOptions, required),
           { key: 'cableMake', type: 'text', label: 'Cable manufacturer and type' },
-          {
-            key: 'cableSupportFireResistant',
-            type: 'select',
-            label: 'Cables supported by non-combustible fixings',
-            options: yesNoOptions,
-          },
-          {
-            key: 'segregation',
-            type: 'select',
-            label: 'Segregated from other services',
-            options: yesNoOptions,
-          },
+          select(
+            'cableSupportFireResistant',
+            'Cables supported by non-combustible fixings',
+            yesNoOptions,
+          ),
+          select('segregation', 'Segregated from other services', yesNoOptions),
           {
             key: 'cableRoutesRecorded',
             type: 'checkbox',
@@ -243,12 +221,11 @@ const steps: readonly Step[] = [
             helpText: 'An RCD should not also protect other circuits of the dwelling',
             options: yesNoNaOptions,
           },
-          {
-            key: 'mainsIsolationLabelled',
-            type: 'select',
-            label: 'Isolator labelled "FIRE ALARM — DO NOT SWITCH OFF"',
-            options: yesNoOptions,
-          },
+          select(
+            'mainsIsolationLabelled',
+            'Isolator labelled "FIRE ALARM — DO NOT SWITCH OFF"',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -294,24 +271,9 @@ const steps: readonly Step[] = [
         title: 'Detection & Alarm',
         columns: 2,
         fields: [
-          {
-            key: 'detectorsTested',
-            type: 'select',
-            label: 'Every detector tested with smoke or heat',
-            options: passFailOptions,
-          },
-          {
-            key: 'mcpsTested',
-            type: 'select',
-            label: 'Manual call points tested',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'soundersAudible',
-            type: 'select',
-            label: 'All sounders operate from every detector',
-            options: yesNoOptions,
-          },
+          select('detectorsTested', 'Every detector tested with smoke or heat', passFailOptions),
+          select('mcpsTested', 'Manual call points tested', passFailNaOptions),
+          select('soundersAudible', 'All sounders operate from every detector', yesNoOptions),
           {
             key: 'soundLevelBedroom',
             type: 'number',
@@ -328,12 +290,11 @@ const steps: readonly Step[] = [
             helpText: 'At least 65 dB(A)',
             validation: { min: 0, max: 140 },
           },
-          {
-            key: 'panelZonesCorrect',
-            type: 'select',
-            label: 'Zone indications correct and zone chart displayed',
-            options: yesNoOptions,
-          },
+          select(
+            'panelZonesCorrect',
+            'Zone indications correct and zone chart displayed',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -342,30 +303,14 @@ const steps: readonly Step[] = [
         title: 'Power & Signalling',
         columns: 2,
         fields: [
-          {
-            key: 'standbyBatteryTest',
-            type: 'select',
-            label: 'System operates on standby battery',
-            options: passFailOptions,
-          },
-          {
-            key: 'mainsFailureIndication',
-            type: 'select',
-            label: 'Mains failure indicated',
-            options: passFailOptions,
-          },
-          {
-            key: 'faultIndication',
-            type: 'select',
-            label: 'Open and short circuit faults indicated',
-            options: passFailOptions,
-          },
-          {
-            key: 'arcSignalTest',
-            type: 'select',
-            label: 'Signals received by the alarm receiving centre',
-            options: passFailNaOptions,
-          },
+          select('standbyBatteryTest', 'System operates on standby battery', passFailOptions),
+          select('mainsFailureIndication', 'Mains failure indicated', passFailOptions),
+          select('faultIndication', 'Open and short circuit faults indicated', passFailOptions),
+          select(
+            'arcSignalTest',
+            'Signals received by the alarm receiving centre',
+            passFailNaOptions,
+          ),
         ],
       },
       {
@@ -396,13 +341,10 @@ const steps: readonly Step[] = [
             type: 'textarea',
             label: 'Variations from the design or from BS 5839-6',
           },
-          {
-            key: 'compliesDesign',
-            type: 'checkbox',
-            label:
-              'The system has been installed in accordance with the design and with BS 5839-6 for a Grade A system, save for the variations above',
-            validation: { required: true },
-          },
+          confirmation(
+            'compliesDesign',
+            'The system has been installed in accordance with the design and with BS 5839-6 for a Grade A system, save for the variations above',
+          ),
           {
             key: 'documentationProvided',
             type: 'checkbox',
@@ -416,26 +358,7 @@ const steps: readonly Step[] = [
           { key: 'nextServiceDue', type: 'date', label: 'First service due' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        columns: 2,
-        fields: [
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
-      },
+      signaturesSection([installer, clientSigner], { columns: 2 }),
     ],
   },
 ];
@@ -504,21 +427,7 @@ const schema: FormSchema = {
       { key: 'designCertificateRef', label: 'Design Certificate' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(clientSigner)],
   }),
 };
 

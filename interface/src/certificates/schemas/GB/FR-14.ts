@@ -1,20 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signaturesSection, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { reviewFromSteps } from '../shared/layout';
-import {
-  domesticCategoryOptions,
-  fireAlarmSchemeOptions,
-  passFailOptions,
-} from '../shared/life-safety-options';
+import { domesticCategoryOptions, fireAlarmSchemeOptions } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
+  clientSigner,
   contractorFields,
-  passedCheck,
-  yesCheck,
+  contractorSigner,
 } from '../shared/life-safety-parts';
-import { satisfactoryOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, satisfactoryOptions, yesNoOptions } from '../shared/options';
+
+const engineer = contractorSigner(
+  'Commissioning Engineer',
+  'engineer',
+  'Commissioning engineer signature',
+);
 
 const steps: readonly Step[] = [
   {
@@ -53,13 +57,7 @@ const steps: readonly Step[] = [
         key: 'systemSummary',
         columns: 2,
         fields: [
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category of system',
-            options: domesticCategoryOptions,
-            validation: { required: true },
-          },
+          select('category', 'Category of system', domesticCategoryOptions, required),
           {
             key: 'installationCertificateRef',
             type: 'text',
@@ -92,12 +90,11 @@ const steps: readonly Step[] = [
         title: 'Inspection',
         columns: 2,
         fields: [
-          {
-            key: 'visualInspection',
-            type: 'select',
-            label: 'Installation matches the design and is undamaged',
-            options: satisfactoryOptions,
-          },
+          select(
+            'visualInspection',
+            'Installation matches the design and is undamaged',
+            satisfactoryOptions,
+          ),
           {
             key: 'falseAlarmAssessment',
             type: 'select',
@@ -105,12 +102,7 @@ const steps: readonly Step[] = [
             helpText: 'Cooking fumes, steam, dust, and detectors left with their covers on',
             options: yesNoOptions,
           },
-          {
-            key: 'zoneChartDisplayed',
-            type: 'select',
-            label: 'Zone chart displayed at the panel',
-            options: yesNoOptions,
-          },
+          select('zoneChartDisplayed', 'Zone chart displayed at the panel', yesNoOptions),
         ],
       },
       {
@@ -119,25 +111,14 @@ const steps: readonly Step[] = [
         title: 'Functional Tests',
         columns: 2,
         fields: [
-          {
-            key: 'allDevicesFunctionTested',
-            type: 'select',
-            label: 'Every detector and call point operated',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'detectorsCorrectZone',
-            type: 'select',
-            label: 'Each device indicated in its correct zone',
-            options: yesNoOptions,
-          },
-          {
-            key: 'interlinkOperation',
-            type: 'select',
-            label: 'All sounders operate from any device',
-            options: passFailOptions,
-          },
+          select(
+            'allDevicesFunctionTested',
+            'Every detector and call point operated',
+            passFailOptions,
+            required,
+          ),
+          select('detectorsCorrectZone', 'Each device indicated in its correct zone', yesNoOptions),
+          select('interlinkOperation', 'All sounders operate from any device', passFailOptions),
           {
             key: 'soundLevelBedroom',
             type: 'number',
@@ -153,18 +134,12 @@ const steps: readonly Step[] = [
             suffix: 'dB(A)',
             validation: { min: 0, max: 140 },
           },
-          {
-            key: 'mainsFailureTest',
-            type: 'select',
-            label: 'Mains failure indicated and system runs on battery',
-            options: passFailOptions,
-          },
-          {
-            key: 'faultSignalsTest',
-            type: 'select',
-            label: 'Fault signals indicated',
-            options: passFailOptions,
-          },
+          select(
+            'mainsFailureTest',
+            'Mains failure indicated and system runs on battery',
+            passFailOptions,
+          ),
+          select('faultSignalsTest', 'Fault signals indicated', passFailOptions),
         ],
       },
       {
@@ -234,13 +209,12 @@ const steps: readonly Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'systemFitForHandover',
-            type: 'select',
-            label: 'System commissioned and fit for handover',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'systemFitForHandover',
+            'System commissioned and fit for handover',
+            yesNoOptions,
+            required,
+          ),
           { key: 'nextServiceDue', type: 'date', label: 'First service due' },
           {
             key: 'outstandingWork',
@@ -250,26 +224,7 @@ const steps: readonly Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        columns: 2,
-        fields: [
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Commissioning engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
-      },
+      signaturesSection([engineer, clientSigner], { columns: 2 }),
     ],
   },
 ];
@@ -317,21 +272,7 @@ const schema: FormSchema = {
       { key: 'systemFitForHandover', label: 'Fit for Handover', format: 'enum' },
       { key: 'orgName', label: 'Contractor' },
     ],
-    signatures: [
-      {
-        label: 'Commissioning Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer), signerOnPdf(clientSigner)],
   }),
 };
 

@@ -1,5 +1,7 @@
 import type { Field, FormSchema, Step } from '../../schema/types';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { reviewFromSteps } from '../shared/layout';
 import { domesticCategoryOptions, fireAlarmSchemeOptions } from '../shared/life-safety-options';
 import {
@@ -7,7 +9,6 @@ import {
   certificateSection,
   clientFields,
   contractorFields,
-  tickedCheck,
 } from '../shared/life-safety-parts';
 import { yesNoOptions } from '../shared/options';
 
@@ -52,13 +53,7 @@ const steps: readonly Step[] = [
         key: 'systemSummary',
         columns: 2,
         fields: [
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category of system',
-            options: domesticCategoryOptions,
-            validation: { required: true },
-          },
+          select('category', 'Category of system', domesticCategoryOptions, required),
           {
             key: 'installationCertificateRef',
             type: 'text',
@@ -74,12 +69,7 @@ const steps: readonly Step[] = [
           { key: 'panelLocation', type: 'text', label: 'Panel location' },
           { key: 'zoneCount', type: 'number', label: 'Zones', validation: { min: 1 } },
           { key: 'detectorCount', type: 'number', label: 'Detectors', validation: { min: 0 } },
-          {
-            key: 'arcConnected',
-            type: 'select',
-            label: 'Monitored by an alarm receiving centre',
-            options: yesNoOptions,
-          },
+          select('arcConnected', 'Monitored by an alarm receiving centre', yesNoOptions),
         ],
       },
     ],
@@ -169,13 +159,7 @@ const steps: readonly Step[] = [
         key: 'acceptanceOutcome',
         columns: 2,
         fields: [
-          {
-            key: 'allWorkComplete',
-            type: 'select',
-            label: 'All work complete',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('allWorkComplete', 'All work complete', yesNoOptions, required),
           {
             key: 'outstandingItems',
             type: 'textarea',
@@ -194,12 +178,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'serviceContractInPlace',
-            type: 'select',
-            label: 'Servicing arrangement in place',
-            options: yesNoOptions,
-          },
+          select('serviceContractInPlace', 'Servicing arrangement in place', yesNoOptions),
           { key: 'nextServiceDue', type: 'date', label: 'First service due' },
         ],
       },

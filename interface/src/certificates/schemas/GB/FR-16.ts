@@ -1,22 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signaturesSection, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import { reviewFromSteps } from '../shared/layout';
 import {
   domesticCategoryOptions,
   fireAlarmSchemeOptions,
   fireResistingCableOptions,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
+  clientSigner,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
+  contractorSigner,
 } from '../shared/life-safety-parts';
-import { yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoOptions } from '../shared/options';
+
+const engineer = contractorSigner('Engineer', 'engineer');
 
 const steps: readonly Step[] = [
   {
@@ -55,12 +57,7 @@ const steps: readonly Step[] = [
         key: 'existing',
         columns: 2,
         fields: [
-          {
-            key: 'existingCategory',
-            type: 'select',
-            label: 'Existing category',
-            options: domesticCategoryOptions,
-          },
+          select('existingCategory', 'Existing category', domesticCategoryOptions),
           { key: 'existingPanelMake', type: 'text', label: 'Panel manufacturer' },
           { key: 'existingPanelModel', type: 'text', label: 'Panel model' },
           {
@@ -70,12 +67,11 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
           },
           { key: 'originalInstaller', type: 'text', label: 'Original installer, if known' },
-          {
-            key: 'existingCertificatesAvailable',
-            type: 'select',
-            label: 'Earlier certificates and drawings available',
-            options: yesNoOptions,
-          },
+          select(
+            'existingCertificatesAvailable',
+            'Earlier certificates and drawings available',
+            yesNoOptions,
+          ),
           {
             key: 'existingConditionNotes',
             type: 'textarea',
@@ -110,13 +106,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'newCategory',
-            type: 'select',
-            label: 'Category after modification',
-            options: domesticCategoryOptions,
-            validation: { required: true },
-          },
+          select('newCategory', 'Category after modification', domesticCategoryOptions, required),
           {
             key: 'modificationDescription',
             type: 'textarea',
@@ -142,29 +132,14 @@ const steps: readonly Step[] = [
             label: 'Devices relocated',
             validation: { min: 0 },
           },
-          {
-            key: 'cableType',
-            type: 'select',
-            label: 'Cable used for new wiring',
-            options: fireResistingCableOptions,
-          },
+          select('cableType', 'Cable used for new wiring', fireResistingCableOptions),
           {
             key: 'designChangeBy',
             type: 'text',
             label: 'Modification designed by',
           },
-          {
-            key: 'drawingsUpdated',
-            type: 'select',
-            label: 'As-fitted drawings updated',
-            options: yesNoOptions,
-          },
-          {
-            key: 'zoneChartUpdated',
-            type: 'select',
-            label: 'Zone chart updated',
-            options: yesNoOptions,
-          },
+          select('drawingsUpdated', 'As-fitted drawings updated', yesNoOptions),
+          select('zoneChartUpdated', 'Zone chart updated', yesNoOptions),
         ],
       },
     ],
@@ -180,32 +155,15 @@ const steps: readonly Step[] = [
         title: 'Functional',
         columns: 2,
         fields: [
-          {
-            key: 'newDevicesTested',
-            type: 'select',
-            label: 'New and moved devices tested',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'existingSystemTested',
-            type: 'select',
-            label: 'Parts of the system affected by the work tested',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'zoneIndicationCorrect',
-            type: 'select',
-            label: 'Zone indications correct',
-            options: yesNoOptions,
-          },
-          {
-            key: 'faultIndicationTest',
-            type: 'select',
-            label: 'Fault indications',
-            options: passFailOptions,
-          },
+          select('newDevicesTested', 'New and moved devices tested', passFailOptions, required),
+          select(
+            'existingSystemTested',
+            'Parts of the system affected by the work tested',
+            passFailOptions,
+            required,
+          ),
+          select('zoneIndicationCorrect', 'Zone indications correct', yesNoOptions),
+          select('faultIndicationTest', 'Fault indications', passFailOptions),
           {
             key: 'soundLevelBedroom',
             type: 'number',
@@ -214,12 +172,11 @@ const steps: readonly Step[] = [
             helpText: 'At least 75 dB(A) with doors closed',
             validation: { min: 0, max: 140 },
           },
-          {
-            key: 'standbyBatteryAdequate',
-            type: 'select',
-            label: 'Standby battery adequate for the added load',
-            options: yesNoOptions,
-          },
+          select(
+            'standbyBatteryAdequate',
+            'Standby battery adequate for the added load',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -262,13 +219,10 @@ const steps: readonly Step[] = [
             type: 'textarea',
             label: 'Variations from BS 5839-6 introduced or left by the modification',
           },
-          {
-            key: 'compliesStandard',
-            type: 'checkbox',
-            label:
-              'The modification has been designed, installed and tested in accordance with BS 5839-6, save for the variations above',
-            validation: { required: true },
-          },
+          confirmation(
+            'compliesStandard',
+            'The modification has been designed, installed and tested in accordance with BS 5839-6, save for the variations above',
+          ),
           { key: 'logBookUpdated', type: 'checkbox', label: 'Log book updated' },
           {
             key: 'userInformed',
@@ -278,26 +232,7 @@ const steps: readonly Step[] = [
           { key: 'nextServiceDue', type: 'date', label: 'Next service due' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        columns: 2,
-        fields: [
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
-      },
+      signaturesSection([engineer, clientSigner], { columns: 2 }),
     ],
   },
 ];
@@ -349,21 +284,7 @@ const schema: FormSchema = {
       { key: 'newCategory', label: 'Category', format: 'enum' },
       { key: 'orgName', label: 'Contractor' },
     ],
-    signatures: [
-      {
-        label: 'Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer), signerOnPdf(clientSigner)],
   }),
 };
 

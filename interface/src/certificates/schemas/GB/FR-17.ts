@@ -1,5 +1,6 @@
 import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
@@ -9,12 +10,14 @@ import {
   gradeADeviceOptions,
 } from '../shared/life-safety-options';
 import {
-  certificateSection,
   certificatePdf,
+  certificateSection,
   clientFields,
   contractorFields,
 } from '../shared/life-safety-parts';
 import { passFailNaOptions } from '../shared/options';
+
+const engineer = issuerSigner('Engineer', 'engineer', { dateLabel: 'Date' });
 
 const deviceSections: readonly Section[] = [
   {
@@ -43,13 +46,7 @@ const deviceSections: readonly Section[] = [
     title: 'Device',
     columns: 2,
     fields: [
-      {
-        key: 'deviceType',
-        type: 'select',
-        label: 'Device type',
-        options: gradeADeviceOptions,
-        validation: { required: true },
-      },
+      select('deviceType', 'Device type', gradeADeviceOptions, required),
       { key: 'manufacturer', type: 'text', label: 'Manufacturer' },
       { key: 'model', type: 'text', label: 'Model' },
       { key: 'serialNumber', type: 'text', label: 'Serial number' },
@@ -60,7 +57,7 @@ const deviceSections: readonly Section[] = [
         label: 'Replace by',
         helpText: "End of the manufacturer's stated service life",
       },
-      { key: 'testResult', type: 'select', label: 'Test on survey', options: passFailNaOptions },
+      select('testResult', 'Test on survey', passFailNaOptions),
       { key: 'notes', type: 'text', label: 'Notes' },
     ],
   },
@@ -113,7 +110,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           ...clientFields,
-          { key: 'dwellingType', type: 'select', label: 'Dwelling', options: dwellingTypeOptions },
+          select('dwellingType', 'Dwelling', dwellingTypeOptions),
           { key: 'storeys', type: 'number', label: 'Storeys', validation: { min: 1, max: 50 } },
         ],
       },
@@ -123,12 +120,7 @@ const steps: readonly Step[] = [
         title: 'System',
         columns: 2,
         fields: [
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category of system',
-            options: domesticCategoryOptions,
-          },
+          select('category', 'Category of system', domesticCategoryOptions),
           { key: 'panelMake', type: 'text', label: 'Panel manufacturer' },
           { key: 'panelModel', type: 'text', label: 'Panel model' },
           {
@@ -189,13 +181,7 @@ const steps: readonly Step[] = [
             label: 'Notes',
             placeholder: 'e.g. devices due for replacement, areas not accessible',
           },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -232,14 +218,7 @@ const schema: FormSchema = {
       { key: 'relatedCertificateRef', label: 'Accompanies' },
       { key: 'orgName', label: 'Contractor' },
     ],
-    signatures: [
-      {
-        label: 'Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

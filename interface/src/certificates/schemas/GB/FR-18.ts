@@ -1,23 +1,30 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signaturesSection, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
   domesticCategoryOptions,
   dwellingTypeOptions,
   fireAlarmSchemeOptions,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
+  clientSigner,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
+  contractorSigner,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const installer = contractorSigner('Installer', 'installer');
 
 const detectorSections: readonly Section[] = [
   {
@@ -60,8 +67,8 @@ const detectorSections: readonly Section[] = [
       { key: 'alarmMake', type: 'text', label: 'Make' },
       { key: 'alarmModel', type: 'text', label: 'Model' },
       { key: 'replaceBy', type: 'date', label: 'Replace by' },
-      { key: 'interlinked', type: 'select', label: 'Interlinked', options: yesNoOptions },
-      { key: 'testResult', type: 'select', label: 'Tested', options: passFailOptions },
+      select('interlinked', 'Interlinked', yesNoOptions),
+      select('testResult', 'Tested', passFailOptions),
     ],
   },
 ];
@@ -133,14 +140,8 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category of system',
-            options: domesticCategoryOptions,
-            validation: { required: true },
-          },
-          { key: 'dwellingType', type: 'select', label: 'Dwelling', options: dwellingTypeOptions },
+          select('category', 'Category of system', domesticCategoryOptions, required),
+          select('dwellingType', 'Dwelling', dwellingTypeOptions),
           { key: 'storeys', type: 'number', label: 'Storeys', validation: { min: 1, max: 50 } },
           {
             key: 'tenure',
@@ -207,24 +208,17 @@ const steps: readonly Step[] = [
         title: 'Siting',
         columns: 2,
         fields: [
-          {
-            key: 'escapeRouteCoverage',
-            type: 'select',
-            label: 'Alarm in the circulation space of every storey',
-            options: yesNoOptions,
-          },
-          {
-            key: 'kitchenHeatDetector',
-            type: 'select',
-            label: 'Heat alarm in the kitchen',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'detectorSiting',
-            type: 'select',
-            label: 'Ceiling alarms at least 300 mm from walls and light fittings',
-            options: yesNoOptions,
-          },
+          select(
+            'escapeRouteCoverage',
+            'Alarm in the circulation space of every storey',
+            yesNoOptions,
+          ),
+          select('kitchenHeatDetector', 'Heat alarm in the kitchen', yesNoNaOptions),
+          select(
+            'detectorSiting',
+            'Ceiling alarms at least 300 mm from walls and light fittings',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -287,31 +281,19 @@ const steps: readonly Step[] = [
         key: 'tests',
         columns: 2,
         fields: [
-          {
-            key: 'allAlarmsTested',
-            type: 'select',
-            label: 'Every alarm tested with its test button',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'interlinkTest',
-            type: 'select',
-            label: 'All interlinked alarms sound from each alarm',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'smokeTestPerformed',
-            type: 'select',
-            label: 'Smoke alarms tested with test smoke',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'heatTestPerformed',
-            type: 'select',
-            label: 'Heat alarms tested with a heat source',
-            options: passFailNaOptions,
-          },
+          select(
+            'allAlarmsTested',
+            'Every alarm tested with its test button',
+            passFailOptions,
+            required,
+          ),
+          select(
+            'interlinkTest',
+            'All interlinked alarms sound from each alarm',
+            passFailNaOptions,
+          ),
+          select('smokeTestPerformed', 'Smoke alarms tested with test smoke', passFailNaOptions),
+          select('heatTestPerformed', 'Heat alarms tested with a heat source', passFailNaOptions),
           {
             key: 'soundLevelBedroom',
             type: 'number',
@@ -319,18 +301,8 @@ const steps: readonly Step[] = [
             suffix: 'dB(A)',
             validation: { min: 0, max: 140 },
           },
-          {
-            key: 'mainsIndicatorLit',
-            type: 'select',
-            label: 'Mains indicator lit on every mains alarm',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'dustCoversRemoved',
-            type: 'select',
-            label: 'Dust covers removed',
-            options: yesNoOptions,
-          },
+          select('mainsIndicatorLit', 'Mains indicator lit on every mains alarm', yesNoNaOptions),
+          select('dustCoversRemoved', 'Dust covers removed', yesNoOptions),
           { key: 'commissioningNotes', type: 'textarea', label: 'Commissioning notes' },
         ],
       },
@@ -379,26 +351,7 @@ const steps: readonly Step[] = [
           { key: 'nextServiceDue', type: 'date', label: 'Next check due' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        columns: 2,
-        fields: [
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-          }),
-        ],
-      },
+      signaturesSection([installer, clientSigner], { columns: 2 }),
     ],
   },
 ];
@@ -421,11 +374,7 @@ const schema: FormSchema = {
       yesCheck('Alarm in the circulation space of every storey', 'escapeRouteCoverage'),
       yesCheck('Alarms sited clear of walls and light fittings', 'detectorSiting'),
       passedCheck('Every alarm tested', 'allAlarmsTested'),
-      {
-        label: 'Interlink works, where fitted',
-        field: 'interlinkTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Interlink works, where fitted', 'interlinkTest'),
       yesCheck('Dust covers removed', 'dustCoversRemoved'),
       tickedCheck('Design declared compliant', 'designCompliant'),
       tickedCheck('Installation declared compliant', 'installationCompliant'),
@@ -448,21 +397,7 @@ const schema: FormSchema = {
       { key: 'category', label: 'Category' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(clientSigner)],
   }),
 };
 

@@ -1,22 +1,25 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
-import {
-  fireAlarmSchemeOptions,
-  nonDomesticCategoryOptions,
-  passFailOptions,
-} from '../shared/life-safety-options';
+import { fireAlarmSchemeOptions, nonDomesticCategoryOptions } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
+  contractorSigner,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, satisfactoryOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  satisfactoryOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const engineer = contractorSigner('Service Engineer', 'engineer', 'Engineer signature');
 
 const zoneTestSections: readonly Section[] = [
   {
@@ -43,13 +46,8 @@ const zoneTestSections: readonly Section[] = [
         label: 'Call points tested this visit',
         validation: { min: 0 },
       },
-      {
-        key: 'soundersOperated',
-        type: 'select',
-        label: 'Sounders operated',
-        options: yesNoOptions,
-      },
-      { key: 'result', type: 'select', label: 'Zone result', options: passFailOptions },
+      select('soundersOperated', 'Sounders operated', yesNoOptions),
+      select('result', 'Zone result', passFailOptions),
     ],
   },
 ];
@@ -78,7 +76,7 @@ const defectSections: readonly Section[] = [
         validation: { required: true },
       },
       { key: 'actionTaken', type: 'text', label: 'Action taken or recommended' },
-      { key: 'rectified', type: 'select', label: 'Rectified on this visit', options: yesNoOptions },
+      select('rectified', 'Rectified on this visit', yesNoOptions),
     ],
   },
 ];
@@ -144,24 +142,13 @@ const steps: readonly Step[] = [
         key: 'systemDetails',
         columns: 2,
         fields: [
-          {
-            key: 'systemCategory',
-            type: 'select',
-            label: 'Category of system',
-            options: nonDomesticCategoryOptions,
-            validation: { required: true },
-          },
+          select('systemCategory', 'Category of system', nonDomesticCategoryOptions, required),
           { key: 'panelMake', type: 'text', label: 'Panel manufacturer' },
           { key: 'panelModel', type: 'text', label: 'Panel model' },
           { key: 'panelLocation', type: 'text', label: 'Panel location' },
           { key: 'zoneCount', type: 'number', label: 'Zones', validation: { min: 1 } },
           { key: 'deviceCount', type: 'number', label: 'Devices', validation: { min: 0 } },
-          {
-            key: 'arcConnected',
-            type: 'select',
-            label: 'Signals to an alarm receiving centre',
-            options: yesNoOptions,
-          },
+          select('arcConnected', 'Signals to an alarm receiving centre', yesNoOptions),
           {
             key: 'arcName',
             type: 'text',
@@ -184,24 +171,18 @@ const steps: readonly Step[] = [
         title: 'Records',
         columns: 2,
         fields: [
-          {
-            key: 'logBookReviewed',
-            type: 'select',
-            label: 'Log book examined',
-            options: yesNoOptions,
-          },
+          select('logBookReviewed', 'Log book examined', yesNoOptions),
           {
             key: 'falseAlarmsSinceLast',
             type: 'number',
             label: 'False alarms recorded since the last service',
             validation: { min: 0 },
           },
-          {
-            key: 'structuralChangesNoted',
-            type: 'select',
-            label: 'Building or occupancy changes affecting the system',
-            options: yesNoOptions,
-          },
+          select(
+            'structuralChangesNoted',
+            'Building or occupancy changes affecting the system',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -210,30 +191,10 @@ const steps: readonly Step[] = [
         title: 'Condition',
         columns: 2,
         fields: [
-          {
-            key: 'detectorsObstructed',
-            type: 'select',
-            label: 'Detectors obstructed or covered',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cieCondition',
-            type: 'select',
-            label: 'Control and indicating equipment',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'zoneChartPresent',
-            type: 'select',
-            label: 'Zone chart displayed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cablingCondition',
-            type: 'select',
-            label: 'Visible cabling and fixings',
-            options: satisfactoryOptions,
-          },
+          select('detectorsObstructed', 'Detectors obstructed or covered', yesNoOptions),
+          select('cieCondition', 'Control and indicating equipment', satisfactoryOptions),
+          select('zoneChartPresent', 'Zone chart displayed', yesNoOptions),
+          select('cablingCondition', 'Visible cabling and fixings', satisfactoryOptions),
           { key: 'visualNotes', type: 'textarea', label: 'Observations', colSpan: 2 },
         ],
       },
@@ -260,36 +221,23 @@ const steps: readonly Step[] = [
         title: 'System Functions',
         columns: 2,
         fields: [
-          {
-            key: 'soundersAudible',
-            type: 'select',
-            label: 'Alarm audible throughout',
-            options: yesNoOptions,
-          },
-          {
-            key: 'faultIndicationsTest',
-            type: 'select',
-            label: 'Fault indications',
-            options: passFailOptions,
-          },
-          {
-            key: 'causeAndEffectVerified',
-            type: 'select',
-            label: 'Cause and effect matches the design',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'auxiliaryFunctionsTest',
-            type: 'select',
-            label: 'Door releases, plant shutdown and other outputs',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'arcSignalTest',
-            type: 'select',
-            label: 'Signals received by the alarm receiving centre',
-            options: passFailNaOptions,
-          },
+          select('soundersAudible', 'Alarm audible throughout', yesNoOptions),
+          select('faultIndicationsTest', 'Fault indications', passFailOptions),
+          select(
+            'causeAndEffectVerified',
+            'Cause and effect matches the design',
+            passFailNaOptions,
+          ),
+          select(
+            'auxiliaryFunctionsTest',
+            'Door releases, plant shutdown and other outputs',
+            passFailNaOptions,
+          ),
+          select(
+            'arcSignalTest',
+            'Signals received by the alarm receiving centre',
+            passFailNaOptions,
+          ),
         ],
       },
     ],
@@ -333,24 +281,9 @@ const steps: readonly Step[] = [
             helpText: 'Typically 27.3 V for a 24 V system',
             validation: { min: 0 },
           },
-          {
-            key: 'batteryLoadTest',
-            type: 'select',
-            label: 'Battery load test',
-            options: passFailOptions,
-          },
-          {
-            key: 'mainsSupplySecure',
-            type: 'select',
-            label: 'Mains isolator labelled and secured',
-            options: yesNoOptions,
-          },
-          {
-            key: 'batteryReplaced',
-            type: 'select',
-            label: 'Batteries replaced on this visit',
-            options: yesNoOptions,
-          },
+          select('batteryLoadTest', 'Battery load test', passFailOptions),
+          select('mainsSupplySecure', 'Mains isolator labelled and secured', yesNoOptions),
+          select('batteryReplaced', 'Batteries replaced on this visit', yesNoOptions),
         ],
       },
     ],
@@ -394,19 +327,8 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'systemLeftOperational',
-            type: 'select',
-            label: 'System left fully operational',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'disablementsInPlace',
-            type: 'select',
-            label: 'Any part left disabled',
-            options: yesNoOptions,
-          },
+          select('systemLeftOperational', 'System left fully operational', yesNoOptions, required),
+          select('disablementsInPlace', 'Any part left disabled', yesNoOptions),
           {
             key: 'disablementDetails',
             type: 'textarea',
@@ -439,13 +361,10 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Responsible person told of the defects and any disablement',
           },
-          {
-            key: 'compliesBS58391',
-            type: 'checkbox',
-            label:
-              'The system has been inspected and serviced in accordance with BS 5839-1 clause 45',
-            validation: { required: true },
-          },
+          confirmation(
+            'compliesBS58391',
+            'The system has been inspected and serviced in accordance with BS 5839-1 clause 45',
+          ),
         ],
       },
       {
@@ -454,13 +373,7 @@ const steps: readonly Step[] = [
         title: 'Signatures',
         columns: 2,
         fields: [
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
           { key: 'receivedByName', type: 'text', label: 'Received by', colSpan: 2 },
           ...signatureWithDate({
             signatureKey: 'receivedBySignature',
@@ -496,11 +409,7 @@ const schema: FormSchema = {
       { label: 'Zone tests recorded', field: 'zoneFunctionalTests' },
       yesCheck('Alarm audible throughout', 'soundersAudible'),
       passedCheck('Fault indications work', 'faultIndicationsTest'),
-      {
-        label: 'Alarm receiving centre signalling works, where connected',
-        field: 'arcSignalTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Alarm receiving centre signalling works, where connected', 'arcSignalTest'),
       passedCheck('Battery load test passed', 'batteryLoadTest'),
       yesCheck('Mains isolator labelled and secured', 'mainsSupplySecure'),
       { label: 'Overall condition stated', field: 'overallResult' },
@@ -526,13 +435,7 @@ const schema: FormSchema = {
       { key: 'orgName', label: 'Contractor' },
     ],
     signatures: [
-      {
-        label: 'Service Engineer',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
+      signerOnPdf(engineer),
       {
         label: 'Received for the Premises',
         signatureKey: 'receivedBySignature',

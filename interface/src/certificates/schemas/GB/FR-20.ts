@@ -1,5 +1,6 @@
 import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { tickedCheck } from '../shared/checks';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
@@ -14,7 +15,10 @@ import {
   certificateSection,
   clientFields,
   contractorFields,
-  tickedCheck,
+  engineerSignSection,
+  type Receipt,
+  receivedBySection,
+  receivedBySignature,
 } from '../shared/life-safety-parts';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 
@@ -40,15 +44,9 @@ const deviceSections: readonly Section[] = [
     title: 'Function',
     columns: 3,
     fields: [
-      {
-        key: 'category',
-        type: 'select',
-        label: 'Purpose',
-        options: luminaireCategoryOptions,
-        validation: { required: true },
-      },
-      { key: 'mode', type: 'select', label: 'Mode', options: operatingModeOptions },
-      { key: 'duration', type: 'select', label: 'Duration', options: ratedDurationOptions },
+      select('category', 'Purpose', luminaireCategoryOptions, required),
+      select('mode', 'Mode', operatingModeOptions),
+      select('duration', 'Duration', ratedDurationOptions),
       {
         key: 'signFormat',
         type: 'select',
@@ -92,7 +90,7 @@ const deviceSections: readonly Section[] = [
         ],
       },
       { key: 'batteryInstallDate', type: 'date', label: 'Battery fitted' },
-      { key: 'selfTest', type: 'select', label: 'Self-test', options: yesNoOptions },
+      select('selfTest', 'Self-test', yesNoOptions),
       {
         key: 'condition',
         type: 'select',
@@ -111,6 +109,8 @@ const deviceSections: readonly Section[] = [
 function total(key: string, label: string): Field {
   return { key, type: 'number', label, validation: { min: 0 } };
 }
+
+const receipt: Receipt = { withPosition: true, dateDefaultsToToday: false };
 
 const steps: readonly Step[] = [
   {
@@ -229,25 +229,18 @@ const steps: readonly Step[] = [
         title: 'Survey',
         columns: 2,
         fields: [
-          {
-            key: 'allAreasSurveyed',
-            type: 'select',
-            label: 'All areas surveyed',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('allAreasSurveyed', 'All areas surveyed', yesNoOptions, required),
           {
             key: 'areasNotAccessed',
             type: 'textarea',
             label: 'Areas not accessed',
             visibleWhen: { field: 'allAreasSurveyed', op: 'eq', value: 'no' },
           },
-          {
-            key: 'drawingsMatchInstallation',
-            type: 'select',
-            label: 'Layout drawings match the installation',
-            options: yesNoNaOptions,
-          },
+          select(
+            'drawingsMatchInstallation',
+            'Layout drawings match the installation',
+            yesNoNaOptions,
+          ),
           {
             key: 'batteriesDueReplacement',
             type: 'textarea',
@@ -269,34 +262,8 @@ const steps: readonly Step[] = [
           { key: 'nextReviewDate', type: 'date', label: 'List to be reviewed by' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'engineerSign',
-        title: 'Engineer',
-        columns: 2,
-        fields: signatureWithDate({
-          signatureKey: 'engineerSignature',
-          signatureLabel: 'Engineer signature',
-          dateKey: 'engineerSignatureDate',
-          required: true,
-          dateDefaultsToToday: true,
-        }),
-      },
-      {
-        kind: 'section',
-        key: 'receivedBy',
-        title: 'Received for the Premises',
-        columns: 2,
-        fields: [
-          { key: 'receivedByName', type: 'text', label: 'Name' },
-          { key: 'receivedByPosition', type: 'text', label: 'Position' },
-          ...signatureWithDate({
-            signatureKey: 'receivedBySignature',
-            signatureLabel: 'Signature',
-            dateKey: 'receivedByDate',
-          }),
-        ],
-      },
+      engineerSignSection,
+      receivedBySection(receipt),
     ],
   },
 ];
@@ -342,13 +309,7 @@ const schema: FormSchema = {
         nameKey: 'engineerName',
         dateKey: 'engineerSignatureDate',
       },
-      {
-        label: 'Received for the Premises',
-        signatureKey: 'receivedBySignature',
-        nameKey: 'receivedByName',
-        dateKey: 'receivedByDate',
-        additionalInfo: [{ key: 'receivedByPosition', label: 'Position' }],
-      },
+      receivedBySignature(receipt),
     ],
   }),
 };

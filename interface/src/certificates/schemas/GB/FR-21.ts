@@ -1,23 +1,33 @@
 import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
   emergencyLightingSchemeOptions,
   emergencySystemFields,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
   contractorFields,
-  tickedCheck,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
 
 // The assessment records where an existing system falls short; a shortfall is what the
 // certificate reports, so the checks ask that each question was answered, not that it passed.
+
+const assessor = issuerSigner('Assessor', 'assessor', {
+  additionalInfo: [{ key: 'assessorQualifications', label: 'Qualifications' }],
+  dateLabel: 'Date',
+});
 
 function provision(key: string, label: string, helpText?: string): Field {
   return {
@@ -131,12 +141,7 @@ const steps: readonly Step[] = [
             label: 'Maximum occupancy',
             validation: { min: 0 },
           },
-          {
-            key: 'sleepingRisk',
-            type: 'select',
-            label: 'People sleep on the premises',
-            options: yesNoOptions,
-          },
+          select('sleepingRisk', 'People sleep on the premises', yesNoOptions),
           { key: 'fraReference', type: 'text', label: 'Fire risk assessment by' },
           { key: 'fraDate', type: 'date', label: 'Fire risk assessment date' },
         ],
@@ -200,18 +205,8 @@ const steps: readonly Step[] = [
         title: 'Tests',
         columns: 2,
         fields: [
-          {
-            key: 'functionalTestResult',
-            type: 'select',
-            label: 'Functional test',
-            options: passFailOptions,
-          },
-          {
-            key: 'durationTestResult',
-            type: 'select',
-            label: 'Full duration test',
-            options: passFailNaOptions,
-          },
+          select('functionalTestResult', 'Functional test', passFailOptions),
+          select('durationTestResult', 'Full duration test', passFailNaOptions),
           {
             key: 'durationAchieved',
             type: 'number',
@@ -219,12 +214,7 @@ const steps: readonly Step[] = [
             suffix: 'min',
             validation: { min: 0 },
           },
-          {
-            key: 'illuminanceMeasured',
-            type: 'select',
-            label: 'Illuminance measured',
-            options: yesNoOptions,
-          },
+          select('illuminanceMeasured', 'Illuminance measured', yesNoOptions),
           {
             key: 'minEscapeRouteIlluminance',
             type: 'number',
@@ -234,18 +224,8 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'illuminanceMeasured', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'logBookAvailable',
-            type: 'select',
-            label: 'Log book available',
-            options: yesNoOptions,
-          },
-          {
-            key: 'recordsUpToDate',
-            type: 'select',
-            label: 'Monthly and annual tests recorded',
-            options: yesNoOptions,
-          },
+          select('logBookAvailable', 'Log book available', yesNoOptions),
+          select('recordsUpToDate', 'Monthly and annual tests recorded', yesNoOptions),
         ],
       },
     ],
@@ -302,12 +282,7 @@ const steps: readonly Step[] = [
             colSpan: 2,
           },
           { key: 'targetCompletionDate', type: 'date', label: 'Works to be completed by' },
-          {
-            key: 'reinspectionAfterWorks',
-            type: 'select',
-            label: 'Reinspection needed after the works',
-            options: yesNoOptions,
-          },
+          select('reinspectionAfterWorks', 'Reinspection needed after the works', yesNoOptions),
           { key: 'nextPeriodicInspection', type: 'date', label: 'Next periodic inspection' },
           { key: 'reportIssuedTo', type: 'text', label: 'Report issued to' },
           {
@@ -339,13 +314,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'assessorQualifications', type: 'text', label: 'Assessor qualifications' },
-          ...signatureWithDate({
-            signatureKey: 'assessorSignature',
-            signatureLabel: 'Assessor signature',
-            dateKey: 'assessorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(assessor),
           ...signatureWithDate({
             signatureKey: 'responsiblePersonSignature',
             signatureLabel: 'Responsible person signature',
@@ -396,13 +365,7 @@ const schema: FormSchema = {
       { key: 'orgName', label: 'Contractor' },
     ],
     signatures: [
-      {
-        label: 'Assessor',
-        signatureKey: 'assessorSignature',
-        nameKey: 'assessorName',
-        dateKey: 'assessorSignatureDate',
-        additionalInfo: [{ key: 'assessorQualifications', label: 'Qualifications' }],
-      },
+      signerOnPdf(assessor),
       {
         label: 'Responsible Person',
         signatureKey: 'responsiblePersonSignature',

@@ -1,21 +1,33 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
   emergencyLightingSchemeOptions,
   emergencySystemFields,
   luminaireCategoryOptions,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   contractorFields,
-  tickedCheck,
-  yesCheck,
+  type Receipt,
+  receivedBySection,
+  receivedBySignature,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const tester = issuerSigner('Tester', 'tester', {
+  additionalInfo: [{ key: 'testerQualification', label: 'Qualification' }],
+  dateLabel: 'Date',
+});
 
 const luminaireTestSections: readonly Section[] = [
   {
@@ -24,20 +36,9 @@ const luminaireTestSections: readonly Section[] = [
     fields: [
       { key: 'ref', type: 'text', label: 'Luminaire ref.', placeholder: 'e.g. EL01' },
       { key: 'location', type: 'text', label: 'Location', validation: { required: true } },
-      { key: 'luminaireType', type: 'select', label: 'Purpose', options: luminaireCategoryOptions },
-      {
-        key: 'functionalTest',
-        type: 'select',
-        label: 'Functional test',
-        options: passFailOptions,
-        validation: { required: true },
-      },
-      {
-        key: 'durationTest',
-        type: 'select',
-        label: 'Full duration test',
-        options: passFailNaOptions,
-      },
+      select('luminaireType', 'Purpose', luminaireCategoryOptions),
+      select('functionalTest', 'Functional test', passFailOptions, required),
+      select('durationTest', 'Full duration test', passFailNaOptions),
       {
         key: 'chargeIndicator',
         type: 'select',
@@ -68,10 +69,12 @@ const defectSections: readonly Section[] = [
         validation: { required: true },
       },
       { key: 'actionTaken', type: 'text', label: 'Action taken or needed' },
-      { key: 'rectified', type: 'select', label: 'Rectified', options: yesNoOptions },
+      select('rectified', 'Rectified', yesNoOptions),
     ],
   },
 ];
+
+const receipt: Receipt = { withPosition: false, dateDefaultsToToday: true };
 
 const steps: readonly Step[] = [
   {
@@ -191,25 +194,9 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'allLuminairesIlluminated',
-            type: 'select',
-            label: 'Every luminaire lit',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'exitSignsIlluminated',
-            type: 'select',
-            label: 'Every exit sign lit',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'durationTestPerformed',
-            type: 'select',
-            label: 'Full rated duration test performed',
-            options: yesNoOptions,
-          },
+          select('allLuminairesIlluminated', 'Every luminaire lit', yesNoOptions, required),
+          select('exitSignsIlluminated', 'Every exit sign lit', yesNoNaOptions),
+          select('durationTestPerformed', 'Full rated duration test performed', yesNoOptions),
           {
             key: 'durationAchieved',
             type: 'number',
@@ -218,24 +205,9 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'durationTestPerformed', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'chargingRestored',
-            type: 'select',
-            label: 'Supply restored and charging confirmed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'centralBatteryChecked',
-            type: 'select',
-            label: 'Central battery and charger checked',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'selfTestLogReviewed',
-            type: 'select',
-            label: 'Self-test or ATS log reviewed',
-            options: yesNoNaOptions,
-          },
+          select('chargingRestored', 'Supply restored and charging confirmed', yesNoOptions),
+          select('centralBatteryChecked', 'Central battery and charger checked', passFailNaOptions),
+          select('selfTestLogReviewed', 'Self-test or ATS log reviewed', yesNoNaOptions),
         ],
       },
     ],
@@ -335,30 +307,10 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'testerQualification', type: 'text', label: 'Tester qualification' },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
-      {
-        kind: 'section',
-        key: 'receivedBy',
-        title: 'Received for the Premises',
-        columns: 2,
-        fields: [
-          { key: 'receivedByName', type: 'text', label: 'Name' },
-          ...signatureWithDate({
-            signatureKey: 'receivedBySignature',
-            signatureLabel: 'Signature',
-            dateKey: 'receivedByDate',
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
+      receivedBySection(receipt),
     ],
   },
 ];
@@ -404,21 +356,7 @@ const schema: FormSchema = {
       { key: 'overallResult', label: 'Result', format: 'enum' },
       { key: 'orgName', label: 'Contractor' },
     ],
-    signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [{ key: 'testerQualification', label: 'Qualification' }],
-      },
-      {
-        label: 'Received for the Premises',
-        signatureKey: 'receivedBySignature',
-        nameKey: 'receivedByName',
-        dateKey: 'receivedByDate',
-      },
-    ],
+    signatures: [signerOnPdf(tester), receivedBySignature(receipt)],
   }),
 };
 

@@ -1,22 +1,28 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
 import {
   emergencyLightingSchemeOptions,
   emergencySystemFields,
-  passFailOptions,
 } from '../shared/life-safety-options';
 import {
   certificatePdf,
   certificateSection,
   clientFields,
   contractorFields,
-  passedCheck,
-  tickedCheck,
-  yesCheck,
+  engineerSignSection,
+  type Receipt,
+  receivedBySection,
+  receivedBySignature,
 } from '../shared/life-safety-parts';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
 
 const partSections: readonly Section[] = [
   {
@@ -82,6 +88,8 @@ const batterySections: readonly Section[] = [
     ],
   },
 ];
+
+const receipt: Receipt = { withPosition: true, dateDefaultsToToday: true };
 
 const steps: readonly Step[] = [
   {
@@ -259,25 +267,14 @@ const steps: readonly Step[] = [
         key: 'verification',
         columns: 2,
         fields: [
-          {
-            key: 'functionalTestResult',
-            type: 'select',
-            label: 'Every luminaire lit on supply failure',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'indicatorsCorrect',
-            type: 'select',
-            label: 'Charge indicators lit after restoring supply',
-            options: yesNoOptions,
-          },
-          {
-            key: 'durationTestPerformed',
-            type: 'select',
-            label: 'Full rated duration test performed',
-            options: yesNoOptions,
-          },
+          select(
+            'functionalTestResult',
+            'Every luminaire lit on supply failure',
+            passFailOptions,
+            required,
+          ),
+          select('indicatorsCorrect', 'Charge indicators lit after restoring supply', yesNoOptions),
+          select('durationTestPerformed', 'Full rated duration test performed', yesNoOptions),
           {
             key: 'durationAchieved',
             type: 'number',
@@ -286,18 +283,12 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'durationTestPerformed', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'selfTestSystemReset',
-            type: 'select',
-            label: 'Self-test or ATS faults cleared and reset',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'centralBatteryTest',
-            type: 'select',
-            label: 'Central battery test',
-            options: passFailNaOptions,
-          },
+          select(
+            'selfTestSystemReset',
+            'Self-test or ATS faults cleared and reset',
+            yesNoNaOptions,
+          ),
+          select('centralBatteryTest', 'Central battery test', passFailNaOptions),
           { key: 'verificationNotes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
@@ -323,12 +314,7 @@ const steps: readonly Step[] = [
               { value: 'poor', label: 'Poor — replacement advised' },
             ],
           },
-          {
-            key: 'upgradeRecommended',
-            type: 'select',
-            label: 'Upgrade recommended',
-            options: yesNoOptions,
-          },
+          select('upgradeRecommended', 'Upgrade recommended', yesNoOptions),
           {
             key: 'upgradeDetails',
             type: 'textarea',
@@ -362,50 +348,12 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'logBookUpdated', type: 'checkbox', label: 'Log book updated' },
-          {
-            key: 'systemLeftOperational',
-            type: 'select',
-            label: 'System left fully operational',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'followUpVisitRequired',
-            type: 'select',
-            label: 'Follow-up visit required',
-            options: yesNoOptions,
-          },
+          select('systemLeftOperational', 'System left fully operational', yesNoOptions, required),
+          select('followUpVisitRequired', 'Follow-up visit required', yesNoOptions),
         ],
       },
-      {
-        kind: 'section',
-        key: 'engineerSign',
-        title: 'Engineer',
-        columns: 2,
-        fields: signatureWithDate({
-          signatureKey: 'engineerSignature',
-          signatureLabel: 'Engineer signature',
-          dateKey: 'engineerSignatureDate',
-          required: true,
-          dateDefaultsToToday: true,
-        }),
-      },
-      {
-        kind: 'section',
-        key: 'receivedBy',
-        title: 'Received for the Premises',
-        columns: 2,
-        fields: [
-          { key: 'receivedByName', type: 'text', label: 'Name' },
-          { key: 'receivedByPosition', type: 'text', label: 'Position' },
-          ...signatureWithDate({
-            signatureKey: 'receivedBySignature',
-            signatureLabel: 'Signature',
-            dateKey: 'receivedByDate',
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
+      engineerSignSection,
+      receivedBySection(receipt),
     ],
   },
 ];
@@ -457,13 +405,7 @@ const schema: FormSchema = {
         dateKey: 'engineerSignatureDate',
         additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
       },
-      {
-        label: 'Received for the Premises',
-        signatureKey: 'receivedBySignature',
-        nameKey: 'receivedByName',
-        dateKey: 'receivedByDate',
-        additionalInfo: [{ key: 'receivedByPosition', label: 'Position' }],
-      },
+      receivedBySignature(receipt),
     ],
   }),
 };

@@ -1,5 +1,7 @@
 import type { FormSchema, Section } from '../../schema/types';
 import { signatureWithDate } from '../shared/declaration';
+import { select } from '../shared/fields';
+import { gasTypeOptions } from '../shared/heating-parts';
 import { blankItem } from '../shared/items';
 import {
   passFailNaOptions,
@@ -49,9 +51,9 @@ const applianceSections: readonly Section[] = [
           { value: 'na', label: 'N/A' },
         ],
       },
-      { key: 'flueFlowTest', type: 'select', label: 'Flue flow test', options: passFailNaOptions },
-      { key: 'spillageTest', type: 'select', label: 'Spillage test', options: passFailNaOptions },
-      { key: 'ventilation', type: 'select', label: 'Ventilation', options: satisfactoryNaOptions },
+      select('flueFlowTest', 'Flue flow test', passFailNaOptions),
+      select('spillageTest', 'Spillage test', passFailNaOptions),
+      select('ventilation', 'Ventilation', satisfactoryNaOptions),
     ],
   },
   {
@@ -69,18 +71,8 @@ const applianceSections: readonly Section[] = [
     title: 'Condition & Safety',
     columns: 2,
     fields: [
-      {
-        key: 'safetyDevices',
-        type: 'select',
-        label: 'Safety devices',
-        options: satisfactoryNaOptions,
-      },
-      {
-        key: 'visualCondition',
-        type: 'select',
-        label: 'Visual condition',
-        options: satisfactoryNaOptions,
-      },
+      select('safetyDevices', 'Safety devices', satisfactoryNaOptions),
+      select('visualCondition', 'Visual condition', satisfactoryNaOptions),
     ],
   },
   {
@@ -88,9 +80,9 @@ const applianceSections: readonly Section[] = [
     title: 'Result',
     columns: 3,
     fields: [
-      { key: 'safeToUse', type: 'select', label: 'Safe to use', options: yesNoOptions },
-      { key: 'turnedOff', type: 'select', label: 'Turned off', options: yesNoOptions },
-      { key: 'warningNotice', type: 'select', label: 'Warning notice', options: yesNoOptions },
+      select('safeToUse', 'Safe to use', yesNoOptions),
+      select('turnedOff', 'Turned off', yesNoOptions),
+      select('warningNotice', 'Warning notice', yesNoOptions),
     ],
   },
   {
@@ -236,10 +228,7 @@ const gasSafetyRecord: FormSchema = {
               type: 'select',
               label: 'Gas type',
               defaultValue: 'natural_gas',
-              options: [
-                { value: 'natural_gas', label: 'Natural gas' },
-                { value: 'lpg', label: 'LPG' },
-              ],
+              options: gasTypeOptions,
             },
             {
               key: 'ecvAccessible',

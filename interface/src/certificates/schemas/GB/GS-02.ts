@@ -1,17 +1,16 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import {
   analyserFields,
-  customerSigner,
   flueGasFields,
   gasEngineerFields,
   gasTypeOptions,
+  landlordField,
   serviceCheck,
   serviceCheckDone,
-  signerFields,
-  signerOnPdf,
   unsafeSituationOptions,
-  visitFields,
-  type Signer,
+  visitStep,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
@@ -23,50 +22,31 @@ import {
 
 const title = 'Gas Service & Maintenance Record';
 
-const engineer: Signer = {
-  role: 'Engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Engineer', 'engineer', {
   additionalInfo: [
     { key: 'gasSafeRegNumber', label: 'Gas Safe reg.' },
     { key: 'engineerId', label: 'Licence no.' },
   ],
-};
+});
 
 const customer = customerSigner();
 
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'serviceDate', dateLabel: 'Service date' }),
-          { key: 'landlordName', type: 'text', label: 'Landlord / agent (if let)' },
-          {
-            key: 'visitType',
-            type: 'select',
-            label: 'Type of visit',
-            defaultValue: 'annual_service',
-            options: [
-              { value: 'annual_service', label: 'Annual service' },
-              { value: 'breakdown', label: 'Breakdown / repair' },
-              { value: 'maintenance', label: 'Planned maintenance' },
-              { value: 'landlord_service', label: 'Landlord service with safety check' },
-            ],
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'serviceDate', dateLabel: 'Service date' }, [
+    landlordField,
+    {
+      key: 'visitType',
+      type: 'select',
+      label: 'Type of visit',
+      defaultValue: 'annual_service',
+      options: [
+        { value: 'annual_service', label: 'Annual service' },
+        { value: 'breakdown', label: 'Breakdown / repair' },
+        { value: 'maintenance', label: 'Planned maintenance' },
+        { value: 'landlord_service', label: 'Landlord service with safety check' },
+      ],
+    },
+  ]),
   {
     key: 'engineer',
     label: 'Engineer',
@@ -143,18 +123,8 @@ const steps: Step[] = [
             validation: { min: 1950, max: 2100 },
           },
           { key: 'lastServiceDate', type: 'date', label: 'Date of previous service' },
-          {
-            key: 'manufacturerInstructions',
-            type: 'select',
-            label: "Manufacturer's instructions available",
-            options: yesNoOptions,
-          },
-          {
-            key: 'benchmarkPresent',
-            type: 'select',
-            label: 'Benchmark checklist present',
-            options: yesNoNaOptions,
-          },
+          select('manufacturerInstructions', "Manufacturer's instructions available", yesNoOptions),
+          select('benchmarkPresent', 'Benchmark checklist present', yesNoNaOptions),
         ],
       },
     ],
@@ -278,12 +248,7 @@ const steps: Step[] = [
         title: 'Gas Tightness',
         columns: 2,
         fields: [
-          {
-            key: 'gasTightness',
-            type: 'select',
-            label: 'Gas tightness test (IGEM/UP/1B)',
-            options: passFailNaOptions,
-          },
+          select('gasTightness', 'Gas tightness test (IGEM/UP/1B)', passFailNaOptions),
           {
             key: 'tightnessDrop',
             type: 'number',
@@ -317,12 +282,7 @@ const steps: Step[] = [
         title: 'Flue & Safety Tests',
         columns: 2,
         fields: [
-          {
-            key: 'flueFlowTest',
-            type: 'select',
-            label: 'Flue flow test',
-            options: passFailNaOptions,
-          },
+          select('flueFlowTest', 'Flue flow test', passFailNaOptions),
           {
             key: 'spillageTest',
             type: 'select',
@@ -330,18 +290,8 @@ const steps: Step[] = [
             helpText: 'Open-flued appliances, with doors and extract fans as in use',
             options: passFailNaOptions,
           },
-          {
-            key: 'ventilation',
-            type: 'select',
-            label: 'Ventilation',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'safetyDeviceOperation',
-            type: 'select',
-            label: 'Safety devices operate correctly',
-            options: passFailNaOptions,
-          },
+          select('ventilation', 'Ventilation', satisfactoryNaOptions),
+          select('safetyDeviceOperation', 'Safety devices operate correctly', passFailNaOptions),
         ],
       },
       { kind: 'section', key: 'analyser', title: 'Analyser', columns: 3, fields: analyserFields },
@@ -358,13 +308,7 @@ const steps: Step[] = [
         title: 'Safety',
         columns: 2,
         fields: [
-          {
-            key: 'applianceSafe',
-            type: 'select',
-            label: 'Appliance safe to use',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('applianceSafe', 'Appliance safe to use', yesNoOptions, required),
           {
             key: 'safetyClassification',
             type: 'select',
@@ -372,42 +316,19 @@ const steps: Step[] = [
             defaultValue: 'none',
             options: unsafeSituationOptions,
           },
-          {
-            key: 'warningNoticeIssued',
-            type: 'select',
-            label: 'Warning notice issued and labelled',
-            options: yesNoOptions,
+          select('warningNoticeIssued', 'Warning notice issued and labelled', yesNoOptions, {
             visibleWhen: { field: 'safetyClassification', op: 'neq', value: 'none' },
-          },
-          {
-            key: 'applianceIsolated',
-            type: 'select',
-            label: 'Appliance isolated (with permission)',
-            options: yesNoOptions,
+          }),
+          select('applianceIsolated', 'Appliance isolated (with permission)', yesNoOptions, {
             visibleWhen: {
               field: 'safetyClassification',
               op: 'eq',
               value: 'immediately_dangerous',
             },
-          },
-          {
-            key: 'coAlarmPresent',
-            type: 'select',
-            label: 'CO alarm present',
-            options: yesNoOptions,
-          },
-          {
-            key: 'coAlarmTested',
-            type: 'select',
-            label: 'CO alarm tested',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'benchmarkUpdated',
-            type: 'select',
-            label: 'Benchmark service record updated',
-            options: yesNoNaOptions,
-          },
+          }),
+          select('coAlarmPresent', 'CO alarm present', yesNoOptions),
+          select('coAlarmTested', 'CO alarm tested', passFailNaOptions),
+          select('benchmarkUpdated', 'Benchmark service record updated', yesNoNaOptions),
           { key: 'nextServiceDate', type: 'date', label: 'Next service due' },
         ],
       },
@@ -424,32 +345,15 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'serviceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the appliance has been serviced to the manufacturer's instructions and checked in accordance with the Gas Safety (Installation and Use) Regulations 1998",
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'serviceDeclaration',
+        "I confirm the appliance has been serviced to the manufacturer's instructions and checked in accordance with the Gas Safety (Installation and Use) Regulations 1998",
+      ),
     ],
-  },
+    [engineer, customer],
+  ),
 ];
 
 const schema: FormSchema = {

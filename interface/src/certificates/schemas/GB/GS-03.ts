@@ -1,58 +1,40 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
 import {
   customerSigner,
-  gasEngineerFields,
-  signerFields,
+  issuerSigner,
+  signaturesSection,
   signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+} from '../shared/declaration';
+import { confirmation, select } from '../shared/fields';
+import { gasEngineerFields, landlordField, visitStep } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const title = 'Central Heating System Cleansing Certificate';
 
-const engineer: Signer = {
-  role: 'Engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Engineer', 'engineer', {
   additionalInfo: [{ key: 'gasSafeRegNumber', label: 'Gas Safe reg.' }],
-};
+});
 
 const customer = customerSigner();
 
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'serviceDate', dateLabel: 'Date of cleansing' }),
-          { key: 'landlordName', type: 'text', label: 'Landlord / agent (if let)' },
-          {
-            key: 'workReason',
-            type: 'select',
-            label: 'Reason for cleansing',
-            validation: { required: true },
-            options: [
-              { value: 'new_system', label: 'New system (pre-commission clean)' },
-              { value: 'boiler_replacement', label: 'Boiler replacement on existing system' },
-              { value: 'remedial', label: 'Remedial clean (sludge, cold spots, noise)' },
-              { value: 'maintenance', label: 'Planned maintenance' },
-            ],
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'serviceDate', dateLabel: 'Date of cleansing' }, [
+    landlordField,
+    {
+      key: 'workReason',
+      type: 'select',
+      label: 'Reason for cleansing',
+      validation: { required: true },
+      options: [
+        { value: 'new_system', label: 'New system (pre-commission clean)' },
+        { value: 'boiler_replacement', label: 'Boiler replacement on existing system' },
+        { value: 'remedial', label: 'Remedial clean (sludge, cold spots, noise)' },
+        { value: 'maintenance', label: 'Planned maintenance' },
+      ],
+    },
+  ]),
   {
     key: 'engineer',
     label: 'Engineer',
@@ -127,12 +109,7 @@ const steps: Step[] = [
             suffix: 'litres',
             validation: { min: 0, max: 5000 },
           },
-          {
-            key: 'underfloorCircuits',
-            type: 'select',
-            label: 'Underfloor heating circuits on the system',
-            options: yesNoOptions,
-          },
+          select('underfloorCircuits', 'Underfloor heating circuits on the system', yesNoOptions),
         ],
       },
       {
@@ -152,12 +129,7 @@ const steps: Step[] = [
               { value: 'heavy_sludge', label: 'Heavy sludge / blockages' },
             ],
           },
-          {
-            key: 'existingFilter',
-            type: 'select',
-            label: 'Existing filter fitted',
-            options: yesNoOptions,
-          },
+          select('existingFilter', 'Existing filter fitted', yesNoOptions),
           {
             key: 'existingInhibitor',
             type: 'select',
@@ -226,12 +198,7 @@ const steps: Step[] = [
             suffix: '°C',
             validation: { min: 0, max: 90 },
           },
-          {
-            key: 'radiatorsFlushedIndividually',
-            type: 'select',
-            label: 'Radiators flushed individually',
-            options: yesNoOptions,
-          },
+          select('radiatorsFlushedIndividually', 'Radiators flushed individually', yesNoOptions),
           {
             key: 'flushDuration',
             type: 'number',
@@ -259,19 +226,13 @@ const steps: Step[] = [
               { value: 'collected', label: 'Collected for licensed disposal' },
             ],
           },
-          {
-            key: 'boilerBypassed',
-            type: 'select',
-            label: 'Boiler isolated or bypassed during power flushing',
-            options: yesNoNaOptions,
-            visibleWhen: { field: 'cleansingMethod', op: 'eq', value: 'power_flush' },
-          },
-          {
-            key: 'neutraliserUsed',
-            type: 'select',
-            label: 'Neutraliser used after an acid cleaner',
-            options: yesNoNaOptions,
-          },
+          select(
+            'boilerBypassed',
+            'Boiler isolated or bypassed during power flushing',
+            yesNoNaOptions,
+            { visibleWhen: { field: 'cleansingMethod', op: 'eq', value: 'power_flush' } },
+          ),
+          select('neutraliserUsed', 'Neutraliser used after an acid cleaner', yesNoNaOptions),
           {
             key: 'cleanerFlushedOut',
             type: 'checkbox',
@@ -346,12 +307,7 @@ const steps: Step[] = [
             suffix: 'L',
             validation: { required: true, min: 0, max: 100 },
           },
-          {
-            key: 'inhibitorConcentrationTest',
-            type: 'select',
-            label: 'Inhibitor concentration test',
-            options: passFailNaOptions,
-          },
+          select('inhibitorConcentrationTest', 'Inhibitor concentration test', passFailNaOptions),
           {
             key: 'inhibitorTestMethod',
             type: 'select',
@@ -362,18 +318,8 @@ const steps: Step[] = [
               { value: 'dip_strip', label: 'Dip strip' },
             ],
           },
-          {
-            key: 'waterSampleSentToLab',
-            type: 'select',
-            label: 'Water sample sent for laboratory analysis',
-            options: yesNoOptions,
-          },
-          {
-            key: 'magneticFilterInstalled',
-            type: 'select',
-            label: 'Magnetic filter installed',
-            options: yesNoOptions,
-          },
+          select('waterSampleSentToLab', 'Water sample sent for laboratory analysis', yesNoOptions),
+          select('magneticFilterInstalled', 'Magnetic filter installed', yesNoOptions),
           {
             key: 'filterMake',
             type: 'text',
@@ -387,12 +333,7 @@ const steps: Step[] = [
             helpText: 'Required where water hardness exceeds 200 ppm',
             options: yesNoNaOptions,
           },
-          {
-            key: 'antifreezeUsed',
-            type: 'select',
-            label: 'Antifreeze added',
-            options: yesNoOptions,
-          },
+          select('antifreezeUsed', 'Antifreeze added', yesNoOptions),
           {
             key: 'antifreezeConcentration',
             type: 'number',
@@ -401,12 +342,11 @@ const steps: Step[] = [
             validation: { min: 0, max: 60 },
             visibleWhen: { field: 'antifreezeUsed', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'inhibitorLabelAttached',
-            type: 'select',
-            label: 'Inhibitor label attached near the boiler',
-            options: yesNoOptions,
-          },
+          select(
+            'inhibitorLabelAttached',
+            'Inhibitor label attached near the boiler',
+            yesNoOptions,
+          ),
         ],
       },
       {
@@ -458,36 +398,11 @@ const steps: Step[] = [
             validation: { min: 0, max: 6 },
             visibleWhen: { field: 'systemType', op: 'eq', value: 'sealed' },
           },
-          {
-            key: 'systemBled',
-            type: 'select',
-            label: 'System vented of air',
-            options: yesNoOptions,
-          },
-          {
-            key: 'leaksChecked',
-            type: 'select',
-            label: 'System checked for leaks after refilling',
-            options: yesNoOptions,
-          },
-          {
-            key: 'radiatorsHeatEvenly',
-            type: 'select',
-            label: 'All radiators heat evenly',
-            options: yesNoOptions,
-          },
-          {
-            key: 'radiatorsBalanced',
-            type: 'select',
-            label: 'System balanced',
-            options: yesNoOptions,
-          },
-          {
-            key: 'benchmarkUpdated',
-            type: 'select',
-            label: 'Benchmark checklist updated',
-            options: yesNoNaOptions,
-          },
+          select('systemBled', 'System vented of air', yesNoOptions),
+          select('leaksChecked', 'System checked for leaks after refilling', yesNoOptions),
+          select('radiatorsHeatEvenly', 'All radiators heat evenly', yesNoOptions),
+          select('radiatorsBalanced', 'System balanced', yesNoOptions),
+          select('benchmarkUpdated', 'Benchmark checklist updated', yesNoNaOptions),
         ],
       },
       {
@@ -506,13 +421,10 @@ const steps: Step[] = [
         kind: 'section',
         key: 'statements',
         fields: [
-          {
-            key: 'bs7593Compliance',
-            type: 'checkbox',
-            label:
-              "The system has been cleansed, flushed and protected in accordance with BS 7593:2019 and the boiler manufacturer's instructions",
-            validation: { required: true },
-          },
+          confirmation(
+            'bs7593Compliance',
+            "The system has been cleansed, flushed and protected in accordance with BS 7593:2019 and the boiler manufacturer's instructions",
+          ),
           {
             key: 'customerAdviceGiven',
             type: 'checkbox',
@@ -521,12 +433,7 @@ const steps: Step[] = [
           { key: 'nextTestDue', type: 'date', label: 'Next inhibitor test due' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(customer)],
-      },
+      signaturesSection([engineer, customer]),
     ],
   },
 ];
@@ -560,11 +467,7 @@ const schema: FormSchema = {
       },
       { label: 'Inhibitor product recorded', field: 'inhibitorProduct' },
       { label: 'Inhibitor dose recorded', field: 'inhibitorDose' },
-      {
-        label: 'Inhibitor concentration confirmed',
-        field: 'inhibitorConcentrationTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Inhibitor concentration confirmed', 'inhibitorConcentrationTest'),
       { label: 'System water pH recorded', field: 'phValue' },
       {
         label: 'Magnetic filter installed (BS 7593:2019)',
@@ -572,12 +475,8 @@ const schema: FormSchema = {
         expect: inWorkingOrder,
         severity: 'advisory',
       },
-      {
-        label: 'Inhibitor label attached',
-        field: 'inhibitorLabelAttached',
-        expect: inWorkingOrder,
-      },
-      { label: 'System checked for leaks', field: 'leaksChecked', expect: inWorkingOrder },
+      yesCheck('Inhibitor label attached', 'inhibitorLabelAttached'),
+      yesCheck('System checked for leaks', 'leaksChecked'),
       { label: 'BS 7593:2019 declaration made', field: 'bs7593Compliance' },
       { label: 'Customer advised on annual testing', field: 'customerAdviceGiven' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },

@@ -1,63 +1,46 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
 import {
   customerSigner,
+  issuerSigner,
+  signaturesSection,
+  signerOnPdf,
+} from '../shared/declaration';
+import { confirmation, select } from '../shared/fields';
+import {
   flueGasFields,
   gasEngineerFields,
   gasTypeOptions,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
+  visitStep,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const title = 'Gas Boiler Commissioning Record';
 
-const engineer: Signer = {
-  role: 'Commissioning engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Commissioning engineer', 'engineer', {
   additionalInfo: [
     { key: 'gasSafeRegNumber', label: 'Gas Safe reg.' },
     { key: 'engineerId', label: 'Licence no.' },
   ],
-};
+});
 
 // The customer signs to confirm the boiler and controls were demonstrated on the day.
 const customer = customerSigner('Customer', true);
 
-const passFail = passFailNaOptions.filter((option) => option.value !== 'na');
-
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'commissioningDate', dateLabel: 'Commissioning date' }),
-          {
-            key: 'installationType',
-            type: 'select',
-            label: 'Installation',
-            options: [
-              { value: 'new_build', label: 'New build' },
-              { value: 'replacement', label: 'Boiler replacement' },
-              { value: 'conversion', label: 'System conversion (e.g. regular to combi)' },
-            ],
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'commissioningDate', dateLabel: 'Commissioning date' }, [
+    {
+      key: 'installationType',
+      type: 'select',
+      label: 'Installation',
+      options: [
+        { value: 'new_build', label: 'New build' },
+        { value: 'replacement', label: 'Boiler replacement' },
+        { value: 'conversion', label: 'System conversion (e.g. regular to combi)' },
+      ],
+    },
+  ]),
   {
     key: 'engineer',
     label: 'Engineer',
@@ -139,12 +122,7 @@ const steps: Step[] = [
             suffix: 'kW',
             validation: { min: 0, max: 150 },
           },
-          {
-            key: 'rangeRated',
-            type: 'select',
-            label: 'Boiler range rated to the heat load',
-            options: yesNoNaOptions,
-          },
+          select('rangeRated', 'Boiler range rated to the heat load', yesNoNaOptions),
           {
             key: 'rangeRatedOutput',
             type: 'number',
@@ -164,12 +142,11 @@ const steps: Step[] = [
               { value: 'condensate_pump', label: 'Condensate pump' },
             ],
           },
-          {
-            key: 'condensateExternalProtected',
-            type: 'select',
-            label: 'External condensate pipe 32 mm minimum and insulated (BS 6798)',
-            options: yesNoNaOptions,
-          },
+          select(
+            'condensateExternalProtected',
+            'External condensate pipe 32 mm minimum and insulated (BS 6798)',
+            yesNoNaOptions,
+          ),
         ],
       },
     ],
@@ -209,19 +186,9 @@ const steps: Step[] = [
             ],
             visibleWhen: { field: 'boilerType', op: 'eq', value: 'combi' },
           },
-          {
-            key: 'boilerInterlock',
-            type: 'select',
-            label: 'Boiler interlock provided',
-            options: yesNoOptions,
-          },
-          { key: 'trvsFitted', type: 'select', label: 'TRVs fitted', options: yesNoNaOptions },
-          {
-            key: 'automaticBypass',
-            type: 'select',
-            label: 'Automatic bypass fitted',
-            options: yesNoNaOptions,
-          },
+          select('boilerInterlock', 'Boiler interlock provided', yesNoOptions),
+          select('trvsFitted', 'TRVs fitted', yesNoNaOptions),
+          select('automaticBypass', 'Automatic bypass fitted', yesNoNaOptions),
         ],
       },
       {
@@ -230,20 +197,10 @@ const steps: Step[] = [
         title: 'Water Treatment (BS 7593)',
         columns: 2,
         fields: [
-          {
-            key: 'systemFlushed',
-            type: 'select',
-            label: 'System flushed and cleansed',
-            options: yesNoOptions,
-          },
+          select('systemFlushed', 'System flushed and cleansed', yesNoOptions),
           { key: 'cleanerProduct', type: 'text', label: 'Cleaner used' },
           { key: 'inhibitorProduct', type: 'text', label: 'Inhibitor added' },
-          {
-            key: 'filterFitted',
-            type: 'select',
-            label: 'System filter fitted',
-            options: yesNoOptions,
-          },
+          select('filterFitted', 'System filter fitted', yesNoOptions),
           {
             key: 'waterHardness',
             type: 'number',
@@ -273,12 +230,7 @@ const steps: Step[] = [
         title: 'Gas Supply',
         columns: 2,
         fields: [
-          {
-            key: 'gasTightness',
-            type: 'select',
-            label: 'Gas tightness test',
-            options: passFail,
-          },
+          select('gasTightness', 'Gas tightness test', passFailOptions),
           {
             key: 'workingInletPressure',
             type: 'number',
@@ -371,24 +323,17 @@ const steps: Step[] = [
         title: 'Installation Checks',
         columns: 2,
         fields: [
-          {
-            key: 'flueIntegrity',
-            type: 'select',
-            label: 'Flue integrity check (air/gas ratio or sampling points)',
-            options: passFail,
-          },
-          {
-            key: 'condensateTrapFilled',
-            type: 'select',
-            label: 'Condensate trap filled and discharge checked',
-            options: yesNoOptions,
-          },
-          {
-            key: 'coAlarmFitted',
-            type: 'select',
-            label: 'CO alarm fitted',
-            options: yesNoNaOptions,
-          },
+          select(
+            'flueIntegrity',
+            'Flue integrity check (air/gas ratio or sampling points)',
+            passFailOptions,
+          ),
+          select(
+            'condensateTrapFilled',
+            'Condensate trap filled and discharge checked',
+            yesNoOptions,
+          ),
+          select('coAlarmFitted', 'CO alarm fitted', yesNoNaOptions),
         ],
       },
     ],
@@ -413,21 +358,13 @@ const steps: Step[] = [
             type: 'checkbox',
             label: 'Operation of the boiler and system controls demonstrated to the customer',
           },
-          {
-            key: 'complianceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the boiler has been installed and commissioned in accordance with the manufacturer's instructions and the Building Regulations",
-            validation: { required: true },
-          },
+          confirmation(
+            'complianceDeclaration',
+            "I confirm the boiler has been installed and commissioned in accordance with the manufacturer's instructions and the Building Regulations",
+          ),
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(customer)],
-      },
+      signaturesSection([engineer, customer]),
     ],
   },
 ];
@@ -446,36 +383,16 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Gas Safe registration number', field: 'gasSafeRegNumber' },
       { label: 'Boiler serial number recorded', field: 'serialNumber' },
-      {
-        label: 'Gas tightness test passed',
-        field: 'gasTightness',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Gas tightness test passed', 'gasTightness'),
       { label: 'Working inlet pressure recorded', field: 'workingInletPressure' },
       { label: 'Gas rate recorded', field: 'gasRate' },
       { label: 'Combustion analysis at maximum rate recorded', field: 'maxRateRatio' },
-      {
-        label: 'Flue integrity confirmed',
-        field: 'flueIntegrity',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Condensate trap filled',
-        field: 'condensateTrapFilled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'System flushed (BS 7593)',
-        field: 'systemFlushed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Flue integrity confirmed', 'flueIntegrity'),
+      yesCheck('Condensate trap filled', 'condensateTrapFilled'),
+      yesCheck('System flushed (BS 7593)', 'systemFlushed'),
       { label: 'Inhibitor added', field: 'inhibitorProduct' },
-      {
-        label: 'Boiler interlock provided',
-        field: 'boilerInterlock',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'System filter fitted', field: 'filterFitted', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Boiler interlock provided', 'boilerInterlock'),
+      yesCheck('System filter fitted', 'filterFitted'),
       { label: 'Controls demonstrated to the customer', field: 'customerDemonstrated' },
       { label: 'Signed by the commissioning engineer', field: 'engineerSignature' },
     ],

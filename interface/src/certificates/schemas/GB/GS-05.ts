@@ -1,17 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { declarationStep, issuerSigner, type Signer, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import {
   gasEngineerFields,
   gasTypeOptions,
-  signerFields,
-  signerOnPdf,
   unsafeSituationOptions,
   visitFields,
-  type Signer,
 } from '../shared/heating-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
@@ -20,18 +21,12 @@ import {
 
 const title = 'Commercial Catering Gas Safety Certificate (COMCAT)';
 
-const engineer: Signer = {
-  role: 'Engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Engineer', 'engineer', {
   additionalInfo: [
     { key: 'gasSafeRegNumber', label: 'Gas Safe reg.' },
     { key: 'engineerId', label: 'Licence no.' },
   ],
-};
+});
 
 const responsiblePerson: Signer = {
   role: 'Responsible person',
@@ -39,8 +34,6 @@ const responsiblePerson: Signer = {
   signatureKey: 'responsiblePersonSignature',
   dateKey: 'responsiblePersonSignatureDate',
 };
-
-const passFail = passFailNaOptions.filter((option) => option.value !== 'na');
 
 const applianceSections: readonly Section[] = [
   {
@@ -102,24 +95,9 @@ const applianceSections: readonly Section[] = [
         suffix: 'mbar',
         validation: { min: 0, max: 100 },
       },
-      {
-        key: 'flameSupervision',
-        type: 'select',
-        label: 'Flame supervision device',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'flamePicture',
-        type: 'select',
-        label: 'Flame picture and ignition',
-        options: satisfactoryNaOptions,
-      },
-      {
-        key: 'flexibleConnection',
-        type: 'select',
-        label: 'Flexible hose and bayonet connection',
-        options: satisfactoryNaOptions,
-      },
+      select('flameSupervision', 'Flame supervision device', passFailNaOptions),
+      select('flamePicture', 'Flame picture and ignition', satisfactoryNaOptions),
+      select('flexibleConnection', 'Flexible hose and bayonet connection', satisfactoryNaOptions),
       {
         key: 'stabilityRestraint',
         type: 'select',
@@ -134,19 +112,8 @@ const applianceSections: readonly Section[] = [
     title: 'Result',
     columns: 2,
     fields: [
-      {
-        key: 'safeToUse',
-        type: 'select',
-        label: 'Safe to use',
-        options: yesNoOptions,
-        validation: { required: true },
-      },
-      {
-        key: 'classification',
-        type: 'select',
-        label: 'Unsafe situation',
-        options: unsafeSituationOptions,
-      },
+      select('safeToUse', 'Safe to use', yesNoOptions, required),
+      select('classification', 'Unsafe situation', unsafeSituationOptions),
       { key: 'defects', type: 'textarea', label: 'Defects and action taken', colSpan: 2 },
     ],
   },
@@ -228,30 +195,14 @@ const steps: Step[] = [
             options: gasTypeOptions,
           },
           { key: 'meterLocation', type: 'text', label: 'Meter / supply location' },
-          {
-            key: 'ecvAccessible',
-            type: 'select',
-            label: 'Emergency control valve accessible',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ecvLabelled',
-            type: 'select',
-            label: 'Emergency control valve labelled',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pipeworkCondition',
-            type: 'select',
-            label: 'Installation pipework condition',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'pipeworkIdentified',
-            type: 'select',
-            label: 'Pipework identified (yellow ochre / labelled)',
-            options: yesNoOptions,
-          },
+          select('ecvAccessible', 'Emergency control valve accessible', yesNoOptions),
+          select('ecvLabelled', 'Emergency control valve labelled', yesNoOptions),
+          select('pipeworkCondition', 'Installation pipework condition', satisfactoryOptions),
+          select(
+            'pipeworkIdentified',
+            'Pipework identified (yellow ochre / labelled)',
+            yesNoOptions,
+          ),
           {
             key: 'tightnessStandard',
             type: 'select',
@@ -262,12 +213,7 @@ const steps: Step[] = [
               { value: 'igem_up_1a', label: 'IGEM/UP/1A' },
             ],
           },
-          {
-            key: 'tightnessResult',
-            type: 'select',
-            label: 'Tightness test result',
-            options: passFail,
-          },
+          select('tightnessResult', 'Tightness test result', passFailOptions),
           {
             key: 'workingPressure',
             type: 'number',
@@ -275,18 +221,8 @@ const steps: Step[] = [
             suffix: 'mbar',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'applianceIsolationValves',
-            type: 'select',
-            label: 'Isolation valve to each appliance',
-            options: yesNoOptions,
-          },
-          {
-            key: 'bonding',
-            type: 'select',
-            label: 'Main protective equipotential bonding',
-            options: satisfactoryOptions,
-          },
+          select('applianceIsolationValves', 'Isolation valve to each appliance', yesNoOptions),
+          select('bonding', 'Main protective equipotential bonding', satisfactoryOptions),
         ],
       },
     ],
@@ -302,24 +238,9 @@ const steps: Step[] = [
         title: 'Ventilation',
         columns: 2,
         fields: [
-          {
-            key: 'canopyInstalled',
-            type: 'select',
-            label: 'Extract canopy over the cooking line',
-            options: yesNoOptions,
-          },
-          {
-            key: 'extractOperating',
-            type: 'select',
-            label: 'Mechanical extract operating',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'makeupAirAdequate',
-            type: 'select',
-            label: 'Make-up air adequate',
-            options: satisfactoryOptions,
-          },
+          select('canopyInstalled', 'Extract canopy over the cooking line', yesNoOptions),
+          select('extractOperating', 'Mechanical extract operating', satisfactoryOptions),
+          select('makeupAirAdequate', 'Make-up air adequate', satisfactoryOptions),
           {
             key: 'ambientCo2',
             type: 'number',
@@ -336,12 +257,7 @@ const steps: Step[] = [
         title: 'Gas Interlock',
         columns: 2,
         fields: [
-          {
-            key: 'interlockFitted',
-            type: 'select',
-            label: 'Ventilation / gas interlock fitted',
-            options: yesNoOptions,
-          },
+          select('interlockFitted', 'Ventilation / gas interlock fitted', yesNoOptions),
           {
             key: 'interlockType',
             type: 'select',
@@ -353,18 +269,8 @@ const steps: Step[] = [
             ],
             visibleWhen: { field: 'interlockFitted', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'interlockTest',
-            type: 'select',
-            label: 'Interlock shuts off gas when extract stops',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'manualReset',
-            type: 'select',
-            label: 'Gas restored only by manual reset',
-            options: yesNoNaOptions,
-          },
+          select('interlockTest', 'Interlock shuts off gas when extract stops', passFailNaOptions),
+          select('manualReset', 'Gas restored only by manual reset', yesNoNaOptions),
         ],
       },
     ],
@@ -396,19 +302,8 @@ const steps: Step[] = [
         key: 'result',
         columns: 2,
         fields: [
-          {
-            key: 'installationSafe',
-            type: 'select',
-            label: 'Installation safe to use',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'warningNoticesIssued',
-            type: 'select',
-            label: 'Warning notices issued',
-            options: yesNoOptions,
-          },
+          select('installationSafe', 'Installation safe to use', yesNoOptions, required),
+          select('warningNoticesIssued', 'Warning notices issued', yesNoOptions),
           {
             key: 'warningNoticeDetails',
             type: 'textarea',
@@ -427,37 +322,18 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'declaration',
-            type: 'checkbox',
-            label:
-              'The gas installation and appliances listed have been inspected in accordance with the Gas Safety (Installation and Use) Regulations 1998, IGEM/UP/19 and BS 6173',
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(responsiblePerson)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'declaration',
+        'The gas installation and appliances listed have been inspected in accordance with the Gas Safety (Installation and Use) Regulations 1998, IGEM/UP/19 and BS 6173',
+      ),
     ],
-  },
+    [engineer, responsiblePerson],
+  ),
 ];
 
 const satisfactory = { op: 'eq', value: 'satisfactory' } as const;
-const yes = { op: 'eq', value: 'yes' } as const;
-
 const schema: FormSchema = {
   typeCode: 'GS-05',
   country: 'GB',
@@ -475,12 +351,8 @@ const schema: FormSchema = {
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Gas Safe registration number', field: 'gasSafeRegNumber' },
       { label: 'Engineer licence number', field: 'engineerId' },
-      { label: 'Emergency control valve accessible', field: 'ecvAccessible', expect: yes },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesCheck('Emergency control valve accessible', 'ecvAccessible'),
+      passedCheck('Tightness test passed', 'tightnessResult'),
       {
         label: 'Installation pipework satisfactory',
         field: 'pipeworkCondition',
@@ -489,18 +361,10 @@ const schema: FormSchema = {
       { label: 'Equipotential bonding satisfactory', field: 'bonding', expect: satisfactory },
       { label: 'Mechanical extract operating', field: 'extractOperating', expect: satisfactory },
       { label: 'Make-up air adequate', field: 'makeupAirAdequate', expect: satisfactory },
-      {
-        label: 'Gas interlock tested where fitted',
-        field: 'interlockTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Gas interlock tested where fitted', 'interlockTest'),
       { label: 'Each appliance recorded', field: 'appliances' },
-      {
-        label: 'Isolation valve to each appliance',
-        field: 'applianceIsolationValves',
-        expect: yes,
-      },
-      { label: 'Installation safe to use', field: 'installationSafe', expect: yes },
+      yesCheck('Isolation valve to each appliance', 'applianceIsolationValves'),
+      yesCheck('Installation safe to use', 'installationSafe'),
       { label: 'Inspection declaration made', field: 'declaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },
       { label: 'Next inspection date set', field: 'nextInspectionDate' },

@@ -1,8 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { cdmProjectFields, principalDesignerField } from '../shared/site-cdm';
-import { certRefField, confirmation, yesNo } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -16,14 +18,8 @@ const steps: readonly Step[] = [
         title: 'Notification',
         columns: 2,
         fields: [
-          certRefField('Record reference', 'e.g. F10-2025-003'),
-          {
-            key: 'notificationDate',
-            type: 'date',
-            label: 'Date notified to HSE',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Record reference', 'e.g. F10-2025-003'),
+          workDate('notificationDate', 'Date notified to HSE'),
           {
             key: 'hseNotificationRef',
             type: 'text',
@@ -259,16 +255,8 @@ const schema: FormSchema = {
       { label: 'Principal designer named', field: 'principalDesignerName' },
       { label: 'Principal contractor named', field: 'contractorCompany' },
       { label: 'HSE notification reference recorded', field: 'hseNotificationRef' },
-      {
-        label: 'Notification displayed on site',
-        field: 'copyDisplayedOnSite',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Client aware of their duties',
-        field: 'clientDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Notification displayed on site', 'copyDisplayedOnSite'),
+      tickedCheck('Client aware of their duties', 'clientDeclaration'),
       { label: 'Record signed', field: 'notifierSignature' },
     ],
   },

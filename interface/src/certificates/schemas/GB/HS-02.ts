@@ -1,8 +1,10 @@
 import type { Field, FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { cdmProjectFields } from '../shared/site-cdm';
-import { certRefField, confirmation, yesNo, yesNoNa } from '../shared/site-parts';
 
 /** A plan heading answered in free text, spanning the full width. */
 function arrangement(key: string, label: string, placeholder?: string): Field {
@@ -27,14 +29,8 @@ const steps: readonly Step[] = [
         title: 'Plan',
         columns: 2,
         fields: [
-          certRefField('Plan reference', 'e.g. CPP-2025-011'),
-          {
-            key: 'planDate',
-            type: 'date',
-            label: 'Plan date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Plan reference', 'e.g. CPP-2025-011'),
+          workDate('planDate', 'Plan date'),
         ],
       },
       {
@@ -256,24 +252,12 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Contractor named', field: 'contractorCompany' },
       { label: 'Site manager named', field: 'siteManagerName' },
-      {
-        label: 'Welfare in place before work starts',
-        field: 'welfareInPlaceBeforeStart',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Welfare in place before work starts', 'welfareInPlaceBeforeStart'),
       { label: 'Induction arrangements stated', field: 'siteInductionArrangements' },
-      {
-        label: 'Contractors’ risk assessments reviewed',
-        field: 'riskAssessmentsReviewed',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Contractors’ risk assessments reviewed', 'riskAssessmentsReviewed'),
       { label: 'Fire assembly point stated', field: 'assemblyPoint' },
       { label: 'Nearest accident & emergency stated', field: 'nearestHospital' },
-      {
-        label: 'Plan drawn up before the construction phase',
-        field: 'pcDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Plan drawn up before the construction phase', 'pcDeclaration'),
       { label: 'Plan signed', field: 'pcSignature' },
     ],
   },

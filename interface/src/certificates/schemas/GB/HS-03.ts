@@ -1,8 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { cdmProjectFields, principalDesignerField } from '../shared/site-cdm';
-import { certRefField, confirmation, yesNoNa } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -16,14 +18,8 @@ const steps: readonly Step[] = [
         title: 'File',
         columns: 2,
         fields: [
-          certRefField('File reference', 'e.g. HSF-2025-002'),
-          {
-            key: 'fileDate',
-            type: 'date',
-            label: 'File date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('File reference', 'e.g. HSF-2025-002'),
+          workDate('fileDate', 'File date'),
           {
             key: 'fileFormat',
             type: 'select',
@@ -241,26 +237,10 @@ const schema: FormSchema = {
       { label: 'Principal designer named', field: 'principalDesignerName' },
       { label: 'Residual hazards recorded', field: 'residualHazards' },
       { label: 'Services and isolation points recorded', field: 'servicesLocations' },
-      {
-        label: 'As-built drawings included',
-        field: 'asBuiltDrawingsIncluded',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Operation and maintenance manuals included',
-        field: 'omManualsIncluded',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Principal contractor’s information received',
-        field: 'pcInfoProvided',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'File handed to the client',
-        field: 'handoverDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('As-built drawings included', 'asBuiltDrawingsIncluded'),
+      tickedCheck('Operation and maintenance manuals included', 'omManualsIncluded'),
+      tickedCheck('Principal contractor’s information received', 'pcInfoProvided'),
+      tickedCheck('File handed to the client', 'handoverDeclaration'),
       { label: 'Principal designer signed', field: 'pdSignature' },
     ],
   },

@@ -1,46 +1,27 @@
-import type { Field, FieldOption, FormSchema, Section, Step } from '../../schema/types';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
 import {
   customerSigner,
-  signerFields,
+  issuerSigner,
+  signaturesSection,
   signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+} from '../shared/declaration';
+import { measurement, select } from '../shared/fields';
+import { visitStep } from '../shared/heating-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
 
 const title = 'Underfloor Heating Commissioning Certificate';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const installer = issuerSigner('Installer', 'installer');
 
 const customer = customerSigner();
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
-function measure(
-  key: string,
-  label: string,
-  suffix: string,
-  max: number,
-  helpText?: string,
-): Field {
-  return {
-    key,
-    type: 'number',
-    label,
-    suffix,
-    validation: { min: 0, max },
-    ...(helpText === undefined ? {} : { helpText }),
-  };
-}
 
 const zoneSections: readonly Section[] = [
   {
@@ -55,71 +36,54 @@ const zoneSections: readonly Section[] = [
         validation: { required: true },
       },
       { key: 'manifoldPort', type: 'text', label: 'Manifold port(s)' },
-      measure('floorArea', 'Heated floor area', 'm²', 1000),
-      measure(
+      measurement('floorArea', 'Heated floor area', 'm²', 0, 1000),
+      measurement(
         'loopLength',
         'Loop length',
         'm',
+        0,
         200,
         "Keep each loop within the pipe maker's maximum",
       ),
-      measure('pipeSpacing', 'Pipe spacing', 'mm', 500),
+      measurement('pipeSpacing', 'Pipe spacing', 'mm', 0, 500),
       {
         key: 'floorCovering',
         type: 'text',
         label: 'Floor covering (tog)',
         placeholder: 'e.g. Engineered oak, 0.7 tog',
       },
-      measure('designFlowRate', 'Design flow rate', 'l/min', 20),
-      measure('measuredFlowRate', 'Set flow rate (flow meter)', 'l/min', 20),
+      measurement('designFlowRate', 'Design flow rate', 'l/min', 0, 20),
+      measurement('measuredFlowRate', 'Set flow rate (flow meter)', 'l/min', 0, 20),
       { key: 'thermostatLocation', type: 'text', label: 'Thermostat location' },
-      {
-        key: 'actuatorTest',
-        type: 'select',
-        label: 'Thermostat opens its actuator(s)',
-        options: passFail,
-      },
+      select('actuatorTest', 'Thermostat opens its actuator(s)', passFailOptions),
       { key: 'notes', type: 'text', label: 'Notes', colSpan: 2 },
     ],
   },
 ];
 
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'commissioningDate', dateLabel: 'Commissioning date' }),
-          {
-            key: 'projectType',
-            type: 'select',
-            label: 'Project',
-            options: [
-              { value: 'new_build', label: 'New build' },
-              { value: 'extension', label: 'Extension' },
-              { value: 'retrofit', label: 'Retrofit' },
-            ],
-          },
-          {
-            key: 'buildingType',
-            type: 'select',
-            label: 'Building',
-            options: [
-              { value: 'house', label: 'House' },
-              { value: 'flat', label: 'Flat' },
-              { value: 'commercial', label: 'Commercial' },
-            ],
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'commissioningDate', dateLabel: 'Commissioning date' }, [
+    {
+      key: 'projectType',
+      type: 'select',
+      label: 'Project',
+      options: [
+        { value: 'new_build', label: 'New build' },
+        { value: 'extension', label: 'Extension' },
+        { value: 'retrofit', label: 'Retrofit' },
+      ],
+    },
+    {
+      key: 'buildingType',
+      type: 'select',
+      label: 'Building',
+      options: [
+        { value: 'house', label: 'House' },
+        { value: 'flat', label: 'Flat' },
+        { value: 'commercial', label: 'Commercial' },
+      ],
+    },
+  ]),
   {
     key: 'installer',
     label: 'Installer',
@@ -189,12 +153,7 @@ const steps: Step[] = [
           },
           { key: 'pipeSize', type: 'text', label: 'Pipe size', placeholder: 'e.g. 16 × 2.0 mm' },
           { key: 'pipeManufacturer', type: 'text', label: 'Pipe manufacturer' },
-          {
-            key: 'oxygenBarrier',
-            type: 'select',
-            label: 'Pipe has an oxygen barrier',
-            options: yesNoOptions,
-          },
+          select('oxygenBarrier', 'Pipe has an oxygen barrier', yesNoOptions),
           { key: 'manifoldMake', type: 'text', label: 'Manifold make' },
           { key: 'manifoldLocation', type: 'text', label: 'Manifold location' },
           {
@@ -203,12 +162,7 @@ const steps: Step[] = [
             label: 'Number of manifold ports',
             validation: { min: 1, max: 24 },
           },
-          {
-            key: 'flowMeters',
-            type: 'select',
-            label: 'Flow meters on each port',
-            options: yesNoOptions,
-          },
+          select('flowMeters', 'Flow meters on each port', yesNoOptions),
         ],
       },
       {
@@ -249,10 +203,10 @@ const steps: Step[] = [
               { value: 'smart', label: 'Smart zoned controls' },
             ],
           },
-          measure('designFlowTemp', 'Design flow temperature', '°C', 80),
-          measure('designDeltaT', 'Design temperature drop', 'K', 30),
-          measure('totalHeatedArea', 'Total heated area', 'm²', 10000),
-          measure('designHeatOutput', 'Design heat output', 'W/m²', 200),
+          measurement('designFlowTemp', 'Design flow temperature', '°C', 0, 80),
+          measurement('designDeltaT', 'Design temperature drop', 'K', 0, 30),
+          measurement('totalHeatedArea', 'Total heated area', 'm²', 0, 10000),
+          measurement('designHeatOutput', 'Design heat output', 'W/m²', 0, 200),
         ],
       },
       {
@@ -271,15 +225,10 @@ const steps: Step[] = [
               { value: 'none', label: 'None (dry system)' },
             ],
           },
-          measure('screedDepth', 'Screed depth', 'mm', 200),
+          measurement('screedDepth', 'Screed depth', 'mm', 0, 200),
           { key: 'insulationType', type: 'text', label: 'Insulation under the pipes' },
-          measure('insulationThickness', 'Insulation thickness', 'mm', 500),
-          {
-            key: 'edgeInsulation',
-            type: 'select',
-            label: 'Edge insulation strip fitted',
-            options: yesNoNaOptions,
-          },
+          measurement('insulationThickness', 'Insulation thickness', 'mm', 0, 500),
+          select('edgeInsulation', 'Edge insulation strip fitted', yesNoNaOptions),
           { key: 'floorCoverings', type: 'text', label: 'Planned floor coverings' },
         ],
       },
@@ -323,34 +272,24 @@ const steps: Step[] = [
               { value: 'air', label: 'Compressed air (where the pipe maker allows)' },
             ],
           },
-          measure(
+          measurement(
             'testPressure',
             'Test pressure',
             'bar',
+            0,
             16,
             'At least 6 bar, or as the pipe maker states',
           ),
-          measure('testDuration', 'Test duration', 'h', 48),
-          measure('pressureDrop', 'Pressure drop over the test', 'bar', 16),
-          {
-            key: 'pressureTestResult',
-            type: 'select',
-            label: 'Pressure test result',
-            options: passFail,
-          },
+          measurement('testDuration', 'Test duration', 'h', 0, 48),
+          measurement('pressureDrop', 'Pressure drop over the test', 'bar', 0, 16),
+          select('pressureTestResult', 'Pressure test result', passFailOptions),
           { key: 'testWitnessedBy', type: 'text', label: 'Test witnessed by' },
-          {
-            key: 'testedBeforeScreed',
-            type: 'select',
-            label: 'Tested before the pipes were covered',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pressureDuringScreed',
-            type: 'select',
-            label: 'Pipes kept under pressure while screeding',
-            options: yesNoNaOptions,
-          },
+          select('testedBeforeScreed', 'Tested before the pipes were covered', yesNoOptions),
+          select(
+            'pressureDuringScreed',
+            'Pipes kept under pressure while screeding',
+            yesNoNaOptions,
+          ),
         ],
       },
       {
@@ -359,38 +298,26 @@ const steps: Step[] = [
         title: 'Filling, Setting & Balancing',
         columns: 2,
         fields: [
-          {
-            key: 'flushed',
-            type: 'select',
-            label: 'Loops flushed individually',
-            options: yesNoOptions,
-          },
-          { key: 'airPurged', type: 'select', label: 'Air purged', options: yesNoOptions },
+          select('flushed', 'Loops flushed individually', yesNoOptions),
+          select('airPurged', 'Air purged', yesNoOptions),
           { key: 'inhibitorProduct', type: 'text', label: 'Inhibitor added' },
-          measure('finalSystemPressure', 'System pressure (cold)', 'bar', 6),
+          measurement('finalSystemPressure', 'System pressure (cold)', 'bar', 0, 6),
           { key: 'pumpSpeedSetting', type: 'text', label: 'Pump speed / mode setting' },
-          measure('mixingValveSetting', 'Mixing valve setting', '°C', 80),
-          measure('highLimitSetting', 'High-limit thermostat setting', '°C', 80),
-          {
-            key: 'highLimitTest',
-            type: 'select',
-            label: 'High-limit thermostat stops the pump when tripped',
-            options: passFailNaOptions,
-          },
-          measure('measuredFlowTemp', 'Measured flow temperature', '°C', 80),
-          measure('measuredReturnTemp', 'Measured return temperature', '°C', 80),
-          {
-            key: 'loopsBalanced',
-            type: 'select',
-            label: 'Loops balanced to design flow rates',
-            options: yesNoOptions,
-          },
-          {
-            key: 'controlsTest',
-            type: 'select',
-            label: 'Room controls and boiler / heat pump interlock work',
-            options: passFail,
-          },
+          measurement('mixingValveSetting', 'Mixing valve setting', '°C', 0, 80),
+          measurement('highLimitSetting', 'High-limit thermostat setting', '°C', 0, 80),
+          select(
+            'highLimitTest',
+            'High-limit thermostat stops the pump when tripped',
+            passFailNaOptions,
+          ),
+          measurement('measuredFlowTemp', 'Measured flow temperature', '°C', 0, 80),
+          measurement('measuredReturnTemp', 'Measured return temperature', '°C', 0, 80),
+          select('loopsBalanced', 'Loops balanced to design flow rates', yesNoOptions),
+          select(
+            'controlsTest',
+            'Room controls and boiler / heat pump interlock work',
+            passFailOptions,
+          ),
         ],
       },
       {
@@ -409,14 +336,15 @@ const steps: Step[] = [
               { value: 'na', label: 'N/A (no screed)' },
             ],
           },
-          measure(
+          measurement(
             'screedAgeAtHeatUp',
             'Screed age at first heating',
             'days',
+            0,
             365,
             'Sand and cement 21 days; anhydrite as its maker states',
           ),
-          measure('maxSurfaceTemp', 'Highest floor surface temperature', '°C', 60),
+          measurement('maxSurfaceTemp', 'Highest floor surface temperature', '°C', 0, 60),
         ],
       },
     ],
@@ -431,30 +359,10 @@ const steps: Step[] = [
         key: 'handover',
         columns: 2,
         fields: [
-          {
-            key: 'handoverInstructions',
-            type: 'select',
-            label: 'Operating instructions handed over',
-            options: yesNoOptions,
-          },
-          {
-            key: 'heatUpScheduleHandedOver',
-            type: 'select',
-            label: 'Screed heat-up schedule handed over',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'asBuiltDrawing',
-            type: 'select',
-            label: 'As-installed loop layout drawing provided',
-            options: yesNoOptions,
-          },
-          {
-            key: 'warrantyRegistered',
-            type: 'select',
-            label: 'Manufacturer warranty registered',
-            options: yesNoNaOptions,
-          },
+          select('handoverInstructions', 'Operating instructions handed over', yesNoOptions),
+          select('heatUpScheduleHandedOver', 'Screed heat-up schedule handed over', yesNoNaOptions),
+          select('asBuiltDrawing', 'As-installed loop layout drawing provided', yesNoOptions),
+          select('warrantyRegistered', 'Manufacturer warranty registered', yesNoNaOptions),
           { key: 'handoverNotes', type: 'textarea', label: 'Notes', colSpan: 2 },
           {
             key: 'complianceDeclaration',
@@ -466,12 +374,7 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(installer), ...signerFields(customer)],
-      },
+      signaturesSection([installer, customer]),
     ],
   },
 ];
@@ -489,23 +392,11 @@ const schema: FormSchema = {
       { label: 'Commissioning date recorded', field: 'commissioningDate' },
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Installer named', field: 'installerName' },
-      {
-        label: 'Pressure test passed',
-        field: 'pressureTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Pipework tested before being covered',
-        field: 'testedBeforeScreed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Pressure test passed', 'pressureTestResult'),
+      yesCheck('Pipework tested before being covered', 'testedBeforeScreed'),
       { label: 'Zones and loops recorded', field: 'zoneDetails' },
-      { label: 'Loops flushed', field: 'flushed', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'High-limit protection tested',
-        field: 'highLimitTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      yesCheck('Loops flushed', 'flushed'),
+      passedOrNaCheck('High-limit protection tested', 'highLimitTest'),
       { label: 'BS EN 1264 declaration made', field: 'complianceDeclaration' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

@@ -1,17 +1,20 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import {
+  declarationNote,
+  issuerSigner,
+  type Signer,
+  signerFields,
+  signerOnPdf,
+} from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
-const technician: Signer = {
-  role: 'Technician',
-  nameKey: 'technicianName',
-  signatureKey: 'technicianSignature',
-  dateKey: 'technicianSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'BESA / accreditation no.' }],
-};
+});
 
 const clientRepresentative: Signer = {
   role: 'Client Representative',
@@ -36,13 +39,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'cleaningDate',
-            type: 'date',
-            label: 'Cleaning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('cleaningDate', 'Cleaning date'),
           { key: 'premisesName', type: 'text', label: 'Business name' },
           {
             key: 'propertyAddress',
@@ -189,12 +186,7 @@ const steps: Step[] = [
               { value: 'esp', label: 'Electrostatic precipitator' },
             ],
           },
-          {
-            key: 'fireSuppression',
-            type: 'select',
-            label: 'Fire suppression system present',
-            options: yesNoOptions,
-          },
+          select('fireSuppression', 'Fire suppression system present', yesNoOptions),
         ],
       },
     ],
@@ -230,12 +222,7 @@ const steps: Step[] = [
             label: 'Test locations',
             validation: { min: 0, max: 200 },
           },
-          {
-            key: 'preCleanPhotos',
-            type: 'select',
-            label: 'Pre-clean photographs taken',
-            options: yesNoOptions,
-          },
+          select('preCleanPhotos', 'Pre-clean photographs taken', yesNoOptions),
           { key: 'preCleanNotes', type: 'textarea', label: 'Condition found', colSpan: 2 },
         ],
       },
@@ -282,12 +269,7 @@ const steps: Step[] = [
             label: 'New access panels fitted',
             validation: { min: 0 },
           },
-          {
-            key: 'suppressionIsolated',
-            type: 'select',
-            label: 'Fire suppression isolated and reinstated',
-            options: yesNoNaOptions,
-          },
+          select('suppressionIsolated', 'Fire suppression isolated and reinstated', yesNoNaOptions),
           {
             key: 'areasNotCleaned',
             type: 'textarea',
@@ -323,18 +305,8 @@ const steps: Step[] = [
             suffix: 'µm',
             validation: { min: 0, max: 10000 },
           },
-          {
-            key: 'postCleanPhotos',
-            type: 'select',
-            label: 'Post-clean photographs taken',
-            options: yesNoOptions,
-          },
-          {
-            key: 'systemOperational',
-            type: 'select',
-            label: 'System returned to working order',
-            options: yesNoOptions,
-          },
+          select('postCleanPhotos', 'Post-clean photographs taken', yesNoOptions),
+          select('systemOperational', 'System returned to working order', yesNoOptions),
           { key: 'postCleanNotes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
@@ -350,18 +322,8 @@ const steps: Step[] = [
         key: 'tr19',
         columns: 2,
         fields: [
-          {
-            key: 'wholeSystemCleaned',
-            type: 'select',
-            label: 'Whole system cleaned, canopy to discharge',
-            options: yesNoOptions,
-          },
-          {
-            key: 'accessAdequate',
-            type: 'select',
-            label: 'Access adequate throughout the ductwork',
-            options: yesNoOptions,
-          },
+          select('wholeSystemCleaned', 'Whole system cleaned, canopy to discharge', yesNoOptions),
+          select('accessAdequate', 'Access adequate throughout the ductwork', yesNoOptions),
           {
             key: 'riskRating',
             type: 'select',
@@ -372,12 +334,11 @@ const steps: Step[] = [
               { value: 'high', label: 'High' },
             ],
           },
-          {
-            key: 'insuranceCompliant',
-            type: 'select',
-            label: 'Cleaning frequency meets insurer requirements',
-            options: yesNoNaOptions,
-          },
+          select(
+            'insuranceCompliant',
+            'Cleaning frequency meets insurer requirements',
+            yesNoNaOptions,
+          ),
           { key: 'nextCleanDue', type: 'date', label: 'Next clean due' },
           { key: 'photoReportRef', type: 'text', label: 'Photographic report reference' },
           {
@@ -400,12 +361,9 @@ const steps: Step[] = [
         key: 'technicianDeclaration',
         title: 'Technician',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the kitchen extraction system described was cleaned and verified in accordance with BESA TR19 Grease.',
-          },
+          declarationNote(
+            'I certify that the kitchen extraction system described was cleaned and verified in accordance with BESA TR19 Grease.',
+          ),
           ...signerFields(technician),
         ],
       },
@@ -445,16 +403,8 @@ const schema: FormSchema = {
       { label: 'Ductwork cleaned', field: 'areasDuct' },
       { label: 'Extract fan cleaned', field: 'areasFan' },
       { label: 'Post-clean deposits measured', field: 'postCleanMeanWft' },
-      {
-        label: 'Post-clean photographs taken',
-        field: 'postCleanPhotos',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'System returned to working order',
-        field: 'systemOperational',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Post-clean photographs taken', 'postCleanPhotos'),
+      yesCheck('System returned to working order', 'systemOperational'),
       { label: 'Next clean date set', field: 'nextCleanDue' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],

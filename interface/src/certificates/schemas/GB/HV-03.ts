@@ -1,23 +1,20 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck } from '../shared/checks';
+import { issuerSigner, signaturesSection, type Signer, signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
   yesNoOptions,
 } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
-const examiner: Signer = {
-  role: 'Examiner',
-  nameKey: 'inspectorName',
-  signatureKey: 'inspectorSignature',
-  dateKey: 'inspectorSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const examiner = issuerSigner('Examiner', 'inspector');
 
 const employer: Signer = {
   role: 'Employer’s Representative',
@@ -59,7 +56,7 @@ const velocityReadingSections: readonly Section[] = [
         suffix: 'm/s',
         validation: { min: 0, max: 100 },
       },
-      { key: 'pointResult', type: 'select', label: 'Result', options: passFailNaOptions },
+      select('pointResult', 'Result', passFailNaOptions),
     ],
   },
 ];
@@ -77,13 +74,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField('Report number'),
-          {
-            key: 'examinationDate',
-            type: 'date',
-            label: 'Date of examination',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('examinationDate', 'Date of examination'),
           { key: 'previousExaminationDate', type: 'date', label: 'Previous examination' },
           {
             key: 'nextExaminationDue',
@@ -189,24 +180,9 @@ const steps: Step[] = [
             label: 'Workplace exposure limit (EH40)',
             placeholder: 'e.g. Hardwood dust 3 mg/m³ 8-hr TWA',
           },
-          {
-            key: 'commissioningReportAvailable',
-            type: 'select',
-            label: 'Commissioning report available',
-            options: yesNoOptions,
-          },
-          {
-            key: 'logBookAvailable',
-            type: 'select',
-            label: 'Log book available and kept up to date',
-            options: yesNoOptions,
-          },
-          {
-            key: 'userManualAvailable',
-            type: 'select',
-            label: 'User manual available',
-            options: yesNoOptions,
-          },
+          select('commissioningReportAvailable', 'Commissioning report available', yesNoOptions),
+          select('logBookAvailable', 'Log book available and kept up to date', yesNoOptions),
+          select('userManualAvailable', 'User manual available', yesNoOptions),
         ],
       },
     ],
@@ -232,18 +208,8 @@ const steps: Step[] = [
             ],
           },
           { key: 'hoodCount', type: 'number', label: 'Number of hoods', validation: { min: 1 } },
-          {
-            key: 'hoodCondition',
-            type: 'select',
-            label: 'Physical condition',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'hoodAirflowIndicator',
-            type: 'select',
-            label: 'Airflow indicator fitted',
-            options: yesNoOptions,
-          },
+          select('hoodCondition', 'Physical condition', satisfactoryOptions),
+          select('hoodAirflowIndicator', 'Airflow indicator fitted', yesNoOptions),
           {
             key: 'hoodStaticPressure',
             type: 'number',
@@ -272,18 +238,8 @@ const steps: Step[] = [
         key: 'ducts',
         columns: 2,
         fields: [
-          {
-            key: 'ductCondition',
-            type: 'select',
-            label: 'Condition',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'dampersSet',
-            type: 'select',
-            label: 'Dampers locked at commissioned settings',
-            options: yesNoNaOptions,
-          },
+          select('ductCondition', 'Condition', satisfactoryOptions),
+          select('dampersSet', 'Dampers locked at commissioned settings', yesNoNaOptions),
           {
             key: 'ductVelocity',
             type: 'number',
@@ -331,12 +287,7 @@ const steps: Step[] = [
               { value: 'none', label: 'None' },
             ],
           },
-          {
-            key: 'filterCondition',
-            type: 'select',
-            label: 'Condition',
-            options: satisfactoryNaOptions,
-          },
+          select('filterCondition', 'Condition', satisfactoryNaOptions),
           {
             key: 'filterPressureDrop',
             type: 'number',
@@ -344,12 +295,7 @@ const steps: Step[] = [
             suffix: 'Pa',
             validation: { min: 0, max: 10000 },
           },
-          {
-            key: 'filterPressureGauge',
-            type: 'select',
-            label: 'Filter pressure gauge fitted',
-            options: yesNoNaOptions,
-          },
+          select('filterPressureGauge', 'Filter pressure gauge fitted', yesNoNaOptions),
           {
             key: 'filterCleaning',
             type: 'text',
@@ -381,13 +327,8 @@ const steps: Step[] = [
             ],
           },
           { key: 'fanMakeModel', type: 'text', label: 'Make and model' },
-          { key: 'fanRotation', type: 'select', label: 'Rotation correct', options: yesNoOptions },
-          {
-            key: 'fanCondition',
-            type: 'select',
-            label: 'Condition (impeller, belts, bearings)',
-            options: satisfactoryOptions,
-          },
+          select('fanRotation', 'Rotation correct', yesNoOptions),
+          select('fanCondition', 'Condition (impeller, belts, bearings)', satisfactoryOptions),
           {
             key: 'motorCurrent',
             type: 'number',
@@ -426,24 +367,9 @@ const steps: Step[] = [
               { value: 'recirculated', label: 'Recirculated to the workplace' },
             ],
           },
-          {
-            key: 'dischargeCondition',
-            type: 'select',
-            label: 'Condition of stack or outlet',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'recirculationSafe',
-            type: 'select',
-            label: 'Recirculated air filtered and monitored',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'reentryRisk',
-            type: 'select',
-            label: 'Risk of re-entry through windows or air inlets',
-            options: yesNoOptions,
-          },
+          select('dischargeCondition', 'Condition of stack or outlet', satisfactoryOptions),
+          select('recirculationSafe', 'Recirculated air filtered and monitored', yesNoNaOptions),
+          select('reentryRisk', 'Risk of re-entry through windows or air inlets', yesNoOptions),
         ],
       },
     ],
@@ -482,12 +408,7 @@ const steps: Step[] = [
               { value: 'none', label: 'Not carried out' },
             ],
           },
-          {
-            key: 'airSampling',
-            type: 'select',
-            label: 'Personal air sampling carried out',
-            options: yesNoOptions,
-          },
+          select('airSampling', 'Personal air sampling carried out', yesNoOptions),
         ],
       },
     ],
@@ -513,35 +434,16 @@ const steps: Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'operatorUseCorrect',
-            type: 'select',
-            label: 'Operators use the system correctly',
-            options: yesNoOptions,
-          },
+          select('operatorUseCorrect', 'Operators use the system correctly', yesNoOptions),
           { key: 'defects', type: 'textarea', label: 'Defects found', colSpan: 2 },
-          {
-            key: 'repairsRequired',
-            type: 'select',
-            label: 'Repairs required',
-            options: yesNoOptions,
-          },
+          select('repairsRequired', 'Repairs required', yesNoOptions),
           {
             key: 'repairDeadline',
             type: 'date',
             label: 'Repairs to be completed by',
             visibleWhen: { field: 'repairsRequired', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Overall result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          radioGroup('overallResult', 'Overall result', passFailOptions, required),
         ],
       },
     ],
@@ -560,21 +462,10 @@ const steps: Step[] = [
           { key: 'remarks', type: 'textarea', label: 'Remarks', colSpan: 2 },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this local exhaust ventilation system was thoroughly examined and tested in accordance with COSHH Regulation 9 and HSG258. The employer must keep this record for at least five years.',
-          },
-          ...signerFields(examiner),
-          ...signerFields(employer),
-        ],
-      },
+      signaturesSection([examiner, employer], {
+        statement:
+          'I certify that this local exhaust ventilation system was thoroughly examined and tested in accordance with COSHH Regulation 9 and HSG258. The employer must keep this record for at least five years.',
+      }),
     ],
   },
 ];
@@ -605,7 +496,7 @@ const schema: FormSchema = {
         field: 'controlEffective',
         expect: { op: 'eq', value: 'effective' },
       },
-      { label: 'Overall result pass', field: 'overallResult', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Overall result pass', 'overallResult'),
       { label: 'Next examination date set', field: 'nextExaminationDue' },
       { label: 'Signed by the examiner', field: 'inspectorSignature' },
     ],

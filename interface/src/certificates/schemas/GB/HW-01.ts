@@ -1,14 +1,12 @@
-import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
-import {
-  customerSigner,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, measurement, select } from '../shared/fields';
+import { landlordField, visitStep } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryOptions,
   yesNoNaOptions,
   yesNoOptions,
@@ -16,79 +14,44 @@ import {
 
 const title = 'Unvented Hot Water Storage Vessel Commissioning Record';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const installer = issuerSigner('Installer', 'installer', {
   additionalInfo: [{ key: 'g3QualificationRef', label: 'G3 qualification' }],
-};
+});
 
 // The householder signs on the day the system and its safety devices are explained.
 const customer = customerSigner('Householder', true);
 
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
-function reading(
-  key: string,
-  label: string,
-  suffix: string,
-  max: number,
-  helpText?: string,
-): Field {
-  return {
-    key,
-    type: 'number',
-    label,
-    suffix,
-    validation: { min: 0, max },
-    ...(helpText === undefined ? {} : { helpText }),
-  };
-}
-
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
+  visitStep(
+    {
+      dateKey: 'commissioningDate',
+      dateLabel: 'Commissioning date',
+      clientLabel: 'Householder name',
+    },
+    [
+      landlordField,
       {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({
-            dateKey: 'commissioningDate',
-            dateLabel: 'Commissioning date',
-            clientLabel: 'Householder name',
-          }),
-          { key: 'landlordName', type: 'text', label: 'Landlord / agent (if let)' },
-          {
-            key: 'installationType',
-            type: 'select',
-            label: 'Installation',
-            options: [
-              { value: 'new_build', label: 'New build' },
-              { value: 'replacement_unvented', label: 'Replacing an unvented cylinder' },
-              { value: 'conversion', label: 'Converting from a vented system' },
-            ],
-          },
-          {
-            key: 'propertyType',
-            type: 'select',
-            label: 'Property type',
-            options: [
-              { value: 'house', label: 'House' },
-              { value: 'flat', label: 'Flat' },
-              { value: 'commercial', label: 'Commercial' },
-            ],
-          },
+        key: 'installationType',
+        type: 'select',
+        label: 'Installation',
+        options: [
+          { value: 'new_build', label: 'New build' },
+          { value: 'replacement_unvented', label: 'Replacing an unvented cylinder' },
+          { value: 'conversion', label: 'Converting from a vented system' },
+        ],
+      },
+      {
+        key: 'propertyType',
+        type: 'select',
+        label: 'Property type',
+        options: [
+          { value: 'house', label: 'House' },
+          { value: 'flat', label: 'Flat' },
+          { value: 'commercial', label: 'Commercial' },
         ],
       },
     ],
-  },
+  ),
   {
     key: 'installer',
     label: 'Installer',
@@ -171,7 +134,7 @@ const steps: Step[] = [
           },
           { key: 'model', type: 'text', label: 'Model' },
           { key: 'serialNumber', type: 'text', label: 'Serial number' },
-          reading('capacity', 'Nominal capacity', 'litres', 2000),
+          measurement('capacity', 'Nominal capacity', 'litres', 0, 2000),
           {
             key: 'cylinderMaterial',
             type: 'select',
@@ -183,19 +146,9 @@ const steps: Step[] = [
             ],
           },
           { key: 'location', type: 'text', label: 'Location', placeholder: 'e.g. Airing cupboard' },
-          {
-            key: 'en12897Compliant',
-            type: 'select',
-            label: 'Vessel marked as BS EN 12897 compliant',
-            options: yesNoOptions,
-          },
-          reading('heatLoss', 'Standing heat loss (data plate)', 'kWh/24h', 10),
-          {
-            key: 'insulationIntact',
-            type: 'select',
-            label: 'Factory insulation intact',
-            options: yesNoOptions,
-          },
+          select('en12897Compliant', 'Vessel marked as BS EN 12897 compliant', yesNoOptions),
+          measurement('heatLoss', 'Standing heat loss (data plate)', 'kWh/24h', 0, 10),
+          select('insulationIntact', 'Factory insulation intact', yesNoOptions),
         ],
       },
       {
@@ -216,19 +169,9 @@ const steps: Step[] = [
               { value: 'solid_fuel', label: 'Solid fuel (with heat leak)' },
             ],
           },
-          {
-            key: 'solarCoil',
-            type: 'select',
-            label: 'Solar coil connected',
-            options: yesNoNaOptions,
-          },
-          reading('immersionRating', 'Immersion heater rating', 'kW', 12),
-          {
-            key: 'secondaryReturn',
-            type: 'select',
-            label: 'Secondary return circuit',
-            options: yesNoOptions,
-          },
+          select('solarCoil', 'Solar coil connected', yesNoNaOptions),
+          measurement('immersionRating', 'Immersion heater rating', 'kW', 0, 12),
+          select('secondaryReturn', 'Secondary return circuit', yesNoOptions),
           {
             key: 'expansionMethod',
             type: 'select',
@@ -239,7 +182,7 @@ const steps: Step[] = [
             ],
           },
           {
-            ...reading('expansionVesselVolume', 'Expansion vessel volume', 'litres', 500),
+            ...measurement('expansionVesselVolume', 'Expansion vessel volume', 'litres', 0, 500),
             visibleWhen: { field: 'expansionMethod', op: 'eq', value: 'external_vessel' },
           },
         ],
@@ -257,54 +200,33 @@ const steps: Step[] = [
         title: 'Valves & Controls',
         columns: 2,
         fields: [
-          {
-            key: 'tpValveFitted',
-            type: 'select',
-            label: 'Temperature and pressure relief valve fitted',
-            options: yesNoOptions,
-          },
-          reading('tpValvePressure', 'T&P valve pressure setting', 'bar', 16),
-          reading(
+          select('tpValveFitted', 'Temperature and pressure relief valve fitted', yesNoOptions),
+          measurement('tpValvePressure', 'T&P valve pressure setting', 'bar', 0, 16),
+          measurement(
             'tpValveTemperature',
             'T&P valve temperature setting',
             '°C',
+            0,
             100,
             'Normally 90 °C',
           ),
-          reading('expansionReliefPressure', 'Expansion relief valve setting', 'bar', 16),
+          measurement('expansionReliefPressure', 'Expansion relief valve setting', 'bar', 0, 16),
           { key: 'inletControlMake', type: 'text', label: 'Cold inlet control group make' },
-          reading('prvSetting', 'Pressure reducing valve setting', 'bar', 10),
-          {
-            key: 'strainerFitted',
-            type: 'select',
-            label: 'Line strainer fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'checkValve',
-            type: 'select',
-            label: 'Single check valve fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'energyCutOutFitted',
-            type: 'select',
-            label: 'Non-self-resetting energy cut-out on every heat source',
-            options: yesNoOptions,
-          },
-          {
-            key: 'motorisedValve',
-            type: 'select',
-            label: 'Two-port valve on the primary wired to the cut-out',
-            options: yesNoNaOptions,
-          },
-          reading('cylinderStatSetting', 'Cylinder thermostat setting', '°C', 90),
-          {
-            key: 'balancedCold',
-            type: 'select',
-            label: 'Balanced cold supply to mixers / showers',
-            options: yesNoNaOptions,
-          },
+          measurement('prvSetting', 'Pressure reducing valve setting', 'bar', 0, 10),
+          select('strainerFitted', 'Line strainer fitted', yesNoOptions),
+          select('checkValve', 'Single check valve fitted', yesNoOptions),
+          select(
+            'energyCutOutFitted',
+            'Non-self-resetting energy cut-out on every heat source',
+            yesNoOptions,
+          ),
+          select(
+            'motorisedValve',
+            'Two-port valve on the primary wired to the cut-out',
+            yesNoNaOptions,
+          ),
+          measurement('cylinderStatSetting', 'Cylinder thermostat setting', '°C', 0, 90),
+          select('balancedCold', 'Balanced cold supply to mixers / showers', yesNoNaOptions),
         ],
       },
       {
@@ -313,21 +235,22 @@ const steps: Step[] = [
         title: 'Discharge Pipework',
         columns: 2,
         fields: [
-          {
-            key: 'tundishFitted',
-            type: 'select',
-            label: 'Tundish fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'tundishVisible',
-            type: 'select',
-            label: 'Tundish visible and in the same space as the vessel',
-            options: yesNoOptions,
-          },
-          reading('d1Size', 'D1 pipe size', 'mm', 100),
-          reading('d1Length', 'D1 length, valve to tundish', 'mm', 5000, 'No more than 600 mm'),
-          reading('d2Size', 'D2 pipe size', 'mm', 100),
+          select('tundishFitted', 'Tundish fitted', yesNoOptions),
+          select(
+            'tundishVisible',
+            'Tundish visible and in the same space as the vessel',
+            yesNoOptions,
+          ),
+          measurement('d1Size', 'D1 pipe size', 'mm', 0, 100),
+          measurement(
+            'd1Length',
+            'D1 length, valve to tundish',
+            'mm',
+            0,
+            5000,
+            'No more than 600 mm',
+          ),
+          measurement('d2Size', 'D2 pipe size', 'mm', 0, 100),
           {
             key: 'd2Material',
             type: 'select',
@@ -338,20 +261,16 @@ const steps: Step[] = [
               { value: 'plastic', label: 'Plastic (approved for discharge)' },
             ],
           },
-          reading('d2EquivalentLength', 'D2 equivalent length (with bends)', 'm', 100),
-          reading(
+          measurement('d2EquivalentLength', 'D2 equivalent length (with bends)', 'm', 0, 100),
+          measurement(
             'd2MaxLength',
             'Maximum D2 length permitted for this size',
             'm',
+            0,
             100,
             'From the G3 table or the manufacturer',
           ),
-          {
-            key: 'd2Fall',
-            type: 'select',
-            label: 'D2 falls continuously (at least 1 in 200)',
-            options: yesNoOptions,
-          },
+          select('d2Fall', 'D2 falls continuously (at least 1 in 200)', yesNoOptions),
           {
             key: 'dischargeTermination',
             type: 'select',
@@ -364,12 +283,7 @@ const steps: Step[] = [
               { value: 'soil_stack', label: 'Into a soil stack via approved device' },
             ],
           },
-          {
-            key: 'dischargeSafe',
-            type: 'select',
-            label: 'Discharge visible and safe to people',
-            options: satisfactoryOptions,
-          },
+          select('dischargeSafe', 'Discharge visible and safe to people', satisfactoryOptions),
         ],
       },
     ],
@@ -385,30 +299,27 @@ const steps: Step[] = [
         title: 'Supply & Pressures',
         columns: 3,
         fields: [
-          reading('incomingStaticPressure', 'Incoming static pressure', 'bar', 20),
-          reading('incomingDynamicPressure', 'Incoming dynamic pressure', 'bar', 20),
-          reading('flowRate', 'Incoming flow rate', 'l/min', 200),
-          reading('operatingPressure', 'Operating pressure after the reducing valve', 'bar', 10),
-          reading(
+          measurement('incomingStaticPressure', 'Incoming static pressure', 'bar', 0, 20),
+          measurement('incomingDynamicPressure', 'Incoming dynamic pressure', 'bar', 0, 20),
+          measurement('flowRate', 'Incoming flow rate', 'l/min', 0, 200),
+          measurement(
+            'operatingPressure',
+            'Operating pressure after the reducing valve',
+            'bar',
+            0,
+            10,
+          ),
+          measurement(
             'vesselPrecharge',
             'Expansion vessel pre-charge',
             'bar',
+            0,
             10,
             'Set to the reducing valve setting',
           ),
-          reading('waterHardness', 'Water hardness', 'ppm CaCO3', 1000),
-          {
-            key: 'scaleReducer',
-            type: 'select',
-            label: 'Scale reducer fitted',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'strainerCleaned',
-            type: 'select',
-            label: 'Strainer cleaned after flushing',
-            options: yesNoOptions,
-          },
+          measurement('waterHardness', 'Water hardness', 'ppm CaCO3', 0, 1000),
+          select('scaleReducer', 'Scale reducer fitted', yesNoNaOptions),
+          select('strainerCleaned', 'Strainer cleaned after flushing', yesNoOptions),
         ],
       },
       {
@@ -417,24 +328,21 @@ const steps: Step[] = [
         title: 'Temperatures',
         columns: 3,
         fields: [
-          reading('storedTemp', 'Stored water temperature', '°C', 95, 'At least 60 °C'),
-          reading('primaryFlowTemp', 'Primary flow temperature', '°C', 95),
-          {
-            key: 'tmvFitted',
-            type: 'select',
-            label: 'Blending valve on bath supply',
-            options: yesNoNaOptions,
-          },
-          reading('bathOutletTemp', 'Bath hot water temperature', '°C', 95, 'No more than 48 °C'),
-          reading('furthestOutletFlow', 'Flow at furthest hot outlet', 'l/min', 100),
-          reading('furthestOutletTemp', 'Temperature at furthest hot outlet', '°C', 95),
-          reading('timeTo50', 'Time to reach 50 °C at furthest outlet', 's', 600),
-          {
-            key: 'pipeInsulation',
-            type: 'select',
-            label: 'Hot and primary pipework insulated',
-            options: yesNoOptions,
-          },
+          measurement('storedTemp', 'Stored water temperature', '°C', 0, 95, 'At least 60 °C'),
+          measurement('primaryFlowTemp', 'Primary flow temperature', '°C', 0, 95),
+          select('tmvFitted', 'Blending valve on bath supply', yesNoNaOptions),
+          measurement(
+            'bathOutletTemp',
+            'Bath hot water temperature',
+            '°C',
+            0,
+            95,
+            'No more than 48 °C',
+          ),
+          measurement('furthestOutletFlow', 'Flow at furthest hot outlet', 'l/min', 0, 100),
+          measurement('furthestOutletTemp', 'Temperature at furthest hot outlet', '°C', 0, 95),
+          measurement('timeTo50', 'Time to reach 50 °C at furthest outlet', 's', 0, 600),
+          select('pipeInsulation', 'Hot and primary pipework insulated', yesNoOptions),
         ],
       },
       {
@@ -443,37 +351,20 @@ const steps: Step[] = [
         title: 'Functional Tests',
         columns: 2,
         fields: [
-          {
-            key: 'systemFlushed',
-            type: 'select',
-            label: 'System flushed before use',
-            options: yesNoOptions,
-          },
-          { key: 'leakTest', type: 'select', label: 'Checked for leaks', options: passFail },
-          {
-            key: 'tpTest',
-            type: 'select',
-            label: 'T&P valve manually operated and reseated',
-            options: passFail,
-          },
-          {
-            key: 'expansionTest',
-            type: 'select',
-            label: 'Expansion relief valve manually operated and reseated',
-            options: passFail,
-          },
-          {
-            key: 'cutOutTest',
-            type: 'select',
-            label: 'Energy cut-out operation tested',
-            options: passFail,
-          },
-          {
-            key: 'immersionOperation',
-            type: 'select',
-            label: 'Immersion heater and its cut-out operate',
-            options: passFailNaOptions,
-          },
+          select('systemFlushed', 'System flushed before use', yesNoOptions),
+          select('leakTest', 'Checked for leaks', passFailOptions),
+          select('tpTest', 'T&P valve manually operated and reseated', passFailOptions),
+          select(
+            'expansionTest',
+            'Expansion relief valve manually operated and reseated',
+            passFailOptions,
+          ),
+          select('cutOutTest', 'Energy cut-out operation tested', passFailOptions),
+          select(
+            'immersionOperation',
+            'Immersion heater and its cut-out operate',
+            passFailNaOptions,
+          ),
         ],
       },
     ],
@@ -489,42 +380,20 @@ const steps: Step[] = [
         title: 'Handover',
         columns: 2,
         fields: [
-          {
-            key: 'instructionsLeft',
-            type: 'select',
-            label: 'User and installation instructions left with the householder',
-            options: yesNoOptions,
-          },
-          {
-            key: 'benchmarkChecklist',
-            type: 'select',
-            label: 'Benchmark checklist completed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'warningLabel',
-            type: 'select',
-            label: 'Warning label fixed in a visible position',
-            options: yesNoOptions,
-          },
-          {
-            key: 'accessForMaintenance',
-            type: 'select',
-            label: 'Access for maintenance of valves',
-            options: yesNoOptions,
-          },
-          {
-            key: 'customerDemonstrated',
-            type: 'select',
-            label: 'Householder shown the controls and what a discharge means',
-            options: yesNoOptions,
-          },
-          {
-            key: 'annualService',
-            type: 'select',
-            label: 'Annual service advised',
-            options: yesNoOptions,
-          },
+          select(
+            'instructionsLeft',
+            'User and installation instructions left with the householder',
+            yesNoOptions,
+          ),
+          select('benchmarkChecklist', 'Benchmark checklist completed', yesNoOptions),
+          select('warningLabel', 'Warning label fixed in a visible position', yesNoOptions),
+          select('accessForMaintenance', 'Access for maintenance of valves', yesNoOptions),
+          select(
+            'customerDemonstrated',
+            'Householder shown the controls and what a discharge means',
+            yesNoOptions,
+          ),
+          select('annualService', 'Annual service advised', yesNoOptions),
           { key: 'nextServiceDate', type: 'date', label: 'First service due' },
         ],
       },
@@ -540,36 +409,16 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'complianceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the unvented hot water system has been installed and commissioned in accordance with Building Regulations Part G3 and the manufacturer's instructions",
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(installer), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'complianceDeclaration',
+        "I confirm the unvented hot water system has been installed and commissioned in accordance with Building Regulations Part G3 and the manufacturer's instructions",
+      ),
     ],
-  },
+    [installer, customer],
+  ),
 ];
-
-const yes = { op: 'eq', value: 'yes' } as const;
-const pass = { op: 'eq', value: 'pass' } as const;
 
 const schema: FormSchema = {
   typeCode: 'HW-01',
@@ -586,23 +435,23 @@ const schema: FormSchema = {
       { label: 'Installer named', field: 'installerName' },
       { label: 'G3 qualification recorded', field: 'g3QualificationRef' },
       { label: 'Vessel manufacturer recorded', field: 'manufacturer' },
-      { label: 'T&P relief valve fitted', field: 'tpValveFitted', expect: yes },
-      { label: 'T&P relief valve tested', field: 'tpTest', expect: pass },
-      { label: 'Expansion relief valve tested', field: 'expansionTest', expect: pass },
-      { label: 'Energy cut-out fitted', field: 'energyCutOutFitted', expect: yes },
-      { label: 'Energy cut-out tested', field: 'cutOutTest', expect: pass },
-      { label: 'Tundish fitted', field: 'tundishFitted', expect: yes },
-      { label: 'Tundish visible', field: 'tundishVisible', expect: yes },
+      yesCheck('T&P relief valve fitted', 'tpValveFitted'),
+      passedCheck('T&P relief valve tested', 'tpTest'),
+      passedCheck('Expansion relief valve tested', 'expansionTest'),
+      yesCheck('Energy cut-out fitted', 'energyCutOutFitted'),
+      passedCheck('Energy cut-out tested', 'cutOutTest'),
+      yesCheck('Tundish fitted', 'tundishFitted'),
+      yesCheck('Tundish visible', 'tundishVisible'),
       {
         label: 'Discharge safe and visible',
         field: 'dischargeSafe',
         expect: { op: 'eq', value: 'satisfactory' },
       },
       { label: 'Pressure reducing valve setting recorded', field: 'prvSetting' },
-      { label: 'No leaks', field: 'leakTest', expect: pass },
-      { label: 'Instructions left with the householder', field: 'instructionsLeft', expect: yes },
-      { label: 'Benchmark checklist completed', field: 'benchmarkChecklist', expect: yes },
-      { label: 'Warning label fixed', field: 'warningLabel', expect: yes },
+      passedCheck('No leaks', 'leakTest'),
+      yesCheck('Instructions left with the householder', 'instructionsLeft'),
+      yesCheck('Benchmark checklist completed', 'benchmarkChecklist'),
+      yesCheck('Warning label fixed', 'warningLabel'),
       { label: 'Part G3 declaration made', field: 'complianceDeclaration' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

@@ -1,25 +1,22 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import {
+  customerSigner,
+  declarationNote,
+  issuerSigner,
+  signerFields,
+  signerOnPdf,
+} from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const installer = issuerSigner('Installer', 'installer', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'PAS 2030 / TrustMark no.' }],
-};
+});
 
-const client: Signer = {
-  role: 'Client',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const client = customerSigner('Client', true);
 
 const cavityWall = { field: 'measureType', op: 'eq', value: 'cavity_wall' } as const;
 
@@ -35,13 +32,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('installationDate', 'Installation date'),
           {
             key: 'propertyAddress',
             type: 'text',
@@ -202,43 +193,22 @@ const steps: Step[] = [
         key: 'survey',
         columns: 2,
         fields: [
-          {
-            key: 'preInstallSurvey',
-            type: 'select',
-            label: 'Pre-installation building inspection carried out',
-            options: yesNoOptions,
-          },
-          {
-            key: 'dampFree',
-            type: 'select',
-            label: 'No damp or defects needing repair first',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ventilationAssessed',
-            type: 'select',
-            label: 'Ventilation assessed as adequate',
-            options: yesNoOptions,
-          },
-          {
-            key: 'moistureRiskAssessed',
-            type: 'select',
-            label: 'Condensation risk assessed (BS 5250)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'electricalCablesChecked',
-            type: 'select',
-            label: 'Electrical cables kept clear of insulation or derated',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'cavitySuitable',
-            type: 'select',
-            label: 'Cavity inspected by borescope and suitable',
-            options: yesNoNaOptions,
+          select(
+            'preInstallSurvey',
+            'Pre-installation building inspection carried out',
+            yesNoOptions,
+          ),
+          select('dampFree', 'No damp or defects needing repair first', yesNoOptions),
+          select('ventilationAssessed', 'Ventilation assessed as adequate', yesNoOptions),
+          select('moistureRiskAssessed', 'Condensation risk assessed (BS 5250)', yesNoNaOptions),
+          select(
+            'electricalCablesChecked',
+            'Electrical cables kept clear of insulation or derated',
+            yesNoNaOptions,
+          ),
+          select('cavitySuitable', 'Cavity inspected by borescope and suitable', yesNoNaOptions, {
             visibleWhen: cavityWall,
-          },
+          }),
           {
             key: 'exposureZone',
             type: 'select',
@@ -265,42 +235,24 @@ const steps: Step[] = [
         key: 'installation',
         columns: 2,
         fields: [
-          {
-            key: 'installedToSpec',
-            type: 'select',
-            label: 'Installed to the manufacturer’s instructions and agrément certificate',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ventilationMaintained',
-            type: 'select',
-            label: 'Ventilation paths kept open (eaves, air bricks)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'tanksPipesInsulated',
-            type: 'select',
-            label: 'Tanks and pipes in cold spaces insulated',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'loftHatchInsulated',
-            type: 'select',
-            label: 'Loft hatch insulated and draught-stripped',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'buildingRegsNotified',
-            type: 'select',
-            label: 'Building control notified where required',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'trustmarkLodged',
-            type: 'select',
-            label: 'Lodged with TrustMark',
-            options: yesNoOptions,
-          },
+          select(
+            'installedToSpec',
+            'Installed to the manufacturer’s instructions and agrément certificate',
+            yesNoOptions,
+          ),
+          select(
+            'ventilationMaintained',
+            'Ventilation paths kept open (eaves, air bricks)',
+            yesNoNaOptions,
+          ),
+          select('tanksPipesInsulated', 'Tanks and pipes in cold spaces insulated', yesNoNaOptions),
+          select('loftHatchInsulated', 'Loft hatch insulated and draught-stripped', yesNoNaOptions),
+          select(
+            'buildingRegsNotified',
+            'Building control notified where required',
+            yesNoNaOptions,
+          ),
+          select('trustmarkLodged', 'Lodged with TrustMark', yesNoOptions),
           { key: 'guaranteeProvider', type: 'text', label: 'Guarantee provider' },
           {
             key: 'guaranteeYears',
@@ -327,12 +279,9 @@ const steps: Step[] = [
             type: 'checkbox',
             label: 'Handover pack with guarantee and care instructions given to the client',
           },
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the insulation described was installed in accordance with PAS 2030, the product’s agrément certificate and the Building Regulations.',
-          },
+          declarationNote(
+            'I certify that the insulation described was installed in accordance with PAS 2030, the product’s agrément certificate and the Building Regulations.',
+          ),
           ...signerFields(installer),
           ...signerFields(client),
         ],
@@ -360,26 +309,10 @@ const schema: FormSchema = {
       { label: 'Measure stated', field: 'measureType' },
       { label: 'Product agrément certificate recorded', field: 'productCertificate' },
       { label: 'Insulation thickness recorded', field: 'thickness' },
-      {
-        label: 'Pre-installation inspection carried out',
-        field: 'preInstallSurvey',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Ventilation assessed',
-        field: 'ventilationAssessed',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Installed to specification',
-        field: 'installedToSpec',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Lodged with TrustMark',
-        field: 'trustmarkLodged',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Pre-installation inspection carried out', 'preInstallSurvey'),
+      yesCheck('Ventilation assessed', 'ventilationAssessed'),
+      yesCheck('Installed to specification', 'installedToSpec'),
+      yesCheck('Lodged with TrustMark', 'trustmarkLodged'),
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
   },

@@ -1,16 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
-import { domesticCategoryOptions, passFailOptions } from '../shared/life-safety-options';
+import { domesticCategoryOptions } from '../shared/life-safety-options';
 import {
   alarmInstallerSection,
+  alarmInstallerSignature,
   certificatePdf,
   certificateSection,
   clientFields,
-  tickedCheck,
-  yesCheck,
 } from '../shared/life-safety-parts';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const alarmSections: readonly Section[] = [
   {
@@ -56,7 +57,7 @@ const alarmSections: readonly Section[] = [
         label: 'Replace by',
         helpText: 'Printed on the alarm; usually 10 years from manufacture',
       },
-      { key: 'tested', type: 'select', label: 'Tested', options: passFailOptions },
+      select('tested', 'Tested', passFailOptions),
     ],
   },
 ];
@@ -136,12 +137,7 @@ const steps: readonly Step[] = [
               { value: 'F2', label: 'F2' },
             ],
           },
-          {
-            key: 'category',
-            type: 'select',
-            label: 'Category',
-            options: domesticCategoryOptions,
-          },
+          select('category', 'Category', domesticCategoryOptions),
           {
             key: 'interlinkType',
             type: 'select',
@@ -170,19 +166,13 @@ const steps: readonly Step[] = [
         title: 'Coverage',
         columns: 2,
         fields: [
-          {
-            key: 'everyStoreyCovered',
-            type: 'select',
-            label: 'Smoke alarm on every storey with living accommodation',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'kitchenHeatAlarm',
-            type: 'select',
-            label: 'Heat alarm in the kitchen',
-            options: yesNoNaOptions,
-          },
+          select(
+            'everyStoreyCovered',
+            'Smoke alarm on every storey with living accommodation',
+            yesNoOptions,
+            required,
+          ),
+          select('kitchenHeatAlarm', 'Heat alarm in the kitchen', yesNoNaOptions),
         ],
       },
     ],
@@ -198,12 +188,7 @@ const steps: readonly Step[] = [
         title: 'Handover',
         columns: 2,
         fields: [
-          {
-            key: 'allAlarmsInterlinked',
-            type: 'select',
-            label: 'All alarms sound together',
-            options: yesNoNaOptions,
-          },
+          select('allAlarmsInterlinked', 'All alarms sound together', yesNoNaOptions),
           {
             key: 'applicableRegulations',
             type: 'select',
@@ -284,15 +269,7 @@ const schema: FormSchema = {
       { key: 'everyStoreyCovered', label: 'Every Storey Covered', format: 'enum' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'Registration No.' }],
-      },
-    ],
+    signatures: [alarmInstallerSignature],
   }),
 };
 

@@ -1,15 +1,15 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
-import { passFailOptions } from '../shared/life-safety-options';
 import {
   alarmInstallerSection,
+  alarmInstallerSignature,
   certificatePdf,
   certificateSection,
-  tickedCheck,
-  yesCheck,
 } from '../shared/life-safety-parts';
-import { yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoOptions } from '../shared/options';
 
 const alarmSections: readonly Section[] = [
   {
@@ -77,7 +77,7 @@ const alarmSections: readonly Section[] = [
         ],
       },
       { key: 'expiryDate', type: 'date', label: 'Replace by' },
-      { key: 'testResult', type: 'select', label: 'Tested', options: passFailOptions },
+      select('testResult', 'Tested', passFailOptions),
     ],
   },
 ];
@@ -176,19 +176,13 @@ const steps: readonly Step[] = [
         title: 'Handover',
         columns: 2,
         fields: [
-          {
-            key: 'everyRoomWithApplianceCovered',
-            type: 'select',
-            label: 'CO alarm in every room with a fixed combustion appliance',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'alarmsTestedWorking',
-            type: 'checkbox',
-            label: 'Every alarm tested and found in working order',
-            validation: { required: true },
-          },
+          select(
+            'everyRoomWithApplianceCovered',
+            'CO alarm in every room with a fixed combustion appliance',
+            yesNoOptions,
+            required,
+          ),
+          confirmation('alarmsTestedWorking', 'Every alarm tested and found in working order'),
           {
             key: 'instructionsLeft',
             type: 'checkbox',
@@ -238,15 +232,7 @@ const schema: FormSchema = {
       { key: 'everyRoomWithApplianceCovered', label: 'All Rooms Covered', format: 'enum' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'Registration No.' }],
-      },
-    ],
+    signatures: [alarmInstallerSignature],
   }),
 };
 

@@ -1,14 +1,11 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
-import { satisfactoryNaOptions, satisfactoryOptions } from '../shared/options';
+import { confirmation, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { satisfactoryNaOptions, satisfactoryOptions } from '../shared/options';
+import { propertyAddressField } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -22,14 +19,8 @@ const steps: readonly Step[] = [
         title: 'Report',
         columns: 2,
         fields: [
-          certRefField('Report number', 'e.g. LOLER-2025-0142'),
-          {
-            key: 'examinationDate',
-            type: 'date',
-            label: 'Date of thorough examination',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Report number', 'e.g. LOLER-2025-0142'),
+          workDate('examinationDate', 'Date of thorough examination'),
         ],
       },
       {
@@ -222,24 +213,13 @@ const steps: readonly Step[] = [
         title: 'Condition',
         columns: 2,
         fields: [
-          {
-            key: 'structuralCondition',
-            type: 'select',
-            label: 'Structure, welds and fixings',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'ropesChainsCondition',
-            type: 'select',
-            label: 'Ropes, chains and hooks',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'safetyDevicesFunction',
-            type: 'select',
-            label: 'Brakes, limits, interlocks and overload devices',
-            options: satisfactoryNaOptions,
-          },
+          select('structuralCondition', 'Structure, welds and fixings', satisfactoryOptions),
+          select('ropesChainsCondition', 'Ropes, chains and hooks', satisfactoryNaOptions),
+          select(
+            'safetyDevicesFunction',
+            'Brakes, limits, interlocks and overload devices',
+            satisfactoryNaOptions,
+          ),
           yesNo('markingsLegible', 'Safe working load clearly marked'),
         ],
       },
@@ -380,11 +360,7 @@ const schema: FormSchema = {
       { label: 'Dangerous defects question answered', field: 'defectsDangerNow' },
       { label: 'Safe to operate stated', field: 'safeToOperate' },
       { label: 'Next examination date set', field: 'nextExaminationDate' },
-      {
-        label: 'Thorough examination declaration confirmed',
-        field: 'lolerDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Thorough examination declaration confirmed', 'lolerDeclaration'),
       { label: 'Competent person signed', field: 'examinerSignature' },
     ],
   },

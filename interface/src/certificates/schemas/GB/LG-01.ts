@@ -1,8 +1,9 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { type Signer, signerFields, signerOnPdf } from '../shared/declaration';
+import { workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
 const signatory: Signer = {
   role: 'Building Owner / Authorised Agent',
@@ -85,16 +86,7 @@ const steps: Step[] = [
         key: 'notice',
         title: 'Notice',
         columns: 2,
-        fields: [
-          certRefField('Notice reference'),
-          {
-            key: 'noticeDate',
-            type: 'date',
-            label: 'Date of notice',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-        ],
+        fields: [certRefField('Notice reference'), workDate('noticeDate', 'Date of notice')],
       },
       {
         kind: 'section',
@@ -229,18 +221,8 @@ const steps: Step[] = [
             colSpan: 2,
             validation: { required: true },
           },
-          {
-            key: 'specialFoundations',
-            type: 'radio-group',
-            label: 'Special foundations proposed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'drawingsEnclosed',
-            type: 'radio-group',
-            label: 'Plans and sections enclosed',
-            options: yesNoOptions,
-          },
+          yesNo('specialFoundations', 'Special foundations proposed'),
+          yesNo('drawingsEnclosed', 'Plans and sections enclosed'),
           {
             key: 'proposedStartDate',
             type: 'date',

@@ -1,7 +1,9 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import { type Signer, signerFields, signerOnPdf } from '../shared/declaration';
+import { workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
 const buildingOwnerSurveyor: Signer = {
   role: 'Building Owner’s Surveyor',
@@ -34,13 +36,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField('Award reference'),
-          {
-            key: 'awardDate',
-            type: 'date',
-            label: 'Date of award',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('awardDate', 'Date of award'),
           {
             key: 'propertyAddress',
             type: 'text',
@@ -206,12 +202,7 @@ const steps: Step[] = [
             type: 'text',
             label: 'Time for executing the work',
           },
-          {
-            key: 'accessRequired',
-            type: 'radio-group',
-            label: 'Access to the adjoining land needed (section 8)',
-            options: yesNoOptions,
-          },
+          yesNo('accessRequired', 'Access to the adjoining land needed (section 8)'),
           {
             key: 'protectiveMeasures',
             type: 'textarea',
@@ -265,24 +256,9 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           { key: 'scheduleDate', type: 'date', label: 'Date of inspection' },
-          {
-            key: 'scheduleAnnexed',
-            type: 'radio-group',
-            label: 'Schedule of condition annexed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'photographsAnnexed',
-            type: 'radio-group',
-            label: 'Photographs annexed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'scheduleAgreed',
-            type: 'radio-group',
-            label: 'Schedule agreed by the surveyors',
-            options: yesNoOptions,
-          },
+          yesNo('scheduleAnnexed', 'Schedule of condition annexed'),
+          yesNo('photographsAnnexed', 'Photographs annexed'),
+          yesNo('scheduleAgreed', 'Schedule agreed by the surveyors'),
           {
             key: 'existingDefects',
             type: 'textarea',
@@ -361,11 +337,7 @@ const schema: FormSchema = {
       { label: 'Works authorised described', field: 'worksAuthorised' },
       { label: 'Drawings identified', field: 'drawingsAnnexed' },
       { label: 'Costs of the award determined', field: 'costsBorneBy' },
-      {
-        label: 'Schedule of condition annexed',
-        field: 'scheduleAnnexed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Schedule of condition annexed', 'scheduleAnnexed'),
       { label: 'Signed by the surveyor', field: 'buildingOwnerSurveyorSignature' },
     ],
   },

@@ -1,25 +1,19 @@
 import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import {
+  customerSigner,
+  issuerSigner,
+  signaturesSection,
+  signerOnPdf,
+} from '../shared/declaration';
+import { radioGroup, required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
-const assessor: Signer = {
-  role: 'Assessor',
-  nameKey: 'assessorName',
-  signatureKey: 'assessorSignature',
-  dateKey: 'assessorSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const assessor = issuerSigner('Assessor', 'assessor');
 
-const dutyHolder: Signer = {
-  role: 'Duty Holder',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const dutyHolder = customerSigner('Duty Holder', true);
 
 const riskLevelOptions: readonly FieldOption[] = [
   { value: 'low', label: 'Low' },
@@ -83,9 +77,9 @@ const riskItemSections: readonly Section[] = [
     fields: [
       { key: 'hazard', type: 'text', label: 'Hazard', validation: { required: true } },
       { key: 'location', type: 'text', label: 'Location' },
-      { key: 'likelihood', type: 'select', label: 'Likelihood', options: riskLevelOptions },
-      { key: 'severity', type: 'select', label: 'Severity', options: riskLevelOptions },
-      { key: 'riskRating', type: 'select', label: 'Risk rating', options: riskLevelOptions },
+      select('likelihood', 'Likelihood', riskLevelOptions),
+      select('severity', 'Severity', riskLevelOptions),
+      select('riskRating', 'Risk rating', riskLevelOptions),
       { key: 'existingControls', type: 'textarea', label: 'Existing controls', colSpan: 2 },
     ],
   },
@@ -176,13 +170,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField('Assessment reference'),
-          {
-            key: 'assessmentDate',
-            type: 'date',
-            label: 'Assessment date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('assessmentDate', 'Assessment date'),
           { key: 'previousAssessmentDate', type: 'date', label: 'Previous assessment' },
           {
             key: 'reviewDate',
@@ -249,12 +237,7 @@ const steps: Step[] = [
             label: 'Description of the building and its water systems',
             colSpan: 2,
           },
-          {
-            key: 'schematicAvailable',
-            type: 'select',
-            label: 'Up-to-date schematic available',
-            options: yesNoOptions,
-          },
+          select('schematicAvailable', 'Up-to-date schematic available', yesNoOptions),
         ],
       },
       {
@@ -326,18 +309,12 @@ const steps: Step[] = [
             suffix: '°C',
             validation: { min: 0, max: 60 },
           },
-          {
-            key: 'coldPipeworkInsulated',
-            type: 'select',
-            label: 'Cold pipework insulated away from heat sources',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cwstPresent',
-            type: 'select',
-            label: 'Cold water storage tank present',
-            options: yesNoOptions,
-          },
+          select(
+            'coldPipeworkInsulated',
+            'Cold pipework insulated away from heat sources',
+            yesNoOptions,
+          ),
+          select('cwstPresent', 'Cold water storage tank present', yesNoOptions),
         ],
       },
       {
@@ -372,12 +349,11 @@ const steps: Step[] = [
               { value: 'poor', label: 'Poor — debris, biofilm or corrosion' },
             ],
           },
-          {
-            key: 'cwstLidInsulated',
-            type: 'select',
-            label: 'Close-fitting lid, insulation and screened vents',
-            options: yesNoOptions,
-          },
+          select(
+            'cwstLidInsulated',
+            'Close-fitting lid, insulation and screened vents',
+            yesNoOptions,
+          ),
           { key: 'cwstLastCleaned', type: 'date', label: 'Last cleaned and disinfected' },
         ],
       },
@@ -428,12 +404,7 @@ const steps: Step[] = [
             suffix: '°C',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'tmvsPresent',
-            type: 'select',
-            label: 'Thermostatic mixing valves present',
-            options: yesNoOptions,
-          },
+          select('tmvsPresent', 'Thermostatic mixing valves present', yesNoOptions),
           {
             key: 'tmvCount',
             type: 'number',
@@ -441,36 +412,15 @@ const steps: Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'tmvsPresent', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'showersPresent',
-            type: 'select',
-            label: 'Showers present',
-            options: yesNoOptions,
-          },
-          {
-            key: 'aerosolEquipment',
-            type: 'select',
-            label: 'Spa pools, hoses or other spray-producing equipment',
-            options: yesNoOptions,
-          },
-          {
-            key: 'deadLegs',
-            type: 'select',
-            label: 'Dead legs or redundant pipework',
-            options: yesNoOptions,
-          },
-          {
-            key: 'hotPipeworkInsulated',
-            type: 'select',
-            label: 'Hot pipework insulated',
-            options: yesNoOptions,
-          },
-          {
-            key: 'expansionVessels',
-            type: 'select',
-            label: 'Non-flow-through expansion vessels',
-            options: yesNoNaOptions,
-          },
+          select('showersPresent', 'Showers present', yesNoOptions),
+          select(
+            'aerosolEquipment',
+            'Spa pools, hoses or other spray-producing equipment',
+            yesNoOptions,
+          ),
+          select('deadLegs', 'Dead legs or redundant pipework', yesNoOptions),
+          select('hotPipeworkInsulated', 'Hot pipework insulated', yesNoOptions),
+          select('expansionVessels', 'Non-flow-through expansion vessels', yesNoNaOptions),
         ],
       },
       {
@@ -516,13 +466,7 @@ const steps: Step[] = [
         title: 'Overall Risk',
         columns: 2,
         fields: [
-          {
-            key: 'overallRisk',
-            type: 'radio-group',
-            label: 'Overall risk',
-            options: riskLevelOptions,
-            validation: { required: true },
-          },
+          radioGroup('overallRisk', 'Overall risk', riskLevelOptions, required),
           { key: 'riskSummary', type: 'textarea', label: 'Summary of findings', colSpan: 2 },
         ],
       },
@@ -549,42 +493,20 @@ const steps: Step[] = [
         title: 'Written Scheme of Control (HSG274)',
         columns: 2,
         fields: [
-          {
-            key: 'writtenScheme',
-            type: 'select',
-            label: 'Written control scheme in place',
-            options: yesNoOptions,
-          },
-          {
-            key: 'monthlyTempChecks',
-            type: 'select',
-            label: 'Monthly sentinel temperature checks',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'quarterlyShowerheads',
-            type: 'select',
-            label: 'Quarterly showerhead cleaning and descaling',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'annualTankInspection',
-            type: 'select',
-            label: 'Annual storage tank inspection',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'logBookKept',
-            type: 'select',
-            label: 'Log book of checks kept',
-            options: yesNoOptions,
-          },
-          {
-            key: 'trainingRequired',
-            type: 'select',
-            label: 'Training recommended for the responsible person',
-            options: yesNoOptions,
-          },
+          select('writtenScheme', 'Written control scheme in place', yesNoOptions),
+          select('monthlyTempChecks', 'Monthly sentinel temperature checks', yesNoNaOptions),
+          select(
+            'quarterlyShowerheads',
+            'Quarterly showerhead cleaning and descaling',
+            yesNoNaOptions,
+          ),
+          select('annualTankInspection', 'Annual storage tank inspection', yesNoNaOptions),
+          select('logBookKept', 'Log book of checks kept', yesNoOptions),
+          select(
+            'trainingRequired',
+            'Training recommended for the responsible person',
+            yesNoOptions,
+          ),
         ],
       },
     ],
@@ -622,21 +544,10 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'This assessment was carried out in accordance with the HSE Approved Code of Practice L8 and HSG274. It must be reviewed regularly and whenever there is reason to suspect it is no longer valid.',
-          },
-          ...signerFields(assessor),
-          ...signerFields(dutyHolder),
-        ],
-      },
+      signaturesSection([assessor, dutyHolder], {
+        statement:
+          'This assessment was carried out in accordance with the HSE Approved Code of Practice L8 and HSG274. It must be reviewed regularly and whenever there is reason to suspect it is no longer valid.',
+      }),
     ],
   },
 ];

@@ -1,16 +1,24 @@
-import type { FieldOption, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import {
+  customerSigner,
+  issuerSigner,
+  signaturesSection,
+  signerOnPdf,
+} from '../shared/declaration';
+import { confirmation, select } from '../shared/fields';
 import {
   analyserFields,
-  customerSigner,
+  oftecTechnicianFields,
+  oilApplianceTypeOptions,
+  oilBurnerTypeOptions,
   oilCombustionFields,
-  signerFields,
-  signerOnPdf,
   visitFields,
-  type Signer,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
@@ -19,19 +27,11 @@ import {
 
 const title = 'OFTEC Oil Installation Certificate';
 
-const technician: Signer = {
-  role: 'OFTEC registered technician',
-  nameKey: 'technicianName',
-  signatureKey: 'technicianSignature',
-  dateKey: 'technicianSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const technician = issuerSigner('OFTEC registered technician', 'technician', {
   additionalInfo: [{ key: 'oftecRegNumber', label: 'OFTEC reg.' }],
-};
+});
 
 const customer = customerSigner();
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
 
 const steps: Step[] = [
   {
@@ -66,18 +66,7 @@ const steps: Step[] = [
         title: 'Appliance',
         columns: 2,
         fields: [
-          {
-            key: 'applianceType',
-            type: 'select',
-            label: 'Appliance type',
-            options: [
-              { value: 'boiler', label: 'Boiler' },
-              { value: 'combi_boiler', label: 'Combination boiler' },
-              { value: 'range_cooker', label: 'Range cooker' },
-              { value: 'warm_air', label: 'Warm air heater' },
-              { value: 'room_heater', label: 'Room heater (vaporising)' },
-            ],
-          },
+          select('applianceType', 'Appliance type', oilApplianceTypeOptions),
           {
             key: 'applianceMake',
             type: 'text',
@@ -105,16 +94,7 @@ const steps: Step[] = [
               { value: 'b30k', label: 'B30K bio-kerosene blend' },
             ],
           },
-          {
-            key: 'burnerType',
-            type: 'select',
-            label: 'Burner type',
-            options: [
-              { value: 'pressure_jet', label: 'Pressure jet' },
-              { value: 'vaporising', label: 'Vaporising (pot)' },
-              { value: 'wallflame', label: 'Wallflame' },
-            ],
-          },
+          select('burnerType', 'Burner type', oilBurnerTypeOptions),
         ],
       },
     ],
@@ -167,12 +147,11 @@ const steps: Step[] = [
               { value: 'underground', label: 'Underground' },
             ],
           },
-          {
-            key: 'riskAssessmentComplete',
-            type: 'select',
-            label: 'Oil storage risk assessment completed (OFTEC)',
-            options: yesNoOptions,
-          },
+          select(
+            'riskAssessmentComplete',
+            'Oil storage risk assessment completed (OFTEC)',
+            yesNoOptions,
+          ),
           {
             key: 'secondaryContainment',
             type: 'select',
@@ -180,12 +159,11 @@ const steps: Step[] = [
             helpText: 'Required where the risk assessment finds a hazard, and above 2500 litres',
             options: yesNoOptions,
           },
-          {
-            key: 'tankBase',
-            type: 'select',
-            label: 'Base non-combustible and 300 mm beyond the tank',
-            options: satisfactoryOptions,
-          },
+          select(
+            'tankBase',
+            'Base non-combustible and 300 mm beyond the tank',
+            satisfactoryOptions,
+          ),
         ],
       },
       {
@@ -234,12 +212,7 @@ const steps: Step[] = [
               { value: 'plastic_underground', label: 'Plastic (underground, approved)' },
             ],
           },
-          {
-            key: 'buriedLineProtected',
-            type: 'select',
-            label: 'Buried pipe sleeved and without joints',
-            options: yesNoNaOptions,
-          },
+          select('buriedLineProtected', 'Buried pipe sleeved and without joints', yesNoNaOptions),
           {
             key: 'fireValveType',
             type: 'select',
@@ -259,19 +232,9 @@ const steps: Step[] = [
               { value: 'above_burner', label: 'Above the burner (open appliance)' },
             ],
           },
-          { key: 'oilFilter', type: 'select', label: 'Oil filter fitted', options: yesNoOptions },
-          {
-            key: 'deaerator',
-            type: 'select',
-            label: 'De-aerator fitted (single pipe lift)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'supplyTightness',
-            type: 'select',
-            label: 'Oil supply tightness test',
-            options: passFail,
-          },
+          select('oilFilter', 'Oil filter fitted', yesNoOptions),
+          select('deaerator', 'De-aerator fitted (single pipe lift)', yesNoNaOptions),
+          select('supplyTightness', 'Oil supply tightness test', passFailOptions),
         ],
       },
     ],
@@ -298,24 +261,13 @@ const steps: Step[] = [
             ],
           },
           { key: 'flueMaterial', type: 'text', label: 'Flue material / system' },
-          {
-            key: 'flueLiner',
-            type: 'select',
-            label: 'Chimney lined for oil',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'terminalLocation',
-            type: 'select',
-            label: 'Terminal position',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'terminalClearances',
-            type: 'select',
-            label: 'Terminal clearances (BS 5410-1, Approved Document J)',
-            options: passFail,
-          },
+          select('flueLiner', 'Chimney lined for oil', yesNoNaOptions),
+          select('terminalLocation', 'Terminal position', satisfactoryOptions),
+          select(
+            'terminalClearances',
+            'Terminal clearances (BS 5410-1, Approved Document J)',
+            passFailOptions,
+          ),
           {
             key: 'flueDraught',
             type: 'number',
@@ -330,18 +282,8 @@ const steps: Step[] = [
             suffix: 'cm²',
             validation: { min: 0, max: 10000 },
           },
-          {
-            key: 'condensateDisposal',
-            type: 'select',
-            label: 'Condensate disposal',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'flueNoticePlate',
-            type: 'select',
-            label: 'Flue notice plate fixed',
-            options: yesNoNaOptions,
-          },
+          select('condensateDisposal', 'Condensate disposal', satisfactoryNaOptions),
+          select('flueNoticePlate', 'Flue notice plate fixed', yesNoNaOptions),
         ],
       },
     ],
@@ -403,49 +345,14 @@ const steps: Step[] = [
               { value: 'weather_compensation', label: 'Weather compensation' },
             ],
           },
-          {
-            key: 'boilerInterlock',
-            type: 'select',
-            label: 'Boiler interlock provided',
-            options: yesNoOptions,
-          },
-          {
-            key: 'roomThermostat',
-            type: 'select',
-            label: 'Room thermostat',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cylinderThermostat',
-            type: 'select',
-            label: 'Cylinder thermostat',
-            options: yesNoNaOptions,
-          },
-          { key: 'trvs', type: 'select', label: 'TRVs fitted', options: yesNoNaOptions },
-          {
-            key: 'limitThermostatTest',
-            type: 'select',
-            label: 'Overheat / limit thermostat tested',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'controlsFunctional',
-            type: 'select',
-            label: 'All controls operate correctly',
-            options: passFail,
-          },
-          {
-            key: 'systemFlushed',
-            type: 'select',
-            label: 'System flushed (BS 7593)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'inhibitorAdded',
-            type: 'select',
-            label: 'Inhibitor added',
-            options: yesNoOptions,
-          },
+          select('boilerInterlock', 'Boiler interlock provided', yesNoOptions),
+          select('roomThermostat', 'Room thermostat', yesNoOptions),
+          select('cylinderThermostat', 'Cylinder thermostat', yesNoNaOptions),
+          select('trvs', 'TRVs fitted', yesNoNaOptions),
+          select('limitThermostatTest', 'Overheat / limit thermostat tested', passFailNaOptions),
+          select('controlsFunctional', 'All controls operate correctly', passFailOptions),
+          select('systemFlushed', 'System flushed (BS 7593)', yesNoOptions),
+          select('inhibitorAdded', 'Inhibitor added', yesNoOptions),
         ],
       },
     ],
@@ -460,23 +367,7 @@ const steps: Step[] = [
         key: 'technicianDetails',
         title: 'Technician',
         columns: 2,
-        fields: [
-          {
-            key: 'technicianName',
-            type: 'text',
-            label: 'Technician name',
-            validation: { required: true },
-          },
-          {
-            key: 'oftecRegNumber',
-            type: 'text',
-            label: 'OFTEC registration number',
-            validation: { required: true },
-          },
-          { key: 'orgName', type: 'text', label: 'Company name' },
-          { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
-        ],
+        fields: [...oftecTechnicianFields],
       },
       {
         kind: 'section',
@@ -512,21 +403,13 @@ const steps: Step[] = [
             label:
               'Customer shown how to operate the appliance, controls and the oil supply isolation',
           },
-          {
-            key: 'complianceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the installation complies with the Building Regulations, BS 5410 and the manufacturer's instructions",
-            validation: { required: true },
-          },
+          confirmation(
+            'complianceDeclaration',
+            "I confirm the installation complies with the Building Regulations, BS 5410 and the manufacturer's instructions",
+          ),
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(technician), ...signerFields(customer)],
-      },
+      signaturesSection([technician, customer]),
     ],
   },
 ];
@@ -546,30 +429,14 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Appliance make recorded', field: 'applianceMake' },
       { label: 'Fuel recorded', field: 'fuelType' },
-      {
-        label: 'Oil storage risk assessment completed',
-        field: 'riskAssessmentComplete',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Oil storage risk assessment completed', 'riskAssessmentComplete'),
       { label: 'Fire valve fitted', field: 'fireValveType' },
-      {
-        label: 'Oil supply tightness test passed',
-        field: 'supplyTightness',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Flue terminal clearances met',
-        field: 'terminalClearances',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Oil supply tightness test passed', 'supplyTightness'),
+      passedCheck('Flue terminal clearances met', 'terminalClearances'),
       { label: 'Smoke number recorded', field: 'smokeNumber' },
       { label: 'CO2 recorded', field: 'co2Percent' },
       { label: 'Combustion efficiency recorded', field: 'efficiency' },
-      {
-        label: 'Boiler interlock provided',
-        field: 'boilerInterlock',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Boiler interlock provided', 'boilerInterlock'),
       { label: 'Compliance declaration made', field: 'complianceDeclaration' },
       { label: 'OFTEC registration number', field: 'oftecRegNumber' },
       { label: 'Signed by the technician', field: 'technicianSignature' },

@@ -1,19 +1,23 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck } from '../shared/checks';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import {
   analyserFields,
   coAlarmFields,
-  customerSigner,
+  landlordField,
+  oftecTechnicianFields,
+  oilApplianceTypeOptions,
+  oilBurnerTypeOptions,
   oilCombustionFields,
   serviceCheck,
   serviceCheckDone,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
+  visitStep,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
@@ -22,41 +26,17 @@ import {
 
 const title = 'Oil Appliance Service Record';
 
-const technician: Signer = {
-  role: 'Technician',
-  nameKey: 'technicianName',
-  signatureKey: 'technicianSignature',
-  dateKey: 'technicianSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [{ key: 'oftecRegNumber', label: 'OFTEC reg.' }],
-};
+});
 
 const customer = customerSigner();
 
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'serviceDate', dateLabel: 'Service date' }),
-          { key: 'landlordName', type: 'text', label: 'Landlord / agent (if let)' },
-          {
-            key: 'customerPresent',
-            type: 'select',
-            label: 'Customer present during the service',
-            options: yesNoOptions,
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'serviceDate', dateLabel: 'Service date' }, [
+    landlordField,
+    select('customerPresent', 'Customer present during the service', yesNoOptions),
+  ]),
   {
     key: 'technician',
     label: 'Technician',
@@ -66,23 +46,7 @@ const steps: Step[] = [
         kind: 'section',
         key: 'technicianDetails',
         columns: 2,
-        fields: [
-          {
-            key: 'technicianName',
-            type: 'text',
-            label: 'Technician name',
-            validation: { required: true },
-          },
-          {
-            key: 'oftecRegNumber',
-            type: 'text',
-            label: 'OFTEC registration number',
-            validation: { required: true },
-          },
-          { key: 'orgName', type: 'text', label: 'Company name' },
-          { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
-        ],
+        fields: [...oftecTechnicianFields],
       },
     ],
   },
@@ -97,18 +61,7 @@ const steps: Step[] = [
         title: 'Appliance',
         columns: 2,
         fields: [
-          {
-            key: 'applianceType',
-            type: 'select',
-            label: 'Appliance type',
-            options: [
-              { value: 'boiler', label: 'Boiler' },
-              { value: 'combi_boiler', label: 'Combination boiler' },
-              { value: 'range_cooker', label: 'Range cooker' },
-              { value: 'warm_air', label: 'Warm air heater' },
-              { value: 'room_heater', label: 'Room heater (vaporising)' },
-            ],
-          },
+          select('applianceType', 'Appliance type', oilApplianceTypeOptions),
           {
             key: 'applianceMake',
             type: 'text',
@@ -159,25 +112,11 @@ const steps: Step[] = [
         title: 'Burner',
         columns: 2,
         fields: [
-          {
-            key: 'burnerType',
-            type: 'select',
-            label: 'Burner type',
-            options: [
-              { value: 'pressure_jet', label: 'Pressure jet' },
-              { value: 'vaporising', label: 'Vaporising (pot)' },
-              { value: 'wallflame', label: 'Wallflame' },
-            ],
-          },
+          select('burnerType', 'Burner type', oilBurnerTypeOptions),
           { key: 'burnerMake', type: 'text', label: 'Burner make' },
           { key: 'burnerModel', type: 'text', label: 'Burner model' },
           { key: 'lastServiceDate', type: 'date', label: 'Date of previous service' },
-          {
-            key: 'manufacturerInstructions',
-            type: 'select',
-            label: "Manufacturer's instructions available",
-            options: yesNoOptions,
-          },
+          select('manufacturerInstructions', "Manufacturer's instructions available", yesNoOptions),
         ],
       },
     ],
@@ -194,12 +133,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           serviceCheck('burnerHead', 'Burner head and blast tube'),
-          {
-            key: 'nozzleReplaced',
-            type: 'select',
-            label: 'Nozzle replaced',
-            options: yesNoOptions,
-          },
+          select('nozzleReplaced', 'Nozzle replaced', yesNoOptions),
           {
             key: 'nozzleSpec',
             type: 'text',
@@ -240,12 +174,7 @@ const steps: Step[] = [
             'Flexible oil hose',
             'Replace at the interval the burner maker gives',
           ),
-          {
-            key: 'fireValveTest',
-            type: 'select',
-            label: 'Fire valve tested',
-            options: passFailNaOptions.filter((option) => option.value !== 'na'),
-          },
+          select('fireValveTest', 'Fire valve tested', passFailOptions),
           serviceCheck('oilSupplyPipework', 'Oil supply pipework'),
           {
             key: 'tankMaterial',
@@ -263,24 +192,9 @@ const steps: Step[] = [
             suffix: 'litres',
             validation: { min: 0, max: 100000 },
           },
-          {
-            key: 'tankCondition',
-            type: 'select',
-            label: 'Tank condition (splits, bulging, rust)',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'tankBase',
-            type: 'select',
-            label: 'Tank base and supports',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'bundCondition',
-            type: 'select',
-            label: 'Bund free of oil and water',
-            options: satisfactoryNaOptions,
-          },
+          select('tankCondition', 'Tank condition (splits, bulging, rust)', satisfactoryOptions),
+          select('tankBase', 'Tank base and supports', satisfactoryOptions),
+          select('bundCondition', 'Bund free of oil and water', satisfactoryNaOptions),
           {
             key: 'waterInTank',
             type: 'select',
@@ -291,12 +205,7 @@ const steps: Step[] = [
               { value: 'present', label: 'Present — removal advised' },
             ],
           },
-          {
-            key: 'tankGauge',
-            type: 'select',
-            label: 'Contents gauge working',
-            options: yesNoNaOptions,
-          },
+          select('tankGauge', 'Contents gauge working', yesNoNaOptions),
         ],
       },
       {
@@ -335,24 +244,9 @@ const steps: Step[] = [
         title: 'Controls & Safety',
         columns: 2,
         fields: [
-          {
-            key: 'controlsOperation',
-            type: 'select',
-            label: 'Controls operate correctly',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'overheatThermostat',
-            type: 'select',
-            label: 'Overheat thermostat tested',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'frostThermostat',
-            type: 'select',
-            label: 'Frost thermostat',
-            options: passFailNaOptions,
-          },
+          select('controlsOperation', 'Controls operate correctly', passFailNaOptions),
+          select('overheatThermostat', 'Overheat thermostat tested', passFailNaOptions),
+          select('frostThermostat', 'Frost thermostat', passFailNaOptions),
           {
             key: 'systemPressure',
             type: 'number',
@@ -360,12 +254,7 @@ const steps: Step[] = [
             suffix: 'bar',
             validation: { min: 0, max: 6 },
           },
-          {
-            key: 'ventilation',
-            type: 'select',
-            label: 'Combustion ventilation',
-            options: satisfactoryNaOptions,
-          },
+          select('ventilation', 'Combustion ventilation', satisfactoryNaOptions),
           ...coAlarmFields,
         ],
       },
@@ -383,13 +272,7 @@ const steps: Step[] = [
         title: 'Safety',
         columns: 2,
         fields: [
-          {
-            key: 'applianceSafe',
-            type: 'select',
-            label: 'Appliance safe to use',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('applianceSafe', 'Appliance safe to use', yesNoOptions, required),
           {
             key: 'conditionClassification',
             type: 'select',
@@ -402,12 +285,7 @@ const steps: Step[] = [
               { value: 'immediately_dangerous', label: 'Immediately dangerous — isolated' },
             ],
           },
-          {
-            key: 'warningNoticeIssued',
-            type: 'select',
-            label: 'Warning notice issued (OFTEC CD/14)',
-            options: yesNoNaOptions,
-          },
+          select('warningNoticeIssued', 'Warning notice issued (OFTEC CD/14)', yesNoNaOptions),
           {
             key: 'warningNoticeRef',
             type: 'text',
@@ -430,32 +308,15 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'serviceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the appliance, burner and oil supply have been serviced to the manufacturer's instructions and OFTEC requirements",
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(technician), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'serviceDeclaration',
+        "I confirm the appliance, burner and oil supply have been serviced to the manufacturer's instructions and OFTEC requirements",
+      ),
     ],
-  },
+    [technician, customer],
+  ),
 ];
 
 const schema: FormSchema = {
@@ -473,7 +334,7 @@ const schema: FormSchema = {
       { label: 'Technician named', field: 'technicianName' },
       { label: 'OFTEC registration number', field: 'oftecRegNumber' },
       { label: 'Appliance make recorded', field: 'applianceMake' },
-      { label: 'Fire valve tested', field: 'fireValveTest', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Fire valve tested', 'fireValveTest'),
       { label: 'Smoke number recorded', field: 'smokeNumber' },
       { label: 'CO2 recorded', field: 'co2Percent' },
       { label: 'Combustion efficiency recorded', field: 'efficiency' },

@@ -1,7 +1,19 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { certRefField, clientContactFields, propertyAddressField } from '../shared/site-parts';
+import { clientContactFields } from '../shared/property';
+import { propertyAddressField } from '../shared/site-parts';
+
+const engineer = issuerSigner('Issued by', 'engineer', {
+  additionalInfo: [
+    { key: 'orgName', label: 'Company' },
+    { key: 'registrationNumber', label: 'Registration No.' },
+  ],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 // A general certificate for work that has no form of its own: the issuer names the
 // certificate and the standard it answers to, and the record keeps the usual details.
@@ -16,14 +28,8 @@ const steps: readonly Step[] = [
         key: 'certificate',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. GEN-2025-001'),
-          {
-            key: 'dateOfWork',
-            type: 'date',
-            label: 'Date of work',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. GEN-2025-001'),
+          workDate('dateOfWork', 'Date of work'),
           {
             key: 'certificateTitle',
             type: 'text',
@@ -40,7 +46,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -110,13 +116,7 @@ const steps: readonly Step[] = [
           { key: 'engineerName', type: 'text', label: 'Name', validation: { required: true } },
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'registrationNumber', type: 'text', label: 'Registration / membership number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -153,18 +153,7 @@ const schema: FormSchema = {
       { key: 'clientName', label: 'Client' },
       { key: 'outcome', label: 'Outcome', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Issued by',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-        additionalInfo: [
-          { key: 'orgName', label: 'Company' },
-          { key: 'registrationNumber', label: 'Registration No.' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

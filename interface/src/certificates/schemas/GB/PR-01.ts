@@ -1,7 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { certRefField, confirmation, propertyAddressField, yesNo } from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 const steps: readonly Step[] = [
   {
@@ -15,14 +18,8 @@ const steps: readonly Step[] = [
         title: 'Transfer',
         columns: 3,
         fields: [
-          certRefField('Note reference', 'e.g. WTN-2025-0207'),
-          {
-            key: 'transferDate',
-            type: 'date',
-            label: 'Date of transfer',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Note reference', 'e.g. WTN-2025-0207'),
+          workDate('transferDate', 'Date of transfer'),
           { key: 'transferTime', type: 'text', label: 'Time of transfer', placeholder: 'HH:MM' },
           propertyAddressField('Place of transfer', { colSpan: 3 }),
         ],
@@ -274,11 +271,7 @@ const schema: FormSchema = {
         field: 'hazardous',
         expect: { op: 'eq', value: 'no' },
       },
-      {
-        label: 'Waste hierarchy declaration made',
-        field: 'wasteHierarchyApplied',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Waste hierarchy declaration made', 'wasteHierarchyApplied'),
       { label: 'Transferor named', field: 'orgName' },
       { label: 'Transferee named', field: 'transfereeName' },
       { label: 'Transferee registration number recorded', field: 'carrierRegistrationNo' },

@@ -1,47 +1,18 @@
-import type { Field, FieldOption, FormSchema, Step } from '../../schema/types';
-import {
-  customerSigner,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, measurement, select } from '../shared/fields';
+import { visitFields } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const title = 'Ground Source Heat Pump Borehole Certificate';
 
-const contractor: Signer = {
-  role: 'Drilling contractor',
-  nameKey: 'contractorName',
-  signatureKey: 'contractorSignature',
-  dateKey: 'contractorSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const contractor = issuerSigner('Drilling contractor', 'contractor', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'MCS no.' }],
-};
+});
 
 const customer = customerSigner();
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
-function quantity(
-  key: string,
-  label: string,
-  suffix: string,
-  min: number,
-  max: number,
-  helpText?: string,
-): Field {
-  return {
-    key,
-    type: 'number',
-    label,
-    suffix,
-    validation: { min, max },
-    ...(helpText === undefined ? {} : { helpText }),
-  };
-}
 
 const steps: Step[] = [
   {
@@ -106,9 +77,9 @@ const steps: Step[] = [
             label: 'Number of boreholes',
             validation: { required: true, min: 1, max: 200 },
           },
-          quantity('boreholeDepth', 'Depth of each borehole', 'm', 1, 500),
-          quantity('boreholeDiameter', 'Borehole diameter', 'mm', 50, 400),
-          quantity('boreholeSpacing', 'Spacing between boreholes', 'm', 0, 100),
+          measurement('boreholeDepth', 'Depth of each borehole', 'm', 1, 500),
+          measurement('boreholeDiameter', 'Borehole diameter', 'mm', 50, 400),
+          measurement('boreholeSpacing', 'Spacing between boreholes', 'm', 0, 100),
           {
             key: 'drillingMethod',
             type: 'select',
@@ -138,7 +109,7 @@ const steps: Step[] = [
               { value: 'cement_bentonite', label: 'Cement-bentonite grout' },
             ],
           },
-          quantity('groutConductivity', 'Grout thermal conductivity', 'W/m·K', 0, 5),
+          measurement('groutConductivity', 'Grout thermal conductivity', 'W/m·K', 0, 5),
         ],
       },
     ],
@@ -179,7 +150,7 @@ const steps: Step[] = [
               { value: 'coaxial', label: 'Coaxial' },
             ],
           },
-          quantity('totalLoopLength', 'Total loop length installed', 'm', 0, 100000),
+          measurement('totalLoopLength', 'Total loop length installed', 'm', 0, 100000),
           { key: 'headerLocation', type: 'text', label: 'Header / manifold location' },
           {
             key: 'antifreeze',
@@ -192,8 +163,8 @@ const steps: Step[] = [
               { value: 'potassium', label: 'Potassium formate / acetate' },
             ],
           },
-          quantity('antifreezeConcentration', 'Concentration', '%', 0, 100),
-          quantity('freezePoint', 'Freeze point (refractometer)', '°C', -50, 0),
+          measurement('antifreezeConcentration', 'Concentration', '%', 0, 100),
+          measurement('freezePoint', 'Freeze point (refractometer)', '°C', -50, 0),
         ],
       },
     ],
@@ -221,10 +192,10 @@ const steps: Step[] = [
             label: 'Date of test',
             visibleWhen: { field: 'trtCarriedOut', op: 'eq', value: 'yes' },
           },
-          quantity('trtDuration', 'Test duration', 'h', 0, 500),
-          quantity('groundConductivity', 'Ground thermal conductivity', 'W/m·K', 0, 10),
-          quantity('undisturbedGroundTemp', 'Undisturbed ground temperature', '°C', -5, 40),
-          quantity('boreholeResistance', 'Borehole thermal resistance', 'm·K/W', 0, 1),
+          measurement('trtDuration', 'Test duration', 'h', 0, 500),
+          measurement('groundConductivity', 'Ground thermal conductivity', 'W/m·K', 0, 10),
+          measurement('undisturbedGroundTemp', 'Undisturbed ground temperature', '°C', -5, 40),
+          measurement('boreholeResistance', 'Borehole thermal resistance', 'm·K/W', 0, 1),
         ],
       },
     ],
@@ -239,23 +210,13 @@ const steps: Step[] = [
         key: 'pressureFlow',
         columns: 2,
         fields: [
-          quantity('pressureTestPressure', 'Test pressure', 'bar', 0, 25),
-          quantity('pressureTestDuration', 'Test duration', 'min', 0, 2880),
-          quantity('pressureDrop', 'Pressure drop over the test', 'bar', 0, 25),
-          {
-            key: 'pressureTestResult',
-            type: 'select',
-            label: 'Pressure test result',
-            options: passFail,
-          },
-          {
-            key: 'flushedPurged',
-            type: 'select',
-            label: 'Loops flushed and purged of air',
-            options: yesNoOptions,
-          },
-          quantity('designFlowRate', 'Design ground loop flow rate', 'l/min', 0, 2000),
-          quantity('measuredFlowRate', 'Measured ground loop flow rate', 'l/min', 0, 2000),
+          measurement('pressureTestPressure', 'Test pressure', 'bar', 0, 25),
+          measurement('pressureTestDuration', 'Test duration', 'min', 0, 2880),
+          measurement('pressureDrop', 'Pressure drop over the test', 'bar', 0, 25),
+          select('pressureTestResult', 'Pressure test result', passFailOptions),
+          select('flushedPurged', 'Loops flushed and purged of air', yesNoOptions),
+          measurement('designFlowRate', 'Design ground loop flow rate', 'l/min', 0, 2000),
+          measurement('measuredFlowRate', 'Measured ground loop flow rate', 'l/min', 0, 2000),
         ],
       },
     ],
@@ -272,8 +233,8 @@ const steps: Step[] = [
         fields: [
           { key: 'heatPumpMake', type: 'text', label: 'Heat pump make' },
           { key: 'heatPumpModel', type: 'text', label: 'Heat pump model' },
-          quantity('ratedOutput', 'Rated heat output', 'kW', 0, 1000),
-          quantity(
+          measurement('ratedOutput', 'Rated heat output', 'kW', 0, 1000),
+          measurement(
             'designMinBrineTemp',
             'Design minimum brine temperature',
             '°C',
@@ -281,13 +242,12 @@ const steps: Step[] = [
             20,
             'From the ground loop design (MCS MIS 3005)',
           ),
-          {
-            key: 'isolationValves',
-            type: 'select',
-            label: 'Isolation and fill / flush valves at the heat pump',
-            options: yesNoOptions,
-          },
-          quantity('brineSystemPressure', 'Brine circuit pressure', 'bar', 0, 6),
+          select(
+            'isolationValves',
+            'Isolation and fill / flush valves at the heat pump',
+            yesNoOptions,
+          ),
+          measurement('brineSystemPressure', 'Brine circuit pressure', 'bar', 0, 6),
         ],
       },
     ],
@@ -302,12 +262,11 @@ const steps: Step[] = [
         key: 'regulatory',
         columns: 2,
         fields: [
-          {
-            key: 'bgsNotified',
-            type: 'select',
-            label: 'British Geological Survey notified (boreholes over 15 m)',
-            options: yesNoNaOptions,
-          },
+          select(
+            'bgsNotified',
+            'British Geological Survey notified (boreholes over 15 m)',
+            yesNoNaOptions,
+          ),
           {
             key: 'spzCheck',
             type: 'select',
@@ -328,45 +287,21 @@ const steps: Step[] = [
               { value: 'settlement_tank', label: 'Settled and discharged under permit' },
             ],
           },
-          {
-            key: 'siteReinstated',
-            type: 'select',
-            label: 'Site reinstated',
-            options: yesNoOptions,
-          },
+          select('siteReinstated', 'Site reinstated', yesNoOptions),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'mcsCompliance',
-            type: 'checkbox',
-            label:
-              'I confirm the boreholes and ground loop have been drilled, installed, tested and commissioned in accordance with MCS MIS 3005 and the GSHPA vertical borehole standard',
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(contractor), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'mcsCompliance',
+        'I confirm the boreholes and ground loop have been drilled, installed, tested and commissioned in accordance with MCS MIS 3005 and the GSHPA vertical borehole standard',
+      ),
     ],
-  },
+    [contractor, customer],
+  ),
 ];
-
-const yes = { op: 'eq', value: 'yes' } as const;
 
 const schema: FormSchema = {
   typeCode: 'RE-04',
@@ -389,21 +324,13 @@ const schema: FormSchema = {
       { label: 'Total loop length recorded', field: 'totalLoopLength' },
       { label: 'Heat transfer fluid recorded', field: 'antifreeze' },
       { label: 'Fluid concentration recorded', field: 'antifreezeConcentration' },
-      {
-        label: 'Pressure test passed',
-        field: 'pressureTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      { label: 'Loops flushed and purged', field: 'flushedPurged', expect: yes },
+      passedCheck('Pressure test passed', 'pressureTestResult'),
+      yesCheck('Loops flushed and purged', 'flushedPurged'),
       { label: 'Ground loop flow rate measured', field: 'measuredFlowRate' },
       { label: 'Heat pump model recorded', field: 'heatPumpModel' },
-      { label: 'Isolation valves fitted', field: 'isolationValves', expect: yes },
-      {
-        label: 'British Geological Survey notified where required',
-        field: 'bgsNotified',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Site reinstated', field: 'siteReinstated', expect: yes },
+      yesCheck('Isolation valves fitted', 'isolationValves'),
+      yesOrNaCheck('British Geological Survey notified where required', 'bgsNotified'),
+      yesCheck('Site reinstated', 'siteReinstated'),
       { label: 'MCS compliance declared', field: 'mcsCompliance' },
       { label: 'Signed by the contractor', field: 'contractorSignature' },
     ],

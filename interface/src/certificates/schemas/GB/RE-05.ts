@@ -1,18 +1,18 @@
-import type { FieldOption, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
 import {
   analyserFields,
   coAlarmFields,
-  customerSigner,
   serviceCheck,
   serviceCheckDone,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
+  visitStep,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   satisfactoryOptions,
   yesNoNaOptions,
@@ -21,34 +21,14 @@ import {
 
 const title = 'Biomass Boiler Service Certificate';
 
-const engineer: Signer = {
-  role: 'Service engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Service engineer', 'engineer', {
   additionalInfo: [{ key: 'registrationNumber', label: 'Registration no.' }],
-};
+});
 
 const customer = customerSigner();
 
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
-
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: visitFields({ dateKey: 'serviceDate', dateLabel: 'Service date' }),
-      },
-    ],
-  },
+  visitStep({ dateKey: 'serviceDate', dateLabel: 'Service date' }),
   {
     key: 'engineer',
     label: 'Engineer',
@@ -152,18 +132,16 @@ const steps: Step[] = [
         title: 'Fuel Store & Fuel',
         columns: 2,
         fields: [
-          {
-            key: 'fuelStoreCondition',
-            type: 'select',
-            label: 'Fuel store dry and free of fines build-up',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'fuelStoreVentilation',
-            type: 'select',
-            label: 'Pellet store ventilated (CO build-up)',
-            options: satisfactoryNaOptions,
-          },
+          select(
+            'fuelStoreCondition',
+            'Fuel store dry and free of fines build-up',
+            satisfactoryOptions,
+          ),
+          select(
+            'fuelStoreVentilation',
+            'Pellet store ventilated (CO build-up)',
+            satisfactoryNaOptions,
+          ),
           {
             key: 'fuelQuality',
             type: 'select',
@@ -200,7 +178,7 @@ const steps: Step[] = [
             type: 'select',
             label: 'Burn-back protection tested',
             helpText: 'Rotary valve, drop chute or sprinkler that stops fire reaching the store',
-            options: passFail,
+            options: passFailOptions,
           },
         ],
       },
@@ -239,12 +217,7 @@ const steps: Step[] = [
           serviceCheck('heatExchangerCleaned', 'Heat exchanger tubes cleaned'),
           serviceCheck('turbulators', 'Turbulators / cleaning mechanism'),
           serviceCheck('flueConnector', 'Flue connector and flue fan'),
-          {
-            key: 'chimneySwept',
-            type: 'select',
-            label: 'Chimney swept',
-            options: yesNoOptions,
-          },
+          select('chimneySwept', 'Chimney swept', yesNoOptions),
           {
             key: 'flueDraught',
             type: 'number',
@@ -317,37 +290,12 @@ const steps: Step[] = [
         key: 'safetyDevices',
         columns: 2,
         fields: [
-          {
-            key: 'controlsOperation',
-            type: 'select',
-            label: 'Boiler controller and sensors',
-            options: passFail,
-          },
-          {
-            key: 'errorLogReviewed',
-            type: 'select',
-            label: 'Controller fault log reviewed',
-            options: yesNoOptions,
-          },
+          select('controlsOperation', 'Boiler controller and sensors', passFailOptions),
+          select('errorLogReviewed', 'Controller fault log reviewed', yesNoOptions),
           { key: 'softwareVersion', type: 'text', label: 'Controller software version' },
-          {
-            key: 'overheatStat',
-            type: 'select',
-            label: 'Overheat thermostat tested',
-            options: passFail,
-          },
-          {
-            key: 'pressureReliefValve',
-            type: 'select',
-            label: 'Pressure relief valve tested',
-            options: passFail,
-          },
-          {
-            key: 'heatDumpCircuit',
-            type: 'select',
-            label: 'Heat dump / emergency cooling circuit',
-            options: passFailNaOptions,
-          },
+          select('overheatStat', 'Overheat thermostat tested', passFailOptions),
+          select('pressureReliefValve', 'Pressure relief valve tested', passFailOptions),
+          select('heatDumpCircuit', 'Heat dump / emergency cooling circuit', passFailNaOptions),
           {
             key: 'expansionVessel',
             type: 'number',
@@ -369,12 +317,7 @@ const steps: Step[] = [
             suffix: '°C',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'ventilation',
-            type: 'select',
-            label: 'Plant room ventilation',
-            options: satisfactoryOptions,
-          },
+          select('ventilation', 'Plant room ventilation', satisfactoryOptions),
           ...coAlarmFields,
         ],
       },
@@ -390,19 +333,8 @@ const steps: Step[] = [
         key: 'safety',
         columns: 2,
         fields: [
-          {
-            key: 'applianceSafe',
-            type: 'select',
-            label: 'Boiler safe to use',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'warningNoticeIssued',
-            type: 'select',
-            label: 'Warning notice issued',
-            options: yesNoNaOptions,
-          },
+          select('applianceSafe', 'Boiler safe to use', yesNoOptions, required),
+          select('warningNoticeIssued', 'Warning notice issued', yesNoNaOptions),
           { key: 'nextServiceDate', type: 'date', label: 'Next service due' },
         ],
       },
@@ -419,37 +351,18 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'serviceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the boiler, fuel feed and flue have been serviced to the manufacturer's instructions",
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'serviceDeclaration',
+        "I confirm the boiler, fuel feed and flue have been serviced to the manufacturer's instructions",
+      ),
     ],
-  },
+    [engineer, customer],
+  ),
 ];
 
 const done = { op: 'in', value: serviceCheckDone } as const;
-const pass = { op: 'eq', value: 'pass' } as const;
-
 const schema: FormSchema = {
   typeCode: 'RE-05',
   country: 'GB',
@@ -464,15 +377,15 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Boiler model recorded', field: 'boilerModel' },
-      { label: 'Burn-back protection tested', field: 'burnBackTest', expect: pass },
+      passedCheck('Burn-back protection tested', 'burnBackTest'),
       { label: 'Ash removed', field: 'ashRemoval', expect: done },
       { label: 'Heat exchanger cleaned', field: 'heatExchangerCleaned', expect: done },
-      { label: 'Chimney swept', field: 'chimneySwept', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Chimney swept', 'chimneySwept'),
       { label: 'O2 recorded', field: 'o2Percent' },
       { label: 'CO recorded', field: 'coPpm' },
-      { label: 'Overheat thermostat tested', field: 'overheatStat', expect: pass },
-      { label: 'Pressure relief valve tested', field: 'pressureReliefValve', expect: pass },
-      { label: 'CO alarm present', field: 'coAlarmPresent', expect: { op: 'eq', value: 'yes' } },
+      passedCheck('Overheat thermostat tested', 'overheatStat'),
+      passedCheck('Pressure relief valve tested', 'pressureReliefValve'),
+      yesCheck('CO alarm present', 'coAlarmPresent'),
       { label: 'Service declaration made', field: 'serviceDeclaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },
     ],

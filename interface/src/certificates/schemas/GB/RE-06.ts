@@ -1,13 +1,16 @@
 import type { Field, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { earthingArrangementOptions, electricalSchemeOptions } from '../shared/electrical-parts';
 import {
   mcsCertificateField,
   pvInverterFields,
   pvModuleFields,
 } from '../shared/electrical-pv-parts';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
 import { addressFields } from '../shared/property';
 
 interface ProtectionSetting {
@@ -97,6 +100,8 @@ const protectionFields: readonly Field[] = protectionSettings.map((setting) => (
   validation: { min: setting.min, max: setting.max },
 }));
 
+const installer = issuerSigner('Installer', 'installer', { dateLabel: 'Date' });
+
 const steps: readonly Step[] = [
   {
     key: 'meta',
@@ -108,20 +113,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. G83-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Date of commissioning',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. G83-2025-001'),
+          workDate('commissioningDate', 'Date of commissioning'),
           {
             key: 'dnoName',
             type: 'select',
@@ -223,12 +216,7 @@ const steps: readonly Step[] = [
               { value: 'agricultural', label: 'Agricultural' },
             ],
           },
-          {
-            key: 'existingGeneration',
-            type: 'radio-group',
-            label: 'Other generation already connected at the premises',
-            options: yesNoOptions,
-          },
+          yesNo('existingGeneration', 'Other generation already connected at the premises'),
         ],
       },
     ],
@@ -338,12 +326,7 @@ const steps: readonly Step[] = [
             helpText: 'For a single-phase unit on a three-phase supply',
             visibleWhen: { field: 'phases', op: 'eq', value: '1' },
           },
-          {
-            key: 'batteryStorage',
-            type: 'radio-group',
-            label: 'Battery storage installed',
-            options: yesNoOptions,
-          },
+          yesNo('batteryStorage', 'Battery storage installed'),
         ],
       },
     ],
@@ -378,48 +361,23 @@ const steps: readonly Step[] = [
         title: 'Installation Checks',
         columns: 2,
         fields: [
-          {
-            key: 'earthingArrangement',
-            type: 'select',
-            label: 'Earthing arrangement',
-            options: earthingArrangementOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'lossOfMainsTest',
-            type: 'radio-group',
-            label: 'Unit disconnects when the AC supply is isolated',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          select(
+            'earthingArrangement',
+            'Earthing arrangement',
+            earthingArrangementOptions,
+            required,
+          ),
+          radioGroup(
+            'lossOfMainsTest',
+            'Unit disconnects when the AC supply is isolated',
+            passFailOptions,
+            required,
+          ),
           { key: 'isolatorLocation', type: 'text', label: 'AC isolator location' },
-          {
-            key: 'isolatorLockable',
-            type: 'radio-group',
-            label: 'AC isolator lockable in the off position',
-            options: yesNoOptions,
-          },
-          {
-            key: 'dcIsolatorFitted',
-            type: 'radio-group',
-            label: 'DC isolator fitted',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'labelsFitted',
-            type: 'radio-group',
-            label: 'Dual supply labels at the origin, meter and isolators',
-            options: yesNoOptions,
-          },
-          {
-            key: 'circuitChartUpdated',
-            type: 'radio-group',
-            label: 'Circuit diagram and schedule updated',
-            options: yesNoOptions,
-          },
+          yesNo('isolatorLockable', 'AC isolator lockable in the off position'),
+          yesNoNa('dcIsolatorFitted', 'DC isolator fitted'),
+          yesNo('labelsFitted', 'Dual supply labels at the origin, meter and isolators'),
+          yesNo('circuitChartUpdated', 'Circuit diagram and schedule updated'),
           {
             key: 'acCableCsa',
             type: 'number',
@@ -441,12 +399,7 @@ const steps: readonly Step[] = [
             suffix: 'A',
             validation: { min: 0 },
           },
-          {
-            key: 'exportLimitation',
-            type: 'select',
-            label: 'Export limitation scheme',
-            options: passFailNaOptions,
-          },
+          select('exportLimitation', 'Export limitation scheme', passFailNaOptions),
         ],
       },
       {
@@ -492,12 +445,7 @@ const steps: readonly Step[] = [
             type: 'text',
             label: 'MCS installer certification number',
           },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Electrical competent person scheme',
-            options: electricalSchemeOptions,
-          },
+          select('orgScheme', 'Electrical competent person scheme', electricalSchemeOptions),
           { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
         ],
       },
@@ -514,25 +462,9 @@ const steps: readonly Step[] = [
               'The SSEG has been installed and commissioned in accordance with G83/2 and BS 7671, and its protection settings are as type tested',
             colSpan: 2,
           },
-          {
-            key: 'dnoNotifiedWithin28Days',
-            type: 'radio-group',
-            label: 'This confirmation sent to the DNO within 28 days',
-            options: yesNoOptions,
-          },
-          {
-            key: 'customerCopyProvided',
-            type: 'radio-group',
-            label: 'Copy given to the customer',
-            options: yesNoOptions,
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          yesNo('dnoNotifiedWithin28Days', 'This confirmation sent to the DNO within 28 days'),
+          yesNo('customerCopyProvided', 'Copy given to the customer'),
+          ...signerFields(installer),
         ],
       },
     ],
@@ -565,39 +497,15 @@ const schema: FormSchema = {
         expect: { op: 'lte', value: 16 },
       },
       { label: 'Earthing arrangement recorded', field: 'earthingArrangement' },
-      {
-        label: 'Loss of mains disconnection proved',
-        field: 'lossOfMainsTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'AC isolator lockable off',
-        field: 'isolatorLockable',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'DC isolator fitted where needed',
-        field: 'dcIsolatorFitted',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Warning labels fitted', field: 'labelsFitted', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Circuit diagram updated',
-        field: 'circuitChartUpdated',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Loss of mains disconnection proved', 'lossOfMainsTest'),
+      yesCheck('AC isolator lockable off', 'isolatorLockable'),
+      yesOrNaCheck('DC isolator fitted where needed', 'dcIsolatorFitted'),
+      yesCheck('Warning labels fitted', 'labelsFitted'),
+      yesCheck('Circuit diagram updated', 'circuitChartUpdated'),
       { label: 'Generation meter recorded', field: 'generationMeterSerial' },
       { label: 'Installer named', field: 'installerName' },
-      {
-        label: 'DNO notified within 28 days',
-        field: 'dnoNotifiedWithin28Days',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Installation to G83/2 confirmed',
-        field: 'declarationConfirmed',
-        expect: { op: 'eq', value: true },
-      },
+      yesCheck('DNO notified within 28 days', 'dnoNotifiedWithin28Days'),
+      tickedCheck('Installation to G83/2 confirmed', 'declarationConfirmed'),
       { label: 'Installer signed', field: 'installerSignature' },
     ],
   },
@@ -617,14 +525,7 @@ const schema: FormSchema = {
       { key: 'mpanImport', label: 'Import MPAN' },
       { key: 'inverterRatedOutput', label: 'Rated Output (kW)' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer)],
   }),
 };
 

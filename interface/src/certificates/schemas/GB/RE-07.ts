@@ -1,6 +1,8 @@
-import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import { electricalSchemeOptions, testInstrumentFields } from '../shared/electrical-parts';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { schemeCompanyFields, testInstrumentFields } from '../shared/electrical-parts';
 import {
   mcsCertificateField,
   pvInverterFields,
@@ -8,14 +10,12 @@ import {
   pvTestVoltageOptions,
   systemSizeField,
 } from '../shared/electrical-pv-parts';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions } from '../shared/options';
 
-const passFail: readonly FieldOption[] = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-];
+const engineer = issuerSigner('Inspector', 'engineer', { dateLabel: 'Date' });
 
 // The Category 1 string tests of IEC 62446-1, one string per item.
 const stringSections: readonly Section[] = [
@@ -74,7 +74,7 @@ const stringSections: readonly Section[] = [
         suffix: 'A',
         validation: { min: 0 },
       },
-      { key: 'polarity', type: 'radio-group', label: 'Polarity', options: passFail },
+      radioGroup('polarity', 'Polarity', passFailOptions),
     ],
   },
   {
@@ -82,12 +82,7 @@ const stringSections: readonly Section[] = [
     title: 'Insulation Resistance',
     columns: 3,
     fields: [
-      {
-        key: 'irTestVoltage',
-        type: 'select',
-        label: 'Test voltage',
-        options: pvTestVoltageOptions,
-      },
+      select('irTestVoltage', 'Test voltage', pvTestVoltageOptions),
       {
         key: 'irPositive',
         type: 'number',
@@ -102,13 +97,7 @@ const stringSections: readonly Section[] = [
         suffix: 'MΩ',
         validation: { min: 0 },
       },
-      {
-        key: 'result',
-        type: 'radio-group',
-        label: 'String result',
-        options: passFail,
-        validation: { required: true },
-      },
+      radioGroup('result', 'String result', passFailOptions, required),
     ],
   },
 ];
@@ -124,20 +113,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. PVV-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'verificationDate',
-            type: 'date',
-            label: 'Date of verification',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. PVV-2025-001'),
+          workDate('verificationDate', 'Date of verification'),
           {
             key: 'verificationType',
             type: 'select',
@@ -308,18 +285,12 @@ const steps: readonly Step[] = [
             label: 'AC circuit EIC reference',
             helpText: 'The AC side is certified under BS 7671',
           },
-          {
-            key: 'functionalTestInverter',
-            type: 'radio-group',
-            label: 'Inverter and switchgear functional test',
-            options: passFail,
-          },
-          {
-            key: 'antiIslandingTest',
-            type: 'radio-group',
-            label: 'Inverter disconnects on loss of mains',
-            options: passFail,
-          },
+          radioGroup(
+            'functionalTestInverter',
+            'Inverter and switchgear functional test',
+            passFailOptions,
+          ),
+          radioGroup('antiIslandingTest', 'Inverter disconnects on loss of mains', passFailOptions),
           {
             key: 'inverterOutputPower',
             type: 'number',
@@ -341,72 +312,20 @@ const steps: readonly Step[] = [
         key: 'inspection',
         columns: 2,
         fields: [
-          {
-            key: 'dcCableRating',
-            type: 'radio-group',
-            label: 'DC cables rated for the maximum array voltage and current',
-            options: yesNoOptions,
-          },
-          {
-            key: 'connectorsMatched',
-            type: 'radio-group',
-            label: 'Mated connectors of the same make and type',
-            options: yesNoOptions,
-          },
-          {
-            key: 'stringFuses',
-            type: 'radio-group',
-            label: 'String fuses correctly rated',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'surgeProtection',
-            type: 'radio-group',
-            label: 'Surge protection provided where the risk assessment requires',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'labelling',
-            type: 'radio-group',
-            label: 'DC warning labels and dual supply labels fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'isolatorsAccessible',
-            type: 'radio-group',
-            label: 'AC and DC isolators accessible and identified',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cablesProtected',
-            type: 'radio-group',
-            label: 'Cables protected from UV and mechanical damage',
-            options: yesNoOptions,
-          },
-          {
-            key: 'roofPenetrationsSealed',
-            type: 'radio-group',
-            label: 'Roof and wall penetrations weathertight',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'moduleDamage',
-            type: 'radio-group',
-            label: 'Modules free of damage',
-            options: yesNoOptions,
-          },
-          {
-            key: 'cableRoutes',
-            type: 'radio-group',
-            label: 'DC cable routes inside the building kept short and protected',
-            options: yesNoOptions,
-          },
-          {
-            key: 'inverterVentilation',
-            type: 'radio-group',
-            label: 'Inverter ventilation clearances kept',
-            options: yesNoOptions,
-          },
+          yesNo('dcCableRating', 'DC cables rated for the maximum array voltage and current'),
+          yesNo('connectorsMatched', 'Mated connectors of the same make and type'),
+          yesNoNa('stringFuses', 'String fuses correctly rated'),
+          yesNoNa(
+            'surgeProtection',
+            'Surge protection provided where the risk assessment requires',
+          ),
+          yesNo('labelling', 'DC warning labels and dual supply labels fitted'),
+          yesNo('isolatorsAccessible', 'AC and DC isolators accessible and identified'),
+          yesNo('cablesProtected', 'Cables protected from UV and mechanical damage'),
+          yesNoNa('roofPenetrationsSealed', 'Roof and wall penetrations weathertight'),
+          yesNo('moduleDamage', 'Modules free of damage'),
+          yesNo('cableRoutes', 'DC cable routes inside the building kept short and protected'),
+          yesNo('inverterVentilation', 'Inverter ventilation clearances kept'),
         ],
       },
     ],
@@ -422,13 +341,7 @@ const steps: readonly Step[] = [
         title: 'Result',
         columns: 2,
         fields: [
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'The system passes verification',
-            options: passFail,
-            validation: { required: true },
-          },
+          radioGroup('overallResult', 'The system passes verification', passFailOptions, required),
           { key: 'nextInspectionDate', type: 'date', label: 'Recommended next verification' },
           { key: 'remarks', type: 'textarea', label: 'Remarks', colSpan: 2 },
         ],
@@ -445,22 +358,8 @@ const steps: readonly Step[] = [
             label: 'Inspector name',
             validation: { required: true },
           },
-          { key: 'orgName', type: 'text', label: 'Company' },
-          { key: 'orgContact', type: 'text', label: 'Telephone' },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Competent person scheme',
-            options: electricalSchemeOptions,
-          },
-          { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...schemeCompanyFields,
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -486,37 +385,13 @@ const schema: FormSchema = {
       { label: 'Test instrument recorded', field: 'testInstrument' },
       { label: 'Irradiance recorded', field: 'irradiance' },
       { label: 'Frame bonding continuity recorded', field: 'earthContinuity' },
-      {
-        label: 'Inverter functional test passed',
-        field: 'functionalTestInverter',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Loss of mains disconnection proved',
-        field: 'antiIslandingTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'DC cables correctly rated',
-        field: 'dcCableRating',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Connectors matched',
-        field: 'connectorsMatched',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Labels fitted', field: 'labelling', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Isolators accessible',
-        field: 'isolatorsAccessible',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'System passes verification',
-        field: 'overallResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Inverter functional test passed', 'functionalTestInverter'),
+      passedCheck('Loss of mains disconnection proved', 'antiIslandingTest'),
+      yesCheck('DC cables correctly rated', 'dcCableRating'),
+      yesCheck('Connectors matched', 'connectorsMatched'),
+      yesCheck('Labels fitted', 'labelling'),
+      yesCheck('Isolators accessible', 'isolatorsAccessible'),
+      passedCheck('System passes verification', 'overallResult'),
       { label: 'Inspector named', field: 'engineerName' },
       { label: 'Inspector signed', field: 'engineerSignature' },
     ],
@@ -537,14 +412,7 @@ const schema: FormSchema = {
       { key: 'overallResult', label: 'Result', format: 'enum' },
       { key: 'orgName', label: 'Company' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

@@ -1,13 +1,16 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import {
-  mcsCertificateField,
-  mustBeYes,
-  systemSizeField,
-  yesNoQuestion,
-} from '../shared/electrical-pv-parts';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { mcsCertificateField, systemSizeField } from '../shared/electrical-pv-parts';
+import { radioGroup, required, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions } from '../shared/options';
+import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [{ key: 'orgMembershipNo', label: 'MCS No.' }],
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -20,20 +23,8 @@ const steps: readonly Step[] = [
         key: 'installationDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Checklist reference',
-            placeholder: 'e.g. PVC-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Checklist reference', 'e.g. PVC-2025-001'),
+          workDate('installationDate', 'Installation date'),
           { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
           {
             key: 'propertyAddress',
@@ -57,22 +48,53 @@ const steps: readonly Step[] = [
         key: 'preInstallChecks',
         columns: 2,
         fields: [
-          yesNoQuestion('siteSurveyCompleted', 'Site survey completed and recorded'),
-          yesNoQuestion('structuralAssessment', 'Roof structure assessed for the added load'),
-          yesNoQuestion('shadingAnalysis', 'Shade assessment carried out (MCS shade factor)'),
-          yesNoQuestion(
+          radioGroup(
+            'siteSurveyCompleted',
+            'Site survey completed and recorded',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'structuralAssessment',
+            'Roof structure assessed for the added load',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'shadingAnalysis',
+            'Shade assessment carried out (MCS shade factor)',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
             'performanceEstimate',
             'MCS standard performance estimate given to the client',
+            yesNoOptions,
+            required,
           ),
-          yesNoQuestion('dnoApplication', 'DNO approval or G98 connect-and-notify route confirmed'),
-          yesNoQuestion('planningChecked', 'Permitted development or planning consent confirmed'),
-          yesNoQuestion(
+          radioGroup(
+            'dnoApplication',
+            'DNO approval or G98 connect-and-notify route confirmed',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'planningChecked',
+            'Permitted development or planning consent confirmed',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
             'buildingRegsNotified',
             'Building Regulations notification arranged through the scheme',
+            yesNoOptions,
+            required,
           ),
-          yesNoQuestion(
+          radioGroup(
             'consumerCodeContract',
             'Consumer code contract and cancellation rights given',
+            yesNoOptions,
+            required,
           ),
         ],
       },
@@ -106,16 +128,38 @@ const steps: readonly Step[] = [
             label: 'Mounting system (make / type)',
             placeholder: 'e.g. Renusol VS+',
           },
-          yesNoQuestion(
+          radioGroup(
             'fixingsPerManufacturer',
             "Fixings spaced and installed to the manufacturer's instructions",
+            yesNoOptions,
+            required,
           ),
-          yesNoQuestion('windLoadCalc', 'Wind and snow load calculation done (BS EN 1991)'),
-          yesNoQuestion('weatherproofing', 'Roof weathertightness restored at every fixing'),
-          yesNoQuestion('edgeZonesClearance', 'Array kept clear of the roof edge zones'),
-          yesNoQuestion('moduleClampingZones', 'Modules clamped within their permitted zones'),
-          yesNoQuestion('birdProtection', 'Bird mesh fitted', yesNoNaOptions),
-          yesNoQuestion('arrayBonding', 'Array frame bonded where required', yesNoNaOptions),
+          radioGroup(
+            'windLoadCalc',
+            'Wind and snow load calculation done (BS EN 1991)',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'weatherproofing',
+            'Roof weathertightness restored at every fixing',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'edgeZonesClearance',
+            'Array kept clear of the roof edge zones',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'moduleClampingZones',
+            'Modules clamped within their permitted zones',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('birdProtection', 'Bird mesh fitted', yesNoNaOptions, required),
+          radioGroup('arrayBonding', 'Array frame bonded where required', yesNoNaOptions, required),
         ],
       },
     ],
@@ -131,10 +175,30 @@ const steps: readonly Step[] = [
         title: 'DC Side',
         columns: 2,
         fields: [
-          yesNoQuestion('dcCableType', 'Double-insulated, UV-stable solar DC cable used'),
-          yesNoQuestion('dcConnectorsMatched', 'Mated DC connectors of the same make and type'),
-          yesNoQuestion('dcIsolatorInstalled', 'DC isolator installed next to the inverter'),
-          yesNoQuestion('cablesSupported', 'Cables supported and protected along their route'),
+          radioGroup(
+            'dcCableType',
+            'Double-insulated, UV-stable solar DC cable used',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'dcConnectorsMatched',
+            'Mated DC connectors of the same make and type',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'dcIsolatorInstalled',
+            'DC isolator installed next to the inverter',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'cablesSupported',
+            'Cables supported and protected along their route',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
       {
@@ -144,15 +208,36 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           { key: 'inverterLocation', type: 'text', label: 'Inverter location' },
-          yesNoQuestion('inverterVentilation', 'Inverter ventilation clearances kept'),
-          yesNoQuestion('acIsolatorInstalled', 'Lockable AC isolator installed'),
-          yesNoQuestion(
+          radioGroup(
+            'inverterVentilation',
+            'Inverter ventilation clearances kept',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'acIsolatorInstalled',
+            'Lockable AC isolator installed',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
             'spdInstalled',
             'Surge protection installed where required',
             yesNoNaOptions,
+            required,
           ),
-          yesNoQuestion('labelsFitted', 'Dual supply and DC warning labels fitted'),
-          yesNoQuestion('eicIssued', 'BS 7671 Electrical Installation Certificate issued'),
+          radioGroup(
+            'labelsFitted',
+            'Dual supply and DC warning labels fitted',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'eicIssued',
+            'BS 7671 Electrical Installation Certificate issued',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'eicReference',
             type: 'text',
@@ -173,14 +258,49 @@ const steps: readonly Step[] = [
         key: 'commissioningChecks',
         columns: 2,
         fields: [
-          yesNoQuestion('stringVocRecorded', 'String open-circuit voltages measured and recorded'),
-          yesNoQuestion('irTestsPassed', 'DC insulation resistance tests passed'),
-          yesNoQuestion('inverterCommissioned', 'Inverter commissioned to the G98/G99 settings'),
-          yesNoQuestion('exportVerified', 'Generation and export verified on the inverter display'),
-          yesNoQuestion('generationMeter', 'MID-approved generation meter installed'),
-          yesNoQuestion('handoverPackProvided', 'Handover pack given to the client'),
-          yesNoQuestion('dnoNotified', 'DNO notified of the connection'),
-          yesNoQuestion('mcsRegistered', 'Installation registered on the MCS database'),
+          radioGroup(
+            'stringVocRecorded',
+            'String open-circuit voltages measured and recorded',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'irTestsPassed',
+            'DC insulation resistance tests passed',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'inverterCommissioned',
+            'Inverter commissioned to the G98/G99 settings',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'exportVerified',
+            'Generation and export verified on the inverter display',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'generationMeter',
+            'MID-approved generation meter installed',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'handoverPackProvided',
+            'Handover pack given to the client',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('dnoNotified', 'DNO notified of the connection', yesNoOptions, required),
+          radioGroup(
+            'mcsRegistered',
+            'Installation registered on the MCS database',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
     ],
@@ -204,13 +324,7 @@ const steps: readonly Step[] = [
           { key: 'installerCompany', type: 'text', label: 'Company' },
           { key: 'orgMembershipNo', type: 'text', label: 'MCS certification number' },
           { key: 'remarks', type: 'textarea', label: 'Remarks' },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
     ],
@@ -227,39 +341,35 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'Solar PV Installation Sign-off',
     items: [
-      mustBeYes('Site survey completed', 'siteSurveyCompleted'),
-      mustBeYes('Roof structure assessed', 'structuralAssessment'),
-      mustBeYes('Shade assessment carried out', 'shadingAnalysis'),
-      mustBeYes('Performance estimate given', 'performanceEstimate'),
-      mustBeYes('DNO route confirmed', 'dnoApplication'),
-      mustBeYes('Planning position confirmed', 'planningChecked'),
-      mustBeYes('Building Regulations notification arranged', 'buildingRegsNotified'),
-      mustBeYes('Consumer code contract given', 'consumerCodeContract'),
-      mustBeYes("Fixings to the manufacturer's instructions", 'fixingsPerManufacturer'),
-      mustBeYes('Wind and snow loads calculated', 'windLoadCalc'),
-      mustBeYes('Roof weathertight', 'weatherproofing'),
-      mustBeYes('Modules clamped within their zones', 'moduleClampingZones'),
-      {
-        label: 'Array bonded where required',
-        field: 'arrayBonding',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      mustBeYes('Solar DC cable used', 'dcCableType'),
-      mustBeYes('DC connectors matched', 'dcConnectorsMatched'),
-      mustBeYes('DC isolator installed', 'dcIsolatorInstalled'),
-      mustBeYes('AC isolator installed', 'acIsolatorInstalled'),
-      mustBeYes('Inverter ventilated', 'inverterVentilation'),
-      mustBeYes('Cables supported and protected', 'cablesSupported'),
-      mustBeYes('Warning labels fitted', 'labelsFitted'),
-      mustBeYes('EIC issued', 'eicIssued'),
-      mustBeYes('String voltages recorded', 'stringVocRecorded'),
-      mustBeYes('Insulation resistance tests passed', 'irTestsPassed'),
-      mustBeYes('Inverter commissioned', 'inverterCommissioned'),
-      mustBeYes('Export verified', 'exportVerified'),
-      mustBeYes('Generation meter installed', 'generationMeter'),
-      mustBeYes('Handover pack given', 'handoverPackProvided'),
-      mustBeYes('DNO notified', 'dnoNotified'),
-      mustBeYes('Registered with MCS', 'mcsRegistered'),
+      yesCheck('Site survey completed', 'siteSurveyCompleted'),
+      yesCheck('Roof structure assessed', 'structuralAssessment'),
+      yesCheck('Shade assessment carried out', 'shadingAnalysis'),
+      yesCheck('Performance estimate given', 'performanceEstimate'),
+      yesCheck('DNO route confirmed', 'dnoApplication'),
+      yesCheck('Planning position confirmed', 'planningChecked'),
+      yesCheck('Building Regulations notification arranged', 'buildingRegsNotified'),
+      yesCheck('Consumer code contract given', 'consumerCodeContract'),
+      yesCheck("Fixings to the manufacturer's instructions", 'fixingsPerManufacturer'),
+      yesCheck('Wind and snow loads calculated', 'windLoadCalc'),
+      yesCheck('Roof weathertight', 'weatherproofing'),
+      yesCheck('Modules clamped within their zones', 'moduleClampingZones'),
+      yesOrNaCheck('Array bonded where required', 'arrayBonding'),
+      yesCheck('Solar DC cable used', 'dcCableType'),
+      yesCheck('DC connectors matched', 'dcConnectorsMatched'),
+      yesCheck('DC isolator installed', 'dcIsolatorInstalled'),
+      yesCheck('AC isolator installed', 'acIsolatorInstalled'),
+      yesCheck('Inverter ventilated', 'inverterVentilation'),
+      yesCheck('Cables supported and protected', 'cablesSupported'),
+      yesCheck('Warning labels fitted', 'labelsFitted'),
+      yesCheck('EIC issued', 'eicIssued'),
+      yesCheck('String voltages recorded', 'stringVocRecorded'),
+      yesCheck('Insulation resistance tests passed', 'irTestsPassed'),
+      yesCheck('Inverter commissioned', 'inverterCommissioned'),
+      yesCheck('Export verified', 'exportVerified'),
+      yesCheck('Generation meter installed', 'generationMeter'),
+      yesCheck('Handover pack given', 'handoverPackProvided'),
+      yesCheck('DNO notified', 'dnoNotified'),
+      yesCheck('Registered with MCS', 'mcsRegistered'),
       { label: 'Installer signed', field: 'installerSignature' },
     ],
   },
@@ -277,15 +387,7 @@ const schema: FormSchema = {
       { key: 'mcsCertificateNumber', label: 'MCS Certificate' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'MCS No.' }],
-      },
-    ],
+    signatures: [signerOnPdf(installer)],
   }),
 };
 

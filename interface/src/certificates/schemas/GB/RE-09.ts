@@ -1,6 +1,7 @@
 import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
-import { electricalSchemeOptions, testInstrumentFields } from '../shared/electrical-parts';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { schemeCompanyFields, testInstrumentFields } from '../shared/electrical-parts';
 import {
   mcsCertificateField,
   pvConditionOptions,
@@ -9,9 +10,12 @@ import {
   pvTestVoltageOptions,
   systemSizeField,
 } from '../shared/electrical-pv-parts';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
+
+const engineer = issuerSigner('Inspector', 'engineer', { dateLabel: 'Date' });
 
 function condition(key: string, label: string): Field {
   return { key, type: 'select', label, options: pvConditionOptions };
@@ -64,15 +68,7 @@ const stringSections: readonly Section[] = [
         suffix: 'MΩ',
         validation: { min: 0 },
       },
-      {
-        key: 'result',
-        type: 'radio-group',
-        label: 'Result',
-        options: [
-          { value: 'pass', label: 'Pass' },
-          { value: 'fail', label: 'Fail' },
-        ],
-      },
+      radioGroup('result', 'Result', passFailOptions),
     ],
   },
 ];
@@ -89,20 +85,8 @@ const steps: readonly Step[] = [
         title: 'Report',
         columns: 3,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Report reference',
-            placeholder: 'e.g. PVI-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Date of inspection',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Report reference', 'e.g. PVI-2025-001'),
+          workDate('inspectionDate', 'Date of inspection'),
           {
             key: 'nextInspectionDate',
             type: 'date',
@@ -156,12 +140,7 @@ const steps: readonly Step[] = [
           { ...systemSizeField, validation: { required: true, min: 0 } },
           ...pvModuleFields,
           ...pvInverterFields,
-          {
-            key: 'batteryInstalled',
-            type: 'radio-group',
-            label: 'Battery storage',
-            options: yesNoOptions,
-          },
+          yesNo('batteryInstalled', 'Battery storage'),
         ],
       },
     ],
@@ -190,18 +169,8 @@ const steps: readonly Step[] = [
           },
           condition('mountingCondition', 'Mounting system and fixings'),
           condition('roofCondition', 'Roof weathertightness around the array'),
-          {
-            key: 'newShading',
-            type: 'radio-group',
-            label: 'New shading since installation',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pestIngress',
-            type: 'radio-group',
-            label: 'Birds or vermin under the array',
-            options: yesNoOptions,
-          },
+          yesNo('newShading', 'New shading since installation'),
+          yesNo('pestIngress', 'Birds or vermin under the array'),
         ],
       },
       {
@@ -221,12 +190,7 @@ const steps: readonly Step[] = [
             label: 'Inverter fault codes shown',
             placeholder: 'None',
           },
-          {
-            key: 'labellingPresent',
-            type: 'radio-group',
-            label: 'Warning labels present and legible',
-            options: yesNoOptions,
-          },
+          yesNo('labellingPresent', 'Warning labels present and legible'),
           {
             key: 'spdStatus',
             type: 'radio-group',
@@ -237,12 +201,7 @@ const steps: readonly Step[] = [
               { value: 'na', label: 'N/A' },
             ],
           },
-          {
-            key: 'fireSafetyConcerns',
-            type: 'radio-group',
-            label: 'Signs of arcing, burning or overheating',
-            options: yesNoOptions,
-          },
+          yesNo('fireSafetyConcerns', 'Signs of arcing, burning or overheating'),
         ],
       },
     ],
@@ -270,13 +229,9 @@ const steps: readonly Step[] = [
             suffix: 'W/m²',
             validation: { required: true, min: 0, max: 1500 },
           },
-          {
-            key: 'irTestVoltage',
-            type: 'select',
-            label: 'Insulation test voltage',
-            options: pvTestVoltageOptions,
+          select('irTestVoltage', 'Insulation test voltage', pvTestVoltageOptions, {
             defaultValue: '1000',
-          },
+          }),
         ],
       },
       {
@@ -309,12 +264,7 @@ const steps: readonly Step[] = [
             suffix: 'ms',
             validation: { min: 0 },
           },
-          {
-            key: 'acIsolationTested',
-            type: 'select',
-            label: 'Inverter shuts down on AC isolation',
-            options: passFailNaOptions,
-          },
+          select('acIsolationTested', 'Inverter shuts down on AC isolation', passFailNaOptions),
         ],
       },
     ],
@@ -357,12 +307,7 @@ const steps: readonly Step[] = [
             suffix: '%',
             validation: { min: 0, max: 200 },
           },
-          {
-            key: 'monitoringOperational',
-            type: 'radio-group',
-            label: 'Monitoring working',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('monitoringOperational', 'Monitoring working'),
           { key: 'inverterFirmware', type: 'text', label: 'Inverter firmware version' },
           {
             key: 'inverterEventLog',
@@ -385,13 +330,12 @@ const steps: readonly Step[] = [
         title: 'Outcome',
         columns: 2,
         fields: [
-          {
-            key: 'overallCondition',
-            type: 'radio-group',
-            label: 'Overall condition of the system',
-            options: pvConditionOptions,
-            validation: { required: true },
-          },
+          radioGroup(
+            'overallCondition',
+            'Overall condition of the system',
+            pvConditionOptions,
+            required,
+          ),
           { key: 'defectsFound', type: 'textarea', label: 'Defects found' },
           { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
         ],
@@ -408,22 +352,8 @@ const steps: readonly Step[] = [
             label: 'Inspector name',
             validation: { required: true },
           },
-          { key: 'orgName', type: 'text', label: 'Company' },
-          { key: 'orgContact', type: 'text', label: 'Telephone' },
-          {
-            key: 'orgScheme',
-            type: 'select',
-            label: 'Competent person scheme',
-            options: electricalSchemeOptions,
-          },
-          { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
-          ...signatureWithDate({
-            signatureKey: 'engineerSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'engineerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...schemeCompanyFields,
+          ...signerFields(engineer),
         ],
       },
     ],
@@ -484,14 +414,7 @@ const schema: FormSchema = {
       { key: 'overallCondition', label: 'Overall Condition', format: 'enum' },
       { key: 'orgName', label: 'Company' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'engineerSignature',
-        nameKey: 'engineerName',
-        dateKey: 'engineerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(engineer)],
   }),
 };
 

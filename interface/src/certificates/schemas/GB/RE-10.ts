@@ -1,17 +1,21 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import {
   mcsCertificateField,
-  mustBeYes,
   pvInverterFields,
   pvModuleFields,
   systemSizeField,
-  yesNoQuestion,
 } from '../shared/electrical-pv-parts';
+import { radioGroup, required, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const withBattery = { field: 'batteryInstalled', op: 'eq', value: 'yes' } as const;
+
+const installer = issuerSigner('Installer', 'installer', { dateLabel: 'Date' });
+const client = issuerSigner('Client', 'client', { dateLabel: 'Date' });
 
 const steps: readonly Step[] = [
   {
@@ -24,20 +28,8 @@ const steps: readonly Step[] = [
         key: 'handoverDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. PVH-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'handoverDate',
-            type: 'date',
-            label: 'Date of handover',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. PVH-2025-001'),
+          workDate('handoverDate', 'Date of handover'),
           { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
           { key: 'clientEmail', type: 'text', label: 'Email' },
           { key: 'clientPhone', type: 'text', label: 'Phone' },
@@ -82,12 +74,7 @@ const steps: readonly Step[] = [
         title: 'Battery Storage',
         columns: 3,
         fields: [
-          {
-            key: 'batteryInstalled',
-            type: 'radio-group',
-            label: 'Battery installed',
-            options: yesNoOptions,
-          },
+          yesNo('batteryInstalled', 'Battery installed'),
           {
             key: 'batteryModel',
             type: 'text',
@@ -116,21 +103,48 @@ const steps: readonly Step[] = [
         key: 'documents',
         columns: 2,
         fields: [
-          yesNoQuestion('mcsCertificateProvided', 'MCS installation certificate'),
-          yesNoQuestion('eicProvided', 'BS 7671 Electrical Installation Certificate'),
-          yesNoQuestion('g98NotificationCopy', 'Copy of the DNO (G98/G99) notification'),
-          yesNoQuestion('performanceEstimateCopy', 'MCS performance estimate'),
-          yesNoQuestion('systemManualProvided', 'System operation and maintenance manual'),
-          yesNoQuestion('moduleDatasheets', 'Module datasheets'),
-          yesNoQuestion('inverterManual', 'Inverter manual'),
-          yesNoQuestion('layoutDrawing', 'Array layout and string diagram'),
-          yesNoQuestion('electricalSchematic', 'Electrical schematic'),
-          yesNoQuestion('testResultsProvided', 'Commissioning and array test results'),
-          yesNoQuestion(
+          radioGroup(
+            'mcsCertificateProvided',
+            'MCS installation certificate',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'eicProvided',
+            'BS 7671 Electrical Installation Certificate',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'g98NotificationCopy',
+            'Copy of the DNO (G98/G99) notification',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('performanceEstimateCopy', 'MCS performance estimate', yesNoOptions, required),
+          radioGroup(
+            'systemManualProvided',
+            'System operation and maintenance manual',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('moduleDatasheets', 'Module datasheets', yesNoOptions, required),
+          radioGroup('inverterManual', 'Inverter manual', yesNoOptions, required),
+          radioGroup('layoutDrawing', 'Array layout and string diagram', yesNoOptions, required),
+          radioGroup('electricalSchematic', 'Electrical schematic', yesNoOptions, required),
+          radioGroup(
+            'testResultsProvided',
+            'Commissioning and array test results',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
             'buildingRegsCompliance',
             'Building Regulations compliance certificate (or notice it will follow)',
+            yesNoOptions,
+            required,
           ),
-          yesNoQuestion('warrantyDocsProvided', 'Warranty documents'),
+          radioGroup('warrantyDocsProvided', 'Warranty documents', yesNoOptions, required),
         ],
       },
     ],
@@ -146,19 +160,41 @@ const steps: readonly Step[] = [
         title: 'Explained and demonstrated to the client',
         columns: 2,
         fields: [
-          yesNoQuestion('isolationProcedureShown', 'Safe shut-down and isolation procedure'),
-          yesNoQuestion('inverterDisplayExplained', 'Inverter display and status lights'),
-          yesNoQuestion('monitoringAppSetup', 'Monitoring app set up', yesNoNaOptions),
-          yesNoQuestion('meterReadingShown', 'Reading the generation meter'),
-          yesNoQuestion('maintenanceRequirements', 'Maintenance and inspection needs'),
-          yesNoQuestion(
+          radioGroup(
+            'isolationProcedureShown',
+            'Safe shut-down and isolation procedure',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
+            'inverterDisplayExplained',
+            'Inverter display and status lights',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('monitoringAppSetup', 'Monitoring app set up', yesNoNaOptions, required),
+          radioGroup('meterReadingShown', 'Reading the generation meter', yesNoOptions, required),
+          radioGroup(
+            'maintenanceRequirements',
+            'Maintenance and inspection needs',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup(
             'emergencyProcedure',
             'What to do in an emergency, including telling the fire service about the PV',
+            yesNoOptions,
+            required,
           ),
-          yesNoQuestion('faultReporting', 'How to report a fault'),
-          yesNoQuestion('exportTariffSeg', 'Applying for the Smart Export Guarantee'),
-          yesNoQuestion('batteryOperationExplained', 'Battery operation', yesNoNaOptions),
-          yesNoQuestion('cleaningAdvice', 'Safe cleaning of the modules'),
+          radioGroup('faultReporting', 'How to report a fault', yesNoOptions, required),
+          radioGroup(
+            'exportTariffSeg',
+            'Applying for the Smart Export Guarantee',
+            yesNoOptions,
+            required,
+          ),
+          radioGroup('batteryOperationExplained', 'Battery operation', yesNoNaOptions, required),
+          radioGroup('cleaningAdvice', 'Safe cleaning of the modules', yesNoOptions, required),
         ],
       },
     ],
@@ -181,12 +217,7 @@ const steps: readonly Step[] = [
             helpText: 'MCS requires at least 2 years',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'insuranceBackedWarranty',
-            type: 'radio-group',
-            label: 'Insurance-backed guarantee provided',
-            options: yesNoOptions,
-          },
+          yesNo('insuranceBackedWarranty', 'Insurance-backed guarantee provided'),
           {
             key: 'ibgProvider',
             type: 'text',
@@ -222,12 +253,7 @@ const steps: readonly Step[] = [
             visibleWhen: withBattery,
             validation: { min: 0 },
           },
-          {
-            key: 'warrantyRegistered',
-            type: 'radio-group',
-            label: 'Manufacturer warranties registered for the client',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('warrantyRegistered', 'Manufacturer warranties registered for the client'),
           {
             key: 'consumerCode',
             type: 'select',
@@ -261,13 +287,7 @@ const steps: readonly Step[] = [
           { key: 'installerCompany', type: 'text', label: 'Company' },
           { key: 'installerContact', type: 'text', label: 'Telephone' },
           { key: 'remarks', type: 'textarea', label: 'Remarks' },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
         ],
       },
       {
@@ -283,13 +303,7 @@ const steps: readonly Step[] = [
               'I have received the documents listed and had the operation of the system explained to me',
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(client),
         ],
       },
     ],
@@ -310,30 +324,26 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Installation address recorded', field: 'propertyAddress' },
       { label: 'MCS certificate number recorded', field: 'mcsCertificateNumber' },
-      mustBeYes('MCS certificate handed over', 'mcsCertificateProvided'),
-      mustBeYes('Electrical Installation Certificate handed over', 'eicProvided'),
-      mustBeYes('DNO notification copy handed over', 'g98NotificationCopy'),
-      mustBeYes('Performance estimate handed over', 'performanceEstimateCopy'),
-      mustBeYes('System manual handed over', 'systemManualProvided'),
-      mustBeYes('Layout and string diagram handed over', 'layoutDrawing'),
-      mustBeYes('Test results handed over', 'testResultsProvided'),
-      mustBeYes('Building Regulations compliance addressed', 'buildingRegsCompliance'),
-      mustBeYes('Warranty documents handed over', 'warrantyDocsProvided'),
-      mustBeYes('Shut-down procedure shown', 'isolationProcedureShown'),
-      mustBeYes('Inverter display explained', 'inverterDisplayExplained'),
-      mustBeYes('Meter reading shown', 'meterReadingShown'),
-      mustBeYes('Maintenance needs explained', 'maintenanceRequirements'),
-      mustBeYes('Emergency procedure explained', 'emergencyProcedure'),
-      mustBeYes('Smart Export Guarantee explained', 'exportTariffSeg'),
+      yesCheck('MCS certificate handed over', 'mcsCertificateProvided'),
+      yesCheck('Electrical Installation Certificate handed over', 'eicProvided'),
+      yesCheck('DNO notification copy handed over', 'g98NotificationCopy'),
+      yesCheck('Performance estimate handed over', 'performanceEstimateCopy'),
+      yesCheck('System manual handed over', 'systemManualProvided'),
+      yesCheck('Layout and string diagram handed over', 'layoutDrawing'),
+      yesCheck('Test results handed over', 'testResultsProvided'),
+      yesCheck('Building Regulations compliance addressed', 'buildingRegsCompliance'),
+      yesCheck('Warranty documents handed over', 'warrantyDocsProvided'),
+      yesCheck('Shut-down procedure shown', 'isolationProcedureShown'),
+      yesCheck('Inverter display explained', 'inverterDisplayExplained'),
+      yesCheck('Meter reading shown', 'meterReadingShown'),
+      yesCheck('Maintenance needs explained', 'maintenanceRequirements'),
+      yesCheck('Emergency procedure explained', 'emergencyProcedure'),
+      yesCheck('Smart Export Guarantee explained', 'exportTariffSeg'),
       { label: 'Workmanship warranty stated', field: 'workmanshipWarrantyYears' },
-      mustBeYes('Insurance-backed guarantee provided', 'insuranceBackedWarranty'),
+      yesCheck('Insurance-backed guarantee provided', 'insuranceBackedWarranty'),
       { label: 'Installer signed', field: 'installerSignature' },
       { label: 'Client signed', field: 'clientSignature' },
-      {
-        label: 'Client confirmed receipt',
-        field: 'clientConfirmation',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Client confirmed receipt', 'clientConfirmation'),
     ],
   },
   review: reviewFromSteps(steps),
@@ -350,20 +360,7 @@ const schema: FormSchema = {
       { key: 'mcsCertificateNumber', label: 'MCS Certificate' },
       { key: 'installerCompany', label: 'Installer' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(client)],
   }),
 };
 

@@ -1,5 +1,6 @@
-import type { FieldOption, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { testInstrumentFields } from '../shared/electrical-parts';
 import {
   pvInverterFields,
@@ -7,14 +8,12 @@ import {
   pvTestVoltageOptions,
   systemSizeField,
 } from '../shared/electrical-pv-parts';
+import { radioGroup, required, select, workDate, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
 
-const passFail: readonly FieldOption[] = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-];
+const tester = issuerSigner('Tester', 'tester', { dateLabel: 'Date' });
 
 // The columns of the IEC 62446-1 PV array test report, one string per item.
 const stringSections: readonly Section[] = [
@@ -79,7 +78,7 @@ const stringSections: readonly Section[] = [
         suffix: 'A',
         validation: { min: 0 },
       },
-      { key: 'polarity', type: 'radio-group', label: 'Polarity', options: passFail },
+      radioGroup('polarity', 'Polarity', passFailOptions),
       {
         key: 'irPositive',
         type: 'number',
@@ -95,13 +94,7 @@ const stringSections: readonly Section[] = [
         suffix: 'MΩ',
         validation: { min: 0 },
       },
-      {
-        key: 'result',
-        type: 'radio-group',
-        label: 'Result',
-        options: passFail,
-        validation: { required: true },
-      },
+      radioGroup('result', 'Result', passFailOptions, required),
     ],
   },
 ];
@@ -117,20 +110,8 @@ const steps: readonly Step[] = [
         key: 'certificateDetails',
         columns: 2,
         fields: [
-          {
-            key: 'certRef',
-            type: 'text',
-            label: 'Certificate reference',
-            placeholder: 'e.g. PVA-2025-001',
-            validation: { required: true },
-          },
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Date of test',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. PVA-2025-001'),
+          workDate('testDate', 'Date of test'),
           { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
           {
             key: 'propertyAddress',
@@ -243,14 +224,10 @@ const steps: readonly Step[] = [
         title: 'Insulation Resistance Test',
         columns: 2,
         fields: [
-          {
-            key: 'irTestVoltage',
-            type: 'select',
-            label: 'Test voltage',
-            options: pvTestVoltageOptions,
+          select('irTestVoltage', 'Test voltage', pvTestVoltageOptions, {
             defaultValue: '1000',
             validation: { required: true },
-          },
+          }),
           {
             key: 'irTestMethod',
             type: 'radio-group',
@@ -260,12 +237,7 @@ const steps: readonly Step[] = [
               { value: 'method_2', label: 'Method 2: + and − shorted to earth' },
             ],
           },
-          {
-            key: 'wetInsulationTest',
-            type: 'select',
-            label: 'Wet insulation test',
-            options: passFailNaOptions,
-          },
+          select('wetInsulationTest', 'Wet insulation test', passFailNaOptions),
         ],
       },
       {
@@ -281,24 +253,9 @@ const steps: readonly Step[] = [
             suffix: 'Ω',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'dcIsolatorTest',
-            type: 'select',
-            label: 'DC isolator operation',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'spdChecked',
-            type: 'radio-group',
-            label: 'DC surge protective devices checked',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'stringFusesChecked',
-            type: 'radio-group',
-            label: 'String fuses checked',
-            options: yesNoNaOptions,
-          },
+          select('dcIsolatorTest', 'DC isolator operation', passFailNaOptions),
+          yesNoNa('spdChecked', 'DC surge protective devices checked'),
+          yesNoNa('stringFusesChecked', 'String fuses checked'),
         ],
       },
     ],
@@ -371,13 +328,7 @@ const steps: readonly Step[] = [
         title: 'Result',
         columns: 2,
         fields: [
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Array test result',
-            options: passFail,
-            validation: { required: true },
-          },
+          radioGroup('overallResult', 'Array test result', passFailOptions, required),
           { key: 'remarks', type: 'textarea', label: 'Remarks' },
         ],
       },
@@ -391,13 +342,7 @@ const steps: readonly Step[] = [
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Telephone' },
           { key: 'orgMembershipNo', type: 'text', label: 'MCS / scheme membership number' },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
     ],
@@ -443,14 +388,7 @@ const schema: FormSchema = {
       { key: 'irradiance', label: 'Irradiance (W/m²)' },
       { key: 'overallResult', label: 'Result', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

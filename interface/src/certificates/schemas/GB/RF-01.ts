@@ -1,15 +1,17 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  installerFields,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { clientContactFields } from '../shared/property';
+import { installerFields, propertyAddressField } from '../shared/site-parts';
+
+const installer = issuerSigner('Roofing Contractor', 'installer', {
+  additionalInfo: [{ key: 'installerCompany', label: 'Company' }],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -22,14 +24,8 @@ const steps: readonly Step[] = [
         key: 'propertyDetails',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. ROOF-2025-021'),
-          {
-            key: 'dateOfCompletion',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. ROOF-2025-021'),
+          workDate('dateOfCompletion', 'Date of completion'),
           propertyAddressField('Property address', { colSpan: 2 }),
         ],
       },
@@ -38,7 +34,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
       {
         kind: 'section',
@@ -323,13 +319,7 @@ const steps: readonly Step[] = [
             'The roofing work described complies with the relevant requirements of the Building Regulations',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
           { key: 'remarks', type: 'textarea', label: 'Remarks', colSpan: 2 },
         ],
       },
@@ -353,28 +343,12 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Work described', field: 'workType' },
       { label: 'Roof covering stated', field: 'coveringMaterial' },
-      {
-        label: 'Part L met where required',
-        field: 'partLCompliance',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Waste disposed of lawfully',
-        field: 'wasteDisposed',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Work notified to building control',
-        field: 'buildingControlNotified',
-        expect: { op: 'eq', value: true },
-      },
+      yesOrNaCheck('Part L met where required', 'partLCompliance'),
+      tickedCheck('Waste disposed of lawfully', 'wasteDisposed'),
+      tickedCheck('Work notified to building control', 'buildingControlNotified'),
       { label: 'Roofer named', field: 'installerName' },
       { label: 'Scheme membership number recorded', field: 'orgMembershipNo' },
-      {
-        label: 'Compliance declaration confirmed',
-        field: 'complianceDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Compliance declaration confirmed', 'complianceDeclaration'),
       { label: 'Certificate signed', field: 'installerSignature' },
     ],
   },
@@ -393,15 +367,7 @@ const schema: FormSchema = {
       { key: 'orgScheme', label: 'Scheme' },
       { key: 'orgMembershipNo', label: 'Membership No.' },
     ],
-    signatures: [
-      {
-        label: 'Roofing Contractor',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'installerCompany', label: 'Company' }],
-      },
-    ],
+    signatures: [signerOnPdf(installer)],
   }),
 };
 

@@ -1,13 +1,21 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { certRefField, confirmation, propertyAddressField, yesNo } from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 // UKHSA reference levels for homes, as annual averages.
 const ACTION_LEVEL_BQ_M3 = 200;
 const TARGET_LEVEL_BQ_M3 = 100;
 // A domestic measurement runs for three months to even out daily and weather swings.
 const MIN_TEST_DAYS = 90;
+
+const tester = issuerSigner('Tester', 'tester', {
+  additionalInfo: [{ key: 'reportReviewedBy', label: 'Checked by' }],
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -20,14 +28,8 @@ const steps: readonly Step[] = [
         key: 'reportDetails',
         columns: 2,
         fields: [
-          certRefField('Report reference', 'e.g. RAD-2025-019'),
-          {
-            key: 'reportDate',
-            type: 'date',
-            label: 'Report date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Report reference', 'e.g. RAD-2025-019'),
+          workDate('reportDate', 'Report date'),
           { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
           { key: 'clientEmail', type: 'text', label: 'Client email' },
           {
@@ -278,13 +280,7 @@ const steps: readonly Step[] = [
             'Detectors were placed, exposed and analysed following the UKHSA measurement protocol',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
           { key: 'reportReviewedBy', type: 'text', label: 'Report checked by' },
         ],
       },
@@ -310,11 +306,7 @@ const schema: FormSchema = {
       { label: 'Detector removal date recorded', field: 'testEndDate' },
       { label: 'Annual average recorded', field: 'annualAverage' },
       { label: 'Result classified', field: 'resultCategory' },
-      {
-        label: 'Measured to the UKHSA protocol',
-        field: 'measurementProtocol',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Measured to the UKHSA protocol', 'measurementProtocol'),
       { label: 'Tester signed', field: 'testerSignature' },
     ],
   },
@@ -353,15 +345,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Radon levels vary between rooms, seasons and years. This result applies to the measurement period and rooms stated.',
-    signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [{ key: 'reportReviewedBy', label: 'Checked by' }],
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

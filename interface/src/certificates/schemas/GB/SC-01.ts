@@ -1,14 +1,16 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 import { scaffoldCheckPoints } from '../shared/site-scaffold';
+
+const scaffolder = issuerSigner('Scaffolder', 'scaffolder', {
+  additionalInfo: [{ key: 'scaffolderCardNo', label: 'CISRS card' }],
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -22,14 +24,8 @@ const steps: readonly Step[] = [
         title: 'Handover',
         columns: 3,
         fields: [
-          certRefField('Certificate reference', 'e.g. SHC-2025-031'),
-          {
-            key: 'dateOfHandover',
-            type: 'date',
-            label: 'Date of handover',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. SHC-2025-031'),
+          workDate('dateOfHandover', 'Date of handover'),
           {
             key: 'timeOfHandover',
             type: 'text',
@@ -246,13 +242,7 @@ const steps: readonly Step[] = [
             'The scaffold described has been erected to its design and the Work at Height Regulations 2005, and is safe for the load class stated',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'scaffolderSignature',
-            signatureLabel: 'Scaffolder signature',
-            dateKey: 'scaffolderSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(scaffolder),
         ],
       },
       {
@@ -302,23 +292,15 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Scaffold described', field: 'scaffoldDescription' },
       { label: 'Load class stated', field: 'dutyClass' },
-      { label: 'Foundations sound', field: 'foundations', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Ties to pattern or not needed',
-        field: 'ties',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Platforms fully boarded', field: 'boarding', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Guard rails fitted', field: 'guardRails', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Toe boards fitted', field: 'toeBoards', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Access secured', field: 'access', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Scaffold tag displayed', field: 'signage', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Foundations sound', 'foundations'),
+      yesOrNaCheck('Ties to pattern or not needed', 'ties'),
+      yesCheck('Platforms fully boarded', 'boarding'),
+      yesCheck('Guard rails fitted', 'guardRails'),
+      yesCheck('Toe boards fitted', 'toeBoards'),
+      yesCheck('Access secured', 'access'),
+      yesCheck('Scaffold tag displayed', 'signage'),
       { label: 'Scaffolder CISRS card recorded', field: 'scaffolderCardNo' },
-      {
-        label: 'Scaffolder declaration confirmed',
-        field: 'scaffolderDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Scaffolder declaration confirmed', 'scaffolderDeclaration'),
       { label: 'Scaffolder signed', field: 'scaffolderSignature' },
       { label: 'Handover accepted and signed', field: 'recipientSignature' },
     ],
@@ -341,13 +323,7 @@ const schema: FormSchema = {
     disclaimer:
       'The scaffold must not be altered except by a competent scaffolder, and must be inspected by a competent person at least every 7 days and after any event likely to have affected its stability.',
     signatures: [
-      {
-        label: 'Scaffolder',
-        signatureKey: 'scaffolderSignature',
-        nameKey: 'scaffolderName',
-        dateKey: 'scaffolderSignatureDate',
-        additionalInfo: [{ key: 'scaffolderCardNo', label: 'CISRS card' }],
-      },
+      signerOnPdf(scaffolder),
       {
         label: 'Accepted by',
         signatureKey: 'recipientSignature',

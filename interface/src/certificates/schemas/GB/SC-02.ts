@@ -1,9 +1,21 @@
 import type { FormSchema, ItemDefaults, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { certRefField, confirmation, propertyAddressField, yesNo } from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 import { scaffoldCheckPoints } from '../shared/site-scaffold';
+
+const inspector = issuerSigner('Person making the report', 'inspector', {
+  additionalInfo: [
+    { key: 'inspectorPosition', label: 'Position' },
+    { key: 'inspectorCardNo', label: 'CISRS card' },
+  ],
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const inspectionItemSections: readonly Section[] = [
   {
@@ -44,7 +56,7 @@ const steps: readonly Step[] = [
         key: 'siteDetails',
         columns: 2,
         fields: [
-          certRefField('Report reference', 'e.g. SIR-2025-118'),
+          requiredCertRefField('Report reference', 'e.g. SIR-2025-118'),
           {
             key: 'clientName',
             type: 'text',
@@ -75,13 +87,7 @@ const steps: readonly Step[] = [
         key: 'inspectionDetails',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Date of inspection',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Date of inspection'),
           {
             key: 'inspectionTime',
             type: 'text',
@@ -194,13 +200,7 @@ const steps: readonly Step[] = [
             'I am competent to inspect this scaffold and this report records its condition at the time of inspection',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'inspectorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
           {
             key: 'clientCopyProvided',
             type: 'checkbox',
@@ -231,11 +231,7 @@ const schema: FormSchema = {
       { label: 'Scaffold status stated', field: 'scaffoldStatus' },
       { label: 'Inspector named', field: 'inspectorName' },
       { label: 'Inspector position recorded', field: 'inspectorPosition' },
-      {
-        label: 'Inspector declaration confirmed',
-        field: 'inspectorDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Inspector declaration confirmed', 'inspectorDeclaration'),
       { label: 'Report signed', field: 'inspectorSignature' },
     ],
   },
@@ -254,18 +250,7 @@ const schema: FormSchema = {
       { key: 'scaffoldTagRef', label: 'Scaffold ID' },
       { key: 'scaffoldStatus', label: 'Status', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Person making the report',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [
-          { key: 'inspectorPosition', label: 'Position' },
-          { key: 'inspectorCardNo', label: 'CISRS card' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(inspector)],
   }),
 };
 

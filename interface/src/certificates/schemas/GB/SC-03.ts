@@ -1,13 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { propertyAddressField } from '../shared/site-parts';
 
 // Atmosphere limits for entry: normal air holds 20.9% oxygen; the toxic limits are the
 // long-term workplace exposure limits of EH40.
@@ -16,6 +13,11 @@ const OXYGEN_MAX_PERCENT = 23.5;
 const FLAMMABLE_MAX_PERCENT_LEL = 10;
 const H2S_MAX_PPM = 5;
 const CO_MAX_PPM = 20;
+
+const issuer = issuerSigner('Issued by', 'issuer', {
+  signatureLabel: 'Issuer signature',
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -29,14 +31,8 @@ const steps: readonly Step[] = [
         title: 'Permit',
         columns: 2,
         fields: [
-          certRefField('Permit number', 'e.g. CSP-2025-044'),
-          {
-            key: 'dateIssued',
-            type: 'date',
-            label: 'Date issued',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Permit number', 'e.g. CSP-2025-044'),
+          workDate('dateIssued', 'Date issued'),
           {
             key: 'validFrom',
             type: 'text',
@@ -414,13 +410,7 @@ const steps: readonly Step[] = [
             'The space has been isolated, tested and made safe, and the precautions on this permit are in place',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'issuerSignature',
-            signatureLabel: 'Issuer signature',
-            dateKey: 'issuerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(issuer),
         ],
       },
       {
@@ -486,22 +476,10 @@ const schema: FormSchema = {
       { label: 'Entry supervisor named', field: 'supervisorName' },
       { label: 'Entrants named', field: 'entrantNames' },
       { label: 'Top person named', field: 'topManName' },
-      {
-        label: 'Personnel trained and competent',
-        field: 'trainingConfirmed',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Personnel medically fit',
-        field: 'medicalFitness',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Personnel trained and competent', 'trainingConfirmed'),
+      tickedCheck('Personnel medically fit', 'medicalFitness'),
       { label: 'Gas detector recorded', field: 'gasDetectorMake' },
-      {
-        label: 'Gas detector bump tested',
-        field: 'bumpTestDone',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Gas detector bump tested', 'bumpTestDone'),
       {
         label: 'Oxygen at least 19.5%',
         field: 'oxygenReading',
@@ -527,42 +505,14 @@ const schema: FormSchema = {
         field: 'coReading',
         expect: { op: 'lte', value: CO_MAX_PPM },
       },
-      {
-        label: 'Atmosphere tested at all levels',
-        field: 'testedAllLevels',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Continuous monitoring in place',
-        field: 'continuousMonitoring',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Mechanical and electrical isolation in place',
-        field: 'isolationMechanical',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Pipework isolation in place',
-        field: 'isolationPipework',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Entrance guarded and signed',
-        field: 'barriersSignage',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Atmosphere tested at all levels', 'testedAllLevels'),
+      tickedCheck('Continuous monitoring in place', 'continuousMonitoring'),
+      yesOrNaCheck('Mechanical and electrical isolation in place', 'isolationMechanical'),
+      yesOrNaCheck('Pipework isolation in place', 'isolationPipework'),
+      tickedCheck('Entrance guarded and signed', 'barriersSignage'),
       { label: 'Rescue method stated', field: 'rescueMethod' },
-      {
-        label: 'Rescue equipment checked',
-        field: 'rescueEquipmentChecked',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Issuer declaration confirmed',
-        field: 'issuerDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Rescue equipment checked', 'rescueEquipmentChecked'),
+      tickedCheck('Issuer declaration confirmed', 'issuerDeclaration'),
       { label: 'Permit signed by the issuer', field: 'issuerSignature' },
       { label: 'Permit accepted by the entry supervisor', field: 'supervisorSignature' },
     ],
@@ -617,12 +567,7 @@ const schema: FormSchema = {
     disclaimer:
       'Entry is permitted only within the times and under the conditions on this permit. If conditions change or an alarm sounds, all entrants must leave at once and the permit is suspended.',
     signatures: [
-      {
-        label: 'Issued by',
-        signatureKey: 'issuerSignature',
-        nameKey: 'issuerName',
-        dateKey: 'issuerSignatureDate',
-      },
+      signerOnPdf(issuer),
       {
         label: 'Accepted by',
         signatureKey: 'supervisorSignature',

@@ -1,23 +1,19 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, passedOrNaCheck, tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
+import { securityGradeOptions } from '../shared/life-safety-options';
 import {
-  passFailOptions,
-  securityGradeOptions,
-  securityWorkTypeOptions,
-} from '../shared/life-safety-options';
-import {
-  certificateSection,
   certificatePdf,
   clientFields,
-  passedCheck,
+  securityCertificateSection,
   securityInstallerFields,
-  testResultField,
-  tickedCheck,
 } from '../shared/life-safety-parts';
 import {
   passFailNaOptions,
+  passFailOptions,
   satisfactoryNaOptions,
   yesNoNaOptions,
   yesNoOptions,
@@ -83,13 +79,8 @@ const deviceSections: readonly Section[] = [
           { value: 'wireless', label: 'Wireless' },
         ],
       },
-      {
-        key: 'walkTest',
-        type: 'select',
-        label: 'Walk / activation test',
-        options: passFailOptions,
-      },
-      { key: 'tamperTest', type: 'select', label: 'Tamper test', options: passFailNaOptions },
+      select('walkTest', 'Walk / activation test', passFailOptions),
+      select('tamperTest', 'Tamper test', passFailNaOptions),
     ],
   },
 ];
@@ -100,19 +91,7 @@ const steps: readonly Step[] = [
     label: 'Certificate',
     title: 'Certificate, Client & Premises',
     content: [
-      certificateSection({
-        dateKey: 'installationDate',
-        dateLabel: 'Date of installation',
-        extraFields: [
-          {
-            key: 'workType',
-            type: 'select',
-            label: 'Work carried out',
-            options: securityWorkTypeOptions,
-            validation: { required: true },
-          },
-        ],
-      }),
+      securityCertificateSection,
       {
         kind: 'section',
         key: 'premises',
@@ -162,13 +141,7 @@ const steps: readonly Step[] = [
         title: 'Grade & Classification (BS EN 50131-1)',
         columns: 2,
         fields: [
-          {
-            key: 'securityGrade',
-            type: 'select',
-            label: 'Security grade',
-            options: securityGradeOptions,
-            validation: { required: true },
-          },
+          select('securityGrade', 'Security grade', securityGradeOptions, required),
           {
             key: 'environmentalClass',
             type: 'select',
@@ -351,12 +324,12 @@ const steps: readonly Step[] = [
         title: 'Detection & Warning',
         columns: 2,
         fields: [
-          testResultField('walkTestComplete', 'Every detector walk tested'),
-          testResultField('tamperCircuitTest', 'Tamper circuits'),
-          testResultField('paDeviceTest', 'Personal attack devices', true),
-          testResultField('externalSounderTest', 'External warning device'),
-          testResultField('strobeTest', 'External strobe'),
-          testResultField('internalSounderTest', 'Internal sounders'),
+          select('walkTestComplete', 'Every detector walk tested', passFailOptions),
+          select('tamperCircuitTest', 'Tamper circuits', passFailOptions),
+          select('paDeviceTest', 'Personal attack devices', passFailNaOptions),
+          select('externalSounderTest', 'External warning device', passFailOptions),
+          select('strobeTest', 'External strobe', passFailOptions),
+          select('internalSounderTest', 'Internal sounders', passFailOptions),
           {
             key: 'entryTime',
             type: 'number',
@@ -379,20 +352,14 @@ const steps: readonly Step[] = [
         title: 'Signalling',
         columns: 2,
         fields: [
-          testResultField('signallingTest', 'Alarm signals received by the receiving centre', true),
-          testResultField('atsPathFailureTest', 'Path failure reported', true),
-          {
-            key: 'wirelessSignalStrength',
-            type: 'select',
-            label: 'Wireless signal strengths',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'eventLogChecked',
-            type: 'select',
-            label: 'Event log records the tests',
-            options: yesNoOptions,
-          },
+          select(
+            'signallingTest',
+            'Alarm signals received by the receiving centre',
+            passFailNaOptions,
+          ),
+          select('atsPathFailureTest', 'Path failure reported', passFailNaOptions),
+          select('wirelessSignalStrength', 'Wireless signal strengths', satisfactoryNaOptions),
+          select('eventLogChecked', 'Event log records the tests', yesNoOptions),
         ],
       },
       {
@@ -401,8 +368,12 @@ const steps: readonly Step[] = [
         title: 'Power Supply',
         columns: 2,
         fields: [
-          testResultField('mainsFailureTest', 'Mains failure reported and system runs on battery'),
-          testResultField('batteryLoadTest', 'Battery load test'),
+          select(
+            'mainsFailureTest',
+            'Mains failure reported and system runs on battery',
+            passFailOptions,
+          ),
+          select('batteryLoadTest', 'Battery load test', passFailOptions),
           {
             key: 'batteryVoltage',
             type: 'number',
@@ -456,12 +427,7 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Installed to PD 6662 and BS 8243 where applicable',
           },
-          {
-            key: 'bs8243Compliant',
-            type: 'select',
-            label: 'Confirmation to BS 8243 (police response)',
-            options: yesNoNaOptions,
-          },
+          select('bs8243Compliant', 'Confirmation to BS 8243 (police response)', yesNoNaOptions),
           {
             key: 'variationsFromSpec',
             type: 'textarea',
@@ -481,12 +447,7 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Default engineer and user codes changed',
           },
-          {
-            key: 'remoteAccessSecured',
-            type: 'select',
-            label: 'Remote servicing access secured',
-            options: yesNoNaOptions,
-          },
+          select('remoteAccessSecured', 'Remote servicing access secured', yesNoNaOptions),
           {
             key: 'asFittedDocumentation',
             type: 'checkbox',
@@ -500,24 +461,13 @@ const steps: readonly Step[] = [
             helpText: 'Police response needs at least two',
             validation: { min: 0 },
           },
-          {
-            key: 'policeApplicationSubmitted',
-            type: 'select',
-            label: 'Application for police response submitted',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'insurerNotified',
-            type: 'select',
-            label: 'Insurer notified',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'maintenanceContract',
-            type: 'select',
-            label: 'Maintenance contract in place',
-            options: yesNoOptions,
-          },
+          select(
+            'policeApplicationSubmitted',
+            'Application for police response submitted',
+            yesNoNaOptions,
+          ),
+          select('insurerNotified', 'Insurer notified', yesNoNaOptions),
+          select('maintenanceContract', 'Maintenance contract in place', yesNoOptions),
           {
             key: 'maintenanceVisitsPerYear',
             type: 'number',
@@ -634,11 +584,7 @@ const schema: FormSchema = {
       passedCheck('Every detector walk tested', 'walkTestComplete'),
       passedCheck('External warning device works', 'externalSounderTest'),
       passedCheck('Tamper circuits work', 'tamperCircuitTest'),
-      {
-        label: 'Alarm signalling works, where fitted',
-        field: 'signallingTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Alarm signalling works, where fitted', 'signallingTest'),
       passedCheck('Mains failure test passed', 'mainsFailureTest'),
       passedCheck('Battery load test passed', 'batteryLoadTest'),
       { label: 'Security risk assessment referenced', field: 'riskAssessmentRef' },

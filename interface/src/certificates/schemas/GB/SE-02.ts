@@ -1,19 +1,28 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signaturesSection, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
-import { securityGradeOptions, securityWorkTypeOptions } from '../shared/life-safety-options';
+import { securityGradeOptions } from '../shared/life-safety-options';
 import {
-  certificateSection,
   certificatePdf,
   clientFields,
-  passedCheck,
+  clientSigner,
+  contractorSigner,
+  securityCertificateSection,
   securityInstallerFields,
-  testResultField,
-  tickedCheck,
-  yesCheck,
 } from '../shared/life-safety-parts';
-import { satisfactoryOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  satisfactoryOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const installer = contractorSigner('Installer', 'installer');
+const client = { ...clientSigner, required: true };
 
 const cameraSections: readonly Section[] = [
   {
@@ -111,19 +120,7 @@ const steps: readonly Step[] = [
     label: 'Certificate',
     title: 'Certificate, Client & Premises',
     content: [
-      certificateSection({
-        dateKey: 'installationDate',
-        dateLabel: 'Date of installation',
-        extraFields: [
-          {
-            key: 'workType',
-            type: 'select',
-            label: 'Work carried out',
-            options: securityWorkTypeOptions,
-            validation: { required: true },
-          },
-        ],
-      }),
+      securityCertificateSection,
       {
         kind: 'section',
         key: 'premises',
@@ -170,13 +167,7 @@ const steps: readonly Step[] = [
         title: 'Operational Requirement',
         columns: 2,
         fields: [
-          {
-            key: 'systemGrade',
-            type: 'select',
-            label: 'System grade (BS EN 62676-1-1)',
-            options: securityGradeOptions,
-            validation: { required: true },
-          },
+          select('systemGrade', 'System grade (BS EN 62676-1-1)', securityGradeOptions, required),
           {
             key: 'operationalRequirementRef',
             type: 'text',
@@ -255,25 +246,16 @@ const steps: readonly Step[] = [
         title: 'Monitoring & Remote Access',
         columns: 2,
         fields: [
-          {
-            key: 'remoteMonitored',
-            type: 'select',
-            label: 'Remotely monitored',
-            options: yesNoOptions,
-          },
+          select('remoteMonitored', 'Remotely monitored', yesNoOptions),
           {
             key: 'monitoringCentre',
             type: 'text',
             label: 'Remote video response centre',
             visibleWhen: { field: 'remoteMonitored', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'bs8418Compliant',
-            type: 'select',
-            label: 'Detector-activated to BS 8418',
-            options: yesNoNaOptions,
+          select('bs8418Compliant', 'Detector-activated to BS 8418', yesNoNaOptions, {
             visibleWhen: { field: 'remoteMonitored', op: 'eq', value: 'yes' },
-          },
+          }),
           {
             key: 'remoteViewing',
             type: 'select',
@@ -329,24 +311,13 @@ const steps: readonly Step[] = [
               { value: 'mixed', label: 'Mixed' },
             ],
           },
-          {
-            key: 'cableContainment',
-            type: 'select',
-            label: 'Containment and fixings',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'externalConnectionsWeatherproof',
-            type: 'select',
-            label: 'External connections weatherproofed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'earthingSurgeProtection',
-            type: 'select',
-            label: 'Surge protection on external runs',
-            options: yesNoNaOptions,
-          },
+          select('cableContainment', 'Containment and fixings', satisfactoryOptions),
+          select(
+            'externalConnectionsWeatherproof',
+            'External connections weatherproofed',
+            yesNoOptions,
+          ),
+          select('earthingSurgeProtection', 'Surge protection on external runs', yesNoNaOptions),
           {
             key: 'poeSwitchBudget',
             type: 'number',
@@ -354,7 +325,7 @@ const steps: readonly Step[] = [
             suffix: 'W',
             validation: { min: 0 },
           },
-          { key: 'upsFitted', type: 'select', label: 'UPS fitted', options: yesNoOptions },
+          select('upsFitted', 'UPS fitted', yesNoOptions),
           {
             key: 'upsRuntime',
             type: 'number',
@@ -371,25 +342,14 @@ const steps: readonly Step[] = [
         title: 'Network Security',
         columns: 2,
         fields: [
-          {
-            key: 'networkSegregated',
-            type: 'select',
-            label: 'Cameras on a separate network or VLAN',
-            options: yesNoOptions,
-          },
-          {
-            key: 'defaultPasswordsChanged',
-            type: 'select',
-            label: 'Default passwords changed on every device',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'firmwareUpdated',
-            type: 'select',
-            label: 'Firmware brought up to date',
-            options: yesNoOptions,
-          },
+          select('networkSegregated', 'Cameras on a separate network or VLAN', yesNoOptions),
+          select(
+            'defaultPasswordsChanged',
+            'Default passwords changed on every device',
+            yesNoOptions,
+            required,
+          ),
+          select('firmwareUpdated', 'Firmware brought up to date', yesNoOptions),
         ],
       },
     ],
@@ -404,19 +364,22 @@ const steps: readonly Step[] = [
         key: 'tests',
         columns: 2,
         fields: [
-          testResultField('allCamerasRecording', 'Every camera recording'),
-          testResultField('imageQualityVerified', 'Images meet the operational requirement'),
-          testResultField('nightTest', 'Performance checked in darkness', true),
-          testResultField('playbackExportTest', 'Playback and export with a viewer'),
-          testResultField('timeDateAccuracy', 'Time and date correct on recordings'),
-          testResultField('remoteViewingTest', 'Remote viewing', true),
-          testResultField('alarmTriggerTest', 'Alarm-triggered recording and alerts', true),
-          {
-            key: 'retentionVerified',
-            type: 'select',
-            label: 'Storage holds the retention period at the set quality',
-            options: yesNoOptions,
-          },
+          select('allCamerasRecording', 'Every camera recording', passFailOptions),
+          select(
+            'imageQualityVerified',
+            'Images meet the operational requirement',
+            passFailOptions,
+          ),
+          select('nightTest', 'Performance checked in darkness', passFailNaOptions),
+          select('playbackExportTest', 'Playback and export with a viewer', passFailOptions),
+          select('timeDateAccuracy', 'Time and date correct on recordings', passFailOptions),
+          select('remoteViewingTest', 'Remote viewing', passFailNaOptions),
+          select('alarmTriggerTest', 'Alarm-triggered recording and alerts', passFailNaOptions),
+          select(
+            'retentionVerified',
+            'Storage holds the retention period at the set quality',
+            yesNoOptions,
+          ),
           { key: 'testingNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
         ],
       },
@@ -439,18 +402,8 @@ const steps: readonly Step[] = [
             label: 'Data controller',
             helpText: 'The client, who answers for the recordings under UK GDPR',
           },
-          {
-            key: 'dpiaCompleted',
-            type: 'select',
-            label: 'Data protection impact assessment completed',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'signageInstalled',
-            type: 'select',
-            label: 'CCTV signs naming the operator installed',
-            options: yesNoOptions,
-          },
+          select('dpiaCompleted', 'Data protection impact assessment completed', yesNoNaOptions),
+          select('signageInstalled', 'CCTV signs naming the operator installed', yesNoOptions),
         ],
       },
       {
@@ -467,12 +420,7 @@ const steps: readonly Step[] = [
           },
           { key: 'asFittedDrawings', type: 'checkbox', label: 'As-fitted camera plan provided' },
           { key: 'userManualProvided', type: 'checkbox', label: 'User guide provided' },
-          {
-            key: 'maintenanceContract',
-            type: 'select',
-            label: 'Maintenance contract in place',
-            options: yesNoOptions,
-          },
+          select('maintenanceContract', 'Maintenance contract in place', yesNoOptions),
         ],
       },
     ],
@@ -506,27 +454,7 @@ const steps: readonly Step[] = [
           { key: 'nextMaintenanceDue', type: 'date', label: 'First maintenance visit due' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        columns: 2,
-        fields: [
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-            required: true,
-          }),
-        ],
-      },
+      signaturesSection([installer, client], { columns: 2 }),
     ],
   },
 ];
@@ -578,21 +506,7 @@ const schema: FormSchema = {
       { key: 'installerCompany', label: 'Installer' },
       { key: 'orgScheme', label: 'Scheme', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(client)],
   }),
 };
 

@@ -1,23 +1,27 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
+import { securityGradeOptions } from '../shared/life-safety-options';
 import {
-  passFailOptions,
-  securityGradeOptions,
-  securityWorkTypeOptions,
-} from '../shared/life-safety-options';
-import {
-  certificateSection,
   certificatePdf,
   clientFields,
-  passedCheck,
+  clientSigner,
+  contractorSigner,
+  securityCertificateSection,
   securityInstallerFields,
-  testResultField,
-  tickedCheck,
-  yesCheck,
 } from '../shared/life-safety-parts';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+
+const installer = contractorSigner('Installer', 'installer');
+const client = { ...clientSigner, required: true };
 
 const doorSections: readonly Section[] = [
   {
@@ -33,13 +37,7 @@ const doorSections: readonly Section[] = [
         placeholder: 'e.g. Main entrance',
         validation: { required: true },
       },
-      {
-        key: 'fireEscapeRoute',
-        type: 'select',
-        label: 'On a fire escape route',
-        options: yesNoOptions,
-        validation: { required: true },
-      },
+      select('fireEscapeRoute', 'On a fire escape route', yesNoOptions, required),
       {
         key: 'readerType',
         type: 'text',
@@ -95,13 +93,8 @@ const doorSections: readonly Section[] = [
           { value: 'na', label: 'N/A' },
         ],
       },
-      {
-        key: 'doorMonitoring',
-        type: 'select',
-        label: 'Door position monitored',
-        options: yesNoOptions,
-      },
-      { key: 'testResult', type: 'select', label: 'Door tested', options: passFailOptions },
+      select('doorMonitoring', 'Door position monitored', yesNoOptions),
+      select('testResult', 'Door tested', passFailOptions),
     ],
   },
 ];
@@ -112,19 +105,7 @@ const steps: readonly Step[] = [
     label: 'Certificate',
     title: 'Certificate, Client & Installer',
     content: [
-      certificateSection({
-        dateKey: 'installationDate',
-        dateLabel: 'Date of installation',
-        extraFields: [
-          {
-            key: 'workType',
-            type: 'select',
-            label: 'Work carried out',
-            options: securityWorkTypeOptions,
-            validation: { required: true },
-          },
-        ],
-      }),
+      securityCertificateSection,
       {
         kind: 'section',
         key: 'premises',
@@ -152,13 +133,7 @@ const steps: readonly Step[] = [
         title: 'Classification (BS EN 60839-11-1)',
         columns: 2,
         fields: [
-          {
-            key: 'systemGrade',
-            type: 'select',
-            label: 'Security grade',
-            options: securityGradeOptions,
-            validation: { required: true },
-          },
+          select('systemGrade', 'Security grade', securityGradeOptions, required),
           {
             key: 'systemType',
             type: 'select',
@@ -227,12 +202,7 @@ const steps: readonly Step[] = [
         title: 'Fire Alarm Interface (BS 7273-4)',
         columns: 2,
         fields: [
-          {
-            key: 'fireAlarmInterface',
-            type: 'select',
-            label: 'Doors released by the fire alarm',
-            options: yesNoNaOptions,
-          },
+          select('fireAlarmInterface', 'Doors released by the fire alarm', yesNoNaOptions),
           {
             key: 'bs7273Category',
             type: 'select',
@@ -276,17 +246,16 @@ const steps: readonly Step[] = [
         title: 'Access',
         columns: 2,
         fields: [
-          testResultField('allReadersTested', 'Every reader grants a valid credential'),
-          testResultField('invalidCredentialRejected', 'Invalid and expired credentials refused'),
-          testResultField('timeScheduleTest', 'Time schedules applied', true),
-          testResultField('doorForcedAlarm', 'Door forced alarm', true),
-          testResultField('doorHeldOpenAlarm', 'Door held open alarm', true),
-          {
-            key: 'auditLogVerified',
-            type: 'select',
-            label: 'Events recorded in the audit log',
-            options: yesNoOptions,
-          },
+          select('allReadersTested', 'Every reader grants a valid credential', passFailOptions),
+          select(
+            'invalidCredentialRejected',
+            'Invalid and expired credentials refused',
+            passFailOptions,
+          ),
+          select('timeScheduleTest', 'Time schedules applied', passFailNaOptions),
+          select('doorForcedAlarm', 'Door forced alarm', passFailNaOptions),
+          select('doorHeldOpenAlarm', 'Door held open alarm', passFailNaOptions),
+          select('auditLogVerified', 'Events recorded in the audit log', yesNoOptions),
         ],
       },
       {
@@ -295,13 +264,13 @@ const steps: readonly Step[] = [
         title: 'Safe Egress',
         columns: 2,
         fields: [
-          testResultField(
+          select(
             'fireAlarmReleaseTest',
             'Escape route doors released on a fire alarm signal',
-            true,
+            passFailNaOptions,
           ),
-          testResultField('powerFailureTest', 'Fail-safe locks release on loss of power'),
-          testResultField('emergencyReleaseTest', 'Emergency door release units', true),
+          select('powerFailureTest', 'Fail-safe locks release on loss of power', passFailOptions),
+          select('emergencyReleaseTest', 'Emergency door release units', passFailNaOptions),
           {
             key: 'batteryStandbyHours',
             type: 'number',
@@ -325,13 +294,12 @@ const steps: readonly Step[] = [
         title: 'Handover',
         columns: 2,
         fields: [
-          {
-            key: 'defaultPasswordsChanged',
-            type: 'select',
-            label: 'Default passwords and site codes changed',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'defaultPasswordsChanged',
+            'Default passwords and site codes changed',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'adminCredentialsHandedOver',
             type: 'checkbox',
@@ -348,12 +316,7 @@ const steps: readonly Step[] = [
             type: 'checkbox',
             label: 'Client advised of UK GDPR duties for user and event records',
           },
-          {
-            key: 'maintenanceContract',
-            type: 'select',
-            label: 'Maintenance contract in place',
-            options: yesNoOptions,
-          },
+          select('maintenanceContract', 'Maintenance contract in place', yesNoOptions),
           {
             key: 'warrantyPeriodMonths',
             type: 'number',
@@ -379,19 +342,8 @@ const steps: readonly Step[] = [
             colSpan: 2,
             validation: { required: true },
           },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-          ...signatureWithDate({
-            signatureKey: 'clientSignature',
-            signatureLabel: 'Client signature',
-            dateKey: 'clientSignatureDate',
-            required: true,
-          }),
+          ...signerFields(installer),
+          ...signerFields(client),
         ],
       },
     ],
@@ -416,17 +368,12 @@ const schema: FormSchema = {
       { label: 'Doors listed', field: 'doors' },
       passedCheck('Every reader works', 'allReadersTested'),
       passedCheck('Invalid credentials refused', 'invalidCredentialRejected'),
-      {
-        label: 'Escape doors released by the fire alarm, where interfaced',
-        field: 'fireAlarmReleaseTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck(
+        'Escape doors released by the fire alarm, where interfaced',
+        'fireAlarmReleaseTest',
+      ),
       passedCheck('Fail-safe locks release on loss of power', 'powerFailureTest'),
-      {
-        label: 'Emergency door releases work, where fitted',
-        field: 'emergencyReleaseTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Emergency door releases work, where fitted', 'emergencyReleaseTest'),
       yesCheck('Audit log records events', 'auditLogVerified'),
       yesCheck('Default passwords changed', 'defaultPasswordsChanged'),
       tickedCheck('Administrator credentials handed over', 'adminCredentialsHandedOver'),
@@ -451,21 +398,7 @@ const schema: FormSchema = {
       { key: 'installerCompany', label: 'Installer' },
       { key: 'orgScheme', label: 'Scheme', format: 'enum' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme No.' }],
-      },
-      {
-        label: 'Client',
-        signatureKey: 'clientSignature',
-        nameKey: 'clientName',
-        dateKey: 'clientSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(installer), signerOnPdf(client)],
   }),
 };
 

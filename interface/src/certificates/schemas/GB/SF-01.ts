@@ -1,15 +1,16 @@
-import type { FieldOption, FormSchema, Step } from '../../schema/types';
+import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import {
-  coAlarmFields,
   customerSigner,
-  signerFields,
+  issuerSigner,
+  signaturesSection,
   signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+} from '../shared/declaration';
+import { confirmation, select } from '../shared/fields';
+import { coAlarmFields, visitFields } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
-  passFailNaOptions,
+  passFailOptions,
   satisfactoryOptions,
   yesNoNaOptions,
   yesNoOptions,
@@ -17,19 +18,11 @@ import {
 
 const title = 'HETAS Certificate of Compliance';
 
-const installer: Signer = {
-  role: 'HETAS registered installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const installer = issuerSigner('HETAS registered installer', 'installer', {
   additionalInfo: [{ key: 'registrationNumber', label: 'HETAS reg.' }],
-};
+});
 
 const customer = customerSigner();
-
-const passFail: readonly FieldOption[] = passFailNaOptions.filter((o) => o.value !== 'na');
 
 function millimetres(key: string, label: string, helpText?: string) {
   return {
@@ -141,25 +134,11 @@ const steps: Step[] = [
             suffix: 'kW',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'smokeControlArea',
-            type: 'select',
-            label: 'Property in a smoke control area',
-            options: yesNoOptions,
-          },
-          {
-            key: 'defraExempt',
-            type: 'select',
-            label: 'Appliance exempt for smoke control areas (Defra)',
-            options: yesNoOptions,
+          select('smokeControlArea', 'Property in a smoke control area', yesNoOptions),
+          select('defraExempt', 'Appliance exempt for smoke control areas (Defra)', yesNoOptions, {
             visibleWhen: { field: 'smokeControlArea', op: 'eq', value: 'yes' },
-          },
-          {
-            key: 'ecodesign',
-            type: 'select',
-            label: 'Ecodesign compliant appliance',
-            options: yesNoOptions,
-          },
+          }),
+          select('ecodesign', 'Ecodesign compliant appliance', yesNoOptions),
         ],
       },
     ],
@@ -210,18 +189,8 @@ const steps: Step[] = [
               { value: 'block_flue', label: 'Pumice / block flue system' },
             ],
           },
-          {
-            key: 'chimneyCondition',
-            type: 'select',
-            label: 'Chimney condition before installation',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'chimneySwept',
-            type: 'select',
-            label: 'Chimney swept before installation',
-            options: yesNoNaOptions,
-          },
+          select('chimneyCondition', 'Chimney condition before installation', satisfactoryOptions),
+          select('chimneySwept', 'Chimney swept before installation', yesNoNaOptions),
           {
             key: 'linerType',
             type: 'select',
@@ -240,12 +209,7 @@ const steps: Step[] = [
             'Flue internal diameter',
             'At least 150 mm unless the appliance allows 125 mm',
           ),
-          {
-            key: 'linerInsulated',
-            type: 'select',
-            label: 'Liner insulated',
-            options: yesNoNaOptions,
-          },
+          select('linerInsulated', 'Liner insulated', yesNoNaOptions),
           {
             key: 'flueDesignation',
             type: 'text',
@@ -260,38 +224,22 @@ const steps: Step[] = [
             helpText: 'At least 4.5 m',
             validation: { min: 0, max: 50 },
           },
-          {
-            key: 'bendsWithin45',
-            type: 'select',
-            label: 'No bend more than 45° from vertical',
-            options: yesNoOptions,
-          },
+          select('bendsWithin45', 'No bend more than 45° from vertical', yesNoOptions),
           { key: 'connectingPipeMaterial', type: 'text', label: 'Connecting flue pipe material' },
           millimetres('connectingPipeDiameter', 'Connecting flue pipe diameter'),
-          {
-            key: 'registerPlate',
-            type: 'select',
-            label: 'Register plate with inspection hatch',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'sweepingAccess',
-            type: 'select',
-            label: 'Access for sweeping the whole flue',
-            options: yesNoOptions,
-          },
+          select('registerPlate', 'Register plate with inspection hatch', yesNoNaOptions),
+          select('sweepingAccess', 'Access for sweeping the whole flue', yesNoOptions),
           {
             key: 'terminalType',
             type: 'text',
             label: 'Terminal / cowl',
             placeholder: 'e.g. Rain cap with bird guard',
           },
-          {
-            key: 'terminalPosition',
-            type: 'select',
-            label: 'Terminal height and position (Approved Document J)',
-            options: passFail,
-          },
+          select(
+            'terminalPosition',
+            'Terminal height and position (Approved Document J)',
+            passFailOptions,
+          ),
         ],
       },
       {
@@ -300,18 +248,8 @@ const steps: Step[] = [
         title: 'Flue Tests',
         columns: 2,
         fields: [
-          {
-            key: 'smokeTest',
-            type: 'select',
-            label: 'Flue smoke (coring) test',
-            options: passFail,
-          },
-          {
-            key: 'spillageTest',
-            type: 'select',
-            label: 'Spillage test with appliance lit',
-            options: passFail,
-          },
+          select('smokeTest', 'Flue smoke (coring) test', passFailOptions),
+          select('spillageTest', 'Spillage test with appliance lit', passFailOptions),
           {
             key: 'flueDraught',
             type: 'number',
@@ -319,12 +257,7 @@ const steps: Step[] = [
             suffix: 'Pa',
             validation: { min: -100, max: 100 },
           },
-          {
-            key: 'noticePlate',
-            type: 'select',
-            label: 'Chimney notice plate fixed',
-            options: yesNoOptions,
-          },
+          select('noticePlate', 'Chimney notice plate fixed', yesNoOptions),
         ],
       },
     ],
@@ -370,18 +303,8 @@ const steps: Step[] = [
             'At least three times the flue diameter for single-wall pipe',
           ),
           millimetres('recessWallThickness', 'Fireplace recess wall thickness'),
-          {
-            key: 'manufacturerClearancesMet',
-            type: 'select',
-            label: "Manufacturer's clearances met",
-            options: yesNoOptions,
-          },
-          {
-            key: 'adjClearancesMet',
-            type: 'select',
-            label: 'Approved Document J separations met',
-            options: yesNoOptions,
-          },
+          select('manufacturerClearancesMet', "Manufacturer's clearances met", yesNoOptions),
+          select('adjClearancesMet', 'Approved Document J separations met', yesNoOptions),
         ],
       },
     ],
@@ -443,47 +366,23 @@ const steps: Step[] = [
         title: 'Commissioning',
         columns: 2,
         fields: [
-          {
-            key: 'applianceCommissioned',
-            type: 'select',
-            label: 'Appliance lit and flue drawing correctly',
-            options: yesNoOptions,
-          },
-          {
-            key: 'controlsOperational',
-            type: 'select',
-            label: 'Air controls and door operate correctly',
-            options: yesNoOptions,
-          },
-          {
-            key: 'doorSealsGlass',
-            type: 'select',
-            label: 'Door seals and glass',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'heatLeakCircuit',
-            type: 'select',
-            label: 'Heat leak radiator / gravity circuit (boiler stoves)',
-            options: yesNoNaOptions,
-            visibleWhen: {
-              field: 'applianceType',
-              op: 'in',
-              value: ['boiler_stove', 'range_cooker'],
+          select('applianceCommissioned', 'Appliance lit and flue drawing correctly', yesNoOptions),
+          select('controlsOperational', 'Air controls and door operate correctly', yesNoOptions),
+          select('doorSealsGlass', 'Door seals and glass', satisfactoryOptions),
+          select(
+            'heatLeakCircuit',
+            'Heat leak radiator / gravity circuit (boiler stoves)',
+            yesNoNaOptions,
+            {
+              visibleWhen: {
+                field: 'applianceType',
+                op: 'in',
+                value: ['boiler_stove', 'range_cooker'],
+              },
             },
-          },
-          {
-            key: 'instructionsLeft',
-            type: 'select',
-            label: "Manufacturer's instructions left",
-            options: yesNoOptions,
-          },
-          {
-            key: 'customerDemonstrated',
-            type: 'select',
-            label: 'Safe operation explained to the customer',
-            options: yesNoOptions,
-          },
+          ),
+          select('instructionsLeft', "Manufacturer's instructions left", yesNoOptions),
+          select('customerDemonstrated', 'Safe operation explained to the customer', yesNoOptions),
           {
             key: 'sweepingAdvice',
             type: 'checkbox',
@@ -530,27 +429,16 @@ const steps: Step[] = [
         kind: 'section',
         key: 'statement',
         fields: [
-          {
-            key: 'buildingRegsCompliance',
-            type: 'checkbox',
-            label:
-              "I confirm this installation complies with the Building Regulations (Approved Document J) and the manufacturer's instructions",
-            validation: { required: true },
-          },
+          confirmation(
+            'buildingRegsCompliance',
+            "I confirm this installation complies with the Building Regulations (Approved Document J) and the manufacturer's instructions",
+          ),
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(installer), ...signerFields(customer)],
-      },
+      signaturesSection([installer, customer]),
     ],
   },
 ];
-
-const yes = { op: 'eq', value: 'yes' } as const;
-const pass = { op: 'eq', value: 'pass' } as const;
 
 const schema: FormSchema = {
   typeCode: 'SF-01',
@@ -568,17 +456,13 @@ const schema: FormSchema = {
       { label: 'HETAS registration number', field: 'registrationNumber' },
       { label: 'Appliance model recorded', field: 'applianceModel' },
       { label: 'Hearth thickness recorded', field: 'hearthThickness' },
-      {
-        label: 'Chimney swept or new',
-        field: 'chimneySwept',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Flue smoke test passed', field: 'smokeTest', expect: pass },
-      { label: 'Spillage test passed', field: 'spillageTest', expect: pass },
-      { label: 'Terminal position compliant', field: 'terminalPosition', expect: pass },
-      { label: 'Notice plate fixed', field: 'noticePlate', expect: yes },
-      { label: 'CO alarm fitted', field: 'coAlarmPresent', expect: yes },
-      { label: "Manufacturer's clearances met", field: 'manufacturerClearancesMet', expect: yes },
+      yesOrNaCheck('Chimney swept or new', 'chimneySwept'),
+      passedCheck('Flue smoke test passed', 'smokeTest'),
+      passedCheck('Spillage test passed', 'spillageTest'),
+      passedCheck('Terminal position compliant', 'terminalPosition'),
+      yesCheck('Notice plate fixed', 'noticePlate'),
+      yesCheck('CO alarm fitted', 'coAlarmPresent'),
+      yesCheck("Manufacturer's clearances met", 'manufacturerClearancesMet'),
       { label: 'Building Regulations compliance declared', field: 'buildingRegsCompliance' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

@@ -1,13 +1,8 @@
 import type { FormSchema, Step } from '../../schema/types';
-import {
-  coAlarmFields,
-  customerSigner,
-  serviceCheck,
-  signerFields,
-  signerOnPdf,
-  visitFields,
-  type Signer,
-} from '../shared/heating-parts';
+import { yesCheck } from '../shared/checks';
+import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
+import { confirmation, required, select } from '../shared/fields';
+import { coAlarmFields, serviceCheck, visitStep } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
@@ -19,15 +14,9 @@ import {
 
 const title = 'Solid Fuel Appliance Service Record';
 
-const engineer: Signer = {
-  role: 'Engineer',
-  nameKey: 'engineerName',
-  signatureKey: 'engineerSignature',
-  dateKey: 'engineerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const engineer = issuerSigner('Engineer', 'engineer', {
   additionalInfo: [{ key: 'registrationNumber', label: 'HETAS reg.' }],
-};
+});
 
 const customer = customerSigner();
 
@@ -38,27 +27,9 @@ const depositOptions = [
 ];
 
 const steps: Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Property & Customer',
-    content: [
-      {
-        kind: 'section',
-        key: 'visit',
-        columns: 2,
-        fields: [
-          ...visitFields({ dateKey: 'serviceDate', dateLabel: 'Service date' }),
-          {
-            key: 'customerPresent',
-            type: 'select',
-            label: 'Customer present during the service',
-            options: yesNoOptions,
-          },
-        ],
-      },
-    ],
-  },
+  visitStep({ dateKey: 'serviceDate', dateLabel: 'Service date' }, [
+    select('customerPresent', 'Customer present during the service', yesNoOptions),
+  ]),
   {
     key: 'engineer',
     label: 'Engineer',
@@ -145,25 +116,11 @@ const steps: Step[] = [
               { value: 'system_chimney', label: 'Factory-made system chimney' },
             ],
           },
-          {
-            key: 'boilerStove',
-            type: 'select',
-            label: 'Appliance heats water (boiler)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'smokeControlArea',
-            type: 'select',
-            label: 'Smoke control area',
-            options: yesNoOptions,
-          },
-          {
-            key: 'defraExempt',
-            type: 'select',
-            label: 'Defra exempt appliance',
-            options: yesNoNaOptions,
+          select('boilerStove', 'Appliance heats water (boiler)', yesNoOptions),
+          select('smokeControlArea', 'Smoke control area', yesNoOptions),
+          select('defraExempt', 'Defra exempt appliance', yesNoNaOptions, {
             visibleWhen: { field: 'smokeControlArea', op: 'eq', value: 'yes' },
-          },
+          }),
         ],
       },
     ],
@@ -190,18 +147,8 @@ const steps: Step[] = [
             ...serviceCheck('boilerWaterways', 'Boiler waterways descaled'),
             visibleWhen: { field: 'boilerStove', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'hearthCondition',
-            type: 'select',
-            label: 'Hearth condition',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'clearancesMaintained',
-            type: 'select',
-            label: 'Clearances to combustibles maintained',
-            options: yesNoOptions,
-          },
+          select('hearthCondition', 'Hearth condition', satisfactoryOptions),
+          select('clearancesMaintained', 'Clearances to combustibles maintained', yesNoOptions),
         ],
       },
       {
@@ -210,18 +157,8 @@ const steps: Step[] = [
         title: 'Chimney & Flue',
         columns: 2,
         fields: [
-          {
-            key: 'chimneySwept',
-            type: 'select',
-            label: 'Chimney swept',
-            options: yesNoOptions,
-          },
-          {
-            key: 'sootDeposit',
-            type: 'select',
-            label: 'Soot removed',
-            options: depositOptions,
-          },
+          select('chimneySwept', 'Chimney swept', yesNoOptions),
+          select('sootDeposit', 'Soot removed', depositOptions),
           {
             key: 'tarDeposits',
             type: 'select',
@@ -232,12 +169,7 @@ const steps: Step[] = [
           serviceCheck('flueConnector', 'Connecting flue pipe and joints'),
           serviceCheck('registerPlateAccess', 'Register plate and access hatch'),
           serviceCheck('terminalCondition', 'Terminal / cowl'),
-          {
-            key: 'stackCondition',
-            type: 'select',
-            label: 'Chimney stack (visual from ground)',
-            options: satisfactoryNaOptions,
-          },
+          select('stackCondition', 'Chimney stack (visual from ground)', satisfactoryNaOptions),
         ],
       },
       {
@@ -246,18 +178,8 @@ const steps: Step[] = [
         title: 'Tests & Ventilation',
         columns: 2,
         fields: [
-          {
-            key: 'smokeTest',
-            type: 'select',
-            label: 'Flue smoke test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'spillageTest',
-            type: 'select',
-            label: 'Spillage test',
-            options: passFailNaOptions,
-          },
+          select('smokeTest', 'Flue smoke test', passFailNaOptions),
+          select('spillageTest', 'Spillage test', passFailNaOptions),
           {
             key: 'flueDraught',
             type: 'number',
@@ -265,12 +187,7 @@ const steps: Step[] = [
             suffix: 'Pa',
             validation: { min: -100, max: 100 },
           },
-          {
-            key: 'ventilation',
-            type: 'select',
-            label: 'Air supply to the room',
-            options: satisfactoryNaOptions,
-          },
+          select('ventilation', 'Air supply to the room', satisfactoryNaOptions),
           ...coAlarmFields,
         ],
       },
@@ -280,12 +197,7 @@ const steps: Step[] = [
         title: 'Fuel',
         columns: 2,
         fields: [
-          {
-            key: 'fuelStorage',
-            type: 'select',
-            label: 'Fuel stored dry and ventilated',
-            options: satisfactoryNaOptions,
-          },
+          select('fuelStorage', 'Fuel stored dry and ventilated', satisfactoryNaOptions),
           {
             key: 'fuelMoistureContent',
             type: 'number',
@@ -313,13 +225,7 @@ const steps: Step[] = [
         key: 'safety',
         columns: 2,
         fields: [
-          {
-            key: 'applianceSafe',
-            type: 'select',
-            label: 'Appliance safe to use',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('applianceSafe', 'Appliance safe to use', yesNoOptions, required),
           {
             key: 'conditionRating',
             type: 'select',
@@ -330,12 +236,7 @@ const steps: Step[] = [
               { value: 'unsafe', label: 'Unsafe — do not use' },
             ],
           },
-          {
-            key: 'warningNoticeIssued',
-            type: 'select',
-            label: 'Warning notice issued',
-            options: yesNoNaOptions,
-          },
+          select('warningNoticeIssued', 'Warning notice issued', yesNoNaOptions),
           { key: 'nextServiceDate', type: 'date', label: 'Next service due' },
           { key: 'nextSweepDate', type: 'date', label: 'Next sweep due' },
           {
@@ -357,32 +258,15 @@ const steps: Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'statement',
-        fields: [
-          {
-            key: 'serviceDeclaration',
-            type: 'checkbox',
-            label:
-              "I confirm the appliance and its flue have been serviced to the manufacturer's instructions and HETAS guidance",
-            validation: { required: true },
-          },
-        ],
-      },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [...signerFields(engineer), ...signerFields(customer)],
-      },
+  declarationStep(
+    [
+      confirmation(
+        'serviceDeclaration',
+        "I confirm the appliance and its flue have been serviced to the manufacturer's instructions and HETAS guidance",
+      ),
     ],
-  },
+    [engineer, customer],
+  ),
 ];
 
 const schema: FormSchema = {
@@ -399,9 +283,9 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Appliance type recorded', field: 'applianceType' },
-      { label: 'Chimney swept', field: 'chimneySwept', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('Chimney swept', 'chimneySwept'),
       { label: 'Flue smoke test result recorded', field: 'smokeTest' },
-      { label: 'CO alarm present', field: 'coAlarmPresent', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('CO alarm present', 'coAlarmPresent'),
       { label: 'Safe-to-use outcome recorded', field: 'applianceSafe' },
       { label: 'Service declaration made', field: 'serviceDeclaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },

@@ -1,15 +1,12 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { clientContactFields, siteSection } from '../shared/property';
+import { propertyAddressField } from '../shared/site-parts';
 
 const riskOptions = [
   { value: 'very_low', label: 'Very low' },
@@ -18,6 +15,11 @@ const riskOptions = [
   { value: 'high', label: 'High' },
   { value: 'very_high', label: 'Very high' },
 ] as const;
+
+const inspector = issuerSigner('Inspector', 'inspector', {
+  additionalInfo: [{ key: 'rpiiRegistration', label: 'RPII No.' }],
+  dateLabel: 'Date',
+});
 
 const equipmentSections: readonly Section[] = [
   {
@@ -78,7 +80,7 @@ const equipmentSections: readonly Section[] = [
         ],
       },
       yesNo('surfacingAdequate', 'Critical fall height of surfacing covers the fall height'),
-      { key: 'riskRating', type: 'select', label: 'Risk rating', options: riskOptions },
+      select('riskRating', 'Risk rating', riskOptions),
       { key: 'itemNotes', type: 'text', label: 'Defects / notes', colSpan: 2 },
     ],
   },
@@ -90,40 +92,29 @@ const steps: readonly Step[] = [
     label: 'Site & Client',
     title: 'Site & Client',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          certRefField('Certificate reference', 'e.g. PLAY-2025-009'),
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'siteName',
-            type: 'text',
-            label: 'Play area',
-            placeholder: 'e.g. Riverside Park toddler area',
-            validation: { required: true },
-          },
-          {
-            key: 'inspectionType',
-            type: 'select',
-            label: 'Inspection type',
-            options: [
-              { value: 'post_installation', label: 'Post-installation inspection' },
-              { value: 'annual', label: 'Annual main inspection' },
-              { value: 'operational', label: 'Operational inspection' },
-            ],
-            validation: { required: true },
-          },
-          propertyAddressField('Site address', { colSpan: 2 }),
-        ],
-      },
+      siteSection([
+        requiredCertRefField('Certificate reference', 'e.g. PLAY-2025-009'),
+        workDate('inspectionDate', 'Inspection date'),
+        {
+          key: 'siteName',
+          type: 'text',
+          label: 'Play area',
+          placeholder: 'e.g. Riverside Park toddler area',
+          validation: { required: true },
+        },
+        {
+          key: 'inspectionType',
+          type: 'select',
+          label: 'Inspection type',
+          options: [
+            { value: 'post_installation', label: 'Post-installation inspection' },
+            { value: 'annual', label: 'Annual main inspection' },
+            { value: 'operational', label: 'Operational inspection' },
+          ],
+          validation: { required: true },
+        },
+        propertyAddressField('Site address', { colSpan: 2 }),
+      ]),
       {
         kind: 'section',
         key: 'client',
@@ -219,12 +210,7 @@ const steps: readonly Step[] = [
             'manufacturerInstructionsFollowed',
             'Installed to the manufacturer’s instructions',
           ),
-          {
-            key: 'overallRisk',
-            type: 'select',
-            label: 'Overall risk',
-            options: riskOptions,
-          },
+          select('overallRisk', 'Overall risk', riskOptions),
           yesNo('equipmentClosed', 'Any equipment taken out of use'),
           {
             key: 'nextInspectionDate',
@@ -257,13 +243,7 @@ const steps: readonly Step[] = [
             'The play area was inspected against BS EN 1176 and BS EN 1177 and this certificate records its condition',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
         ],
       },
       {
@@ -301,37 +281,13 @@ const schema: FormSchema = {
       { label: 'Owner / operator named', field: 'clientName' },
       { label: 'Inspector RPII registration recorded', field: 'rpiiRegistration' },
       { label: 'Equipment listed', field: 'equipment' },
-      {
-        label: 'Impact areas and free spaces clear',
-        field: 'layoutSafetyZones',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'No entrapment hazards',
-        field: 'entrapmentChecks',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Foundations covered',
-        field: 'foundationsSecure',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Fixings secure', field: 'fixingsSecure', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Complies with BS EN 1176',
-        field: 'compliesEn1176',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Surfacing complies with BS EN 1177',
-        field: 'compliesEn1177',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Inspector declaration confirmed',
-        field: 'inspectorDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      yesCheck('Impact areas and free spaces clear', 'layoutSafetyZones'),
+      yesCheck('No entrapment hazards', 'entrapmentChecks'),
+      yesCheck('Foundations covered', 'foundationsSecure'),
+      yesCheck('Fixings secure', 'fixingsSecure'),
+      yesCheck('Complies with BS EN 1176', 'compliesEn1176'),
+      yesCheck('Surfacing complies with BS EN 1177', 'compliesEn1177'),
+      tickedCheck('Inspector declaration confirmed', 'inspectorDeclaration'),
       { label: 'Inspector signed', field: 'inspectorSignature' },
     ],
   },
@@ -351,13 +307,7 @@ const schema: FormSchema = {
       { key: 'overallRisk', label: 'Overall Risk', format: 'enum' },
     ],
     signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'rpiiRegistration', label: 'RPII No.' }],
-      },
+      signerOnPdf(inspector),
       {
         label: 'Owner / Operator',
         signatureKey: 'clientRepSignature',

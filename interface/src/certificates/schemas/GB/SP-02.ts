@@ -1,15 +1,12 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { clientContactFields } from '../shared/property';
+import { propertyAddressField } from '../shared/site-parts';
 
 const treeSections: readonly Section[] = [
   {
@@ -90,15 +87,9 @@ const steps: readonly Step[] = [
         key: 'project',
         columns: 3,
         fields: [
-          certRefField('Certificate reference', 'e.g. ARB-2025-063'),
+          requiredCertRefField('Certificate reference', 'e.g. ARB-2025-063'),
           { key: 'workStartDate', type: 'date', label: 'Work started' },
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Work completed'),
           propertyAddressField('Site address', { colSpan: 3 }),
         ],
       },
@@ -107,7 +98,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -362,34 +353,14 @@ const schema: FormSchema = {
       { label: 'Public liability insurance recorded', field: 'publicLiabilityInsurance' },
       { label: 'Trees recorded', field: 'trees' },
       { label: 'Works summarised', field: 'worksDescription' },
-      {
-        label: 'Pruning to BS 3998 or no pruning done',
-        field: 'bs3998Compliance',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Site cleared', field: 'siteCleared', expect: { op: 'eq', value: true } },
+      yesOrNaCheck('Pruning to BS 3998 or no pruning done', 'bs3998Compliance'),
+      tickedCheck('Site cleared', 'siteCleared'),
       { label: 'Need for council consent stated', field: 'tpoConsentRequired' },
-      {
-        label: 'Wildlife checks made',
-        field: 'wildlifeSurveyDone',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Risk assessment completed',
-        field: 'riskAssessmentDone',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Aerial rescue plan in place',
-        field: 'aerialRescuePlan',
-        expect: { op: 'eq', value: true },
-      },
-      { label: 'Protective equipment worn', field: 'ppeUsed', expect: { op: 'eq', value: true } },
-      {
-        label: 'Arborist declaration confirmed',
-        field: 'arboristDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      yesCheck('Wildlife checks made', 'wildlifeSurveyDone'),
+      tickedCheck('Risk assessment completed', 'riskAssessmentDone'),
+      tickedCheck('Aerial rescue plan in place', 'aerialRescuePlan'),
+      tickedCheck('Protective equipment worn', 'ppeUsed'),
+      tickedCheck('Arborist declaration confirmed', 'arboristDeclaration'),
       { label: 'Arborist signed', field: 'arboristSignature' },
     ],
   },

@@ -1,15 +1,13 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  installerFields,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { clientContactFields } from '../shared/property';
+import { installerFields, propertyAddressField } from '../shared/site-parts';
+
+const installer = issuerSigner('Fitter', 'installer', { dateLabel: 'Date' });
 
 const steps: readonly Step[] = [
   {
@@ -22,14 +20,8 @@ const steps: readonly Step[] = [
         key: 'project',
         columns: 2,
         fields: [
-          certRefField('Guarantee number', 'e.g. FLR-2025-077'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Guarantee number', 'e.g. FLR-2025-077'),
+          workDate('installationDate', 'Installation date'),
           propertyAddressField('Property address', { colSpan: 2 }),
           {
             key: 'roomsCovered',
@@ -46,7 +38,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -275,13 +267,7 @@ const steps: readonly Step[] = [
             'The floor covering was installed to the standard stated and is guaranteed against faulty workmanship for the period shown',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Fitter signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
           ...signatureWithDate({
             signatureKey: 'clientSignature',
             signatureLabel: 'Client signature',
@@ -310,22 +296,10 @@ const schema: FormSchema = {
       { label: 'Manufacturer recorded', field: 'manufacturer' },
       { label: 'Subfloor moisture tested', field: 'moistureTestMethod' },
       { label: 'Surface regularity assessed', field: 'surfaceRegularity' },
-      {
-        label: 'Covering acclimatised',
-        field: 'acclimatised',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Manufacturer’s instructions followed',
-        field: 'manufacturerGuidance',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Covering acclimatised', 'acclimatised'),
+      tickedCheck('Manufacturer’s instructions followed', 'manufacturerGuidance'),
       { label: 'Guarantee period stated', field: 'guaranteeYears' },
-      {
-        label: 'Installer declaration confirmed',
-        field: 'installerDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Installer declaration confirmed', 'installerDeclaration'),
       { label: 'Fitter signed', field: 'installerSignature' },
     ],
   },
@@ -344,12 +318,7 @@ const schema: FormSchema = {
       { key: 'installerCompany', label: 'Installer' },
     ],
     signatures: [
-      {
-        label: 'Fitter',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-      },
+      signerOnPdf(installer),
       {
         label: 'Client',
         signatureKey: 'clientSignature',

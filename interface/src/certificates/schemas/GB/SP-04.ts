@@ -1,16 +1,12 @@
 import type { Condition, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { passedOrNaCheck, tickedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  installerFields,
-  passFailNa,
-  propertyAddressField,
-  yesNo,
-  yesNoNa,
-} from '../shared/site-parts';
+import { passFailNaOptions } from '../shared/options';
+import { clientContactFields } from '../shared/property';
+import { installerFields, propertyAddressField } from '../shared/site-parts';
 
 // Force limitation and safety edges apply only to power-operated shutters.
 const powerOperated: Condition = {
@@ -18,6 +14,12 @@ const powerOperated: Condition = {
   op: 'notIn',
   value: ['manual_push', 'manual_gear'],
 };
+
+const installer = issuerSigner('Installing Engineer', 'installer', {
+  additionalInfo: [{ key: 'orgMembershipNo', label: 'DHF No.' }],
+  signatureLabel: 'Engineer signature',
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -30,14 +32,8 @@ const steps: readonly Step[] = [
         key: 'project',
         columns: 2,
         fields: [
-          certRefField('Certificate reference', 'e.g. RS-2025-042'),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Certificate reference', 'e.g. RS-2025-042'),
+          workDate('installationDate', 'Installation date'),
           propertyAddressField('Property address', { colSpan: 2 }),
           {
             key: 'shutterLocation',
@@ -54,7 +50,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -189,7 +185,7 @@ const steps: readonly Step[] = [
         fields: [
           yesNoNa('limitsSet', 'Open and close limits set'),
           yesNoNa('safetyEdgeFitted', 'Safety edge or photocells fitted and working'),
-          passFailNa('forceTestResult', 'Closing force test (BS EN 12453)'),
+          select('forceTestResult', 'Closing force test (BS EN 12453)', passFailNaOptions),
           {
             key: 'forceTestReading',
             type: 'number',
@@ -264,13 +260,7 @@ const steps: readonly Step[] = [
             'The shutter was installed, tested and handed over in accordance with the manufacturer’s instructions and the standards stated',
             { colSpan: 2 },
           ),
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Engineer signature',
-            dateKey: 'installerSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(installer),
           ...signatureWithDate({
             signatureKey: 'clientSignature',
             signatureLabel: 'Client signature',
@@ -296,48 +286,16 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Installing engineer named', field: 'installerName' },
       { label: 'Serial number recorded', field: 'serialNumber' },
-      {
-        label: 'Product UKCA/CE marked',
-        field: 'ceUkcaMarked',
-        expect: { op: 'eq', value: true },
-      },
-      { label: 'Fixings secure', field: 'fixingsSecure', expect: { op: 'eq', value: 'yes' } },
-      { label: 'Guides plumb', field: 'guidesPlumb', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Limits set where powered',
-        field: 'limitsSet',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Safety edge working where powered',
-        field: 'safetyEdgeFitted',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Force test passed where powered',
-        field: 'forceTestResult',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Anti-drop device fitted where needed',
-        field: 'antiFallDevice',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Conforms to BS EN 13241',
-        field: 'compliesEn13241',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'User instructions handed over',
-        field: 'userInstructionsGiven',
-        expect: { op: 'eq', value: true },
-      },
-      {
-        label: 'Installer declaration confirmed',
-        field: 'installerDeclaration',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Product UKCA/CE marked', 'ceUkcaMarked'),
+      yesCheck('Fixings secure', 'fixingsSecure'),
+      yesCheck('Guides plumb', 'guidesPlumb'),
+      yesOrNaCheck('Limits set where powered', 'limitsSet'),
+      yesOrNaCheck('Safety edge working where powered', 'safetyEdgeFitted'),
+      passedOrNaCheck('Force test passed where powered', 'forceTestResult'),
+      yesOrNaCheck('Anti-drop device fitted where needed', 'antiFallDevice'),
+      yesCheck('Conforms to BS EN 13241', 'compliesEn13241'),
+      tickedCheck('User instructions handed over', 'userInstructionsGiven'),
+      tickedCheck('Installer declaration confirmed', 'installerDeclaration'),
       { label: 'Engineer signed', field: 'installerSignature' },
     ],
   },
@@ -357,13 +315,7 @@ const schema: FormSchema = {
       { key: 'installerCompany', label: 'Installer' },
     ],
     signatures: [
-      {
-        label: 'Installing Engineer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'orgMembershipNo', label: 'DHF No.' }],
-      },
+      signerOnPdf(installer),
       {
         label: 'Client',
         signatureKey: 'clientSignature',

@@ -1,17 +1,14 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck, passedOrNaCheck } from '../shared/checks';
+import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions, passFailOptions } from '../shared/options';
 
-const tester: Signer = {
-  role: 'Tester',
-  nameKey: 'testerName',
-  signatureKey: 'testerSignature',
-  dateKey: 'testerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const tester = issuerSigner('Tester', 'tester', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'ANC / UKAS no.' }],
-};
+});
 
 const floorTested = { field: 'impactApplicable', op: 'eq', value: 'yes' } as const;
 
@@ -27,13 +24,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'testPurpose',
             type: 'select',
@@ -58,12 +49,7 @@ const steps: Step[] = [
               { value: 'iso140', label: 'BS EN ISO 140-4 / -7 (legacy)' },
             ],
           },
-          {
-            key: 'ukasAccredited',
-            type: 'radio-group',
-            label: 'Testing body UKAS-accredited or ANC-registered',
-            options: yesNoOptions,
-          },
+          yesNo('ukasAccredited', 'Testing body UKAS-accredited or ANC-registered'),
           { key: 'buildingControlBody', type: 'text', label: 'Building control body' },
         ],
       },
@@ -170,12 +156,7 @@ const steps: Step[] = [
             suffix: 'm³',
             validation: { min: 0 },
           },
-          {
-            key: 'backgroundNoiseCorrected',
-            type: 'radio-group',
-            label: 'Background noise correction applied',
-            options: yesNoOptions,
-          },
+          yesNo('backgroundNoiseCorrected', 'Background noise correction applied'),
         ],
       },
       {
@@ -214,15 +195,7 @@ const steps: Step[] = [
             defaultValue: 45,
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'airbornePass',
-            type: 'radio-group',
-            label: 'Airborne result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-          },
+          radioGroup('airbornePass', 'Airborne result', passFailOptions),
         ],
       },
     ],
@@ -235,14 +208,7 @@ const steps: Step[] = [
       {
         kind: 'section',
         key: 'impactApplies',
-        fields: [
-          {
-            key: 'impactApplicable',
-            type: 'radio-group',
-            label: 'Separating floor tested for impact sound',
-            options: yesNoOptions,
-          },
-        ],
+        fields: [yesNo('impactApplicable', 'Separating floor tested for impact sound')],
       },
       {
         kind: 'section',
@@ -290,16 +256,12 @@ const steps: Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Overall result against Approved Document E',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          radioGroup(
+            'overallResult',
+            'Overall result against Approved Document E',
+            passFailOptions,
+            required,
+          ),
           { key: 'reportReference', type: 'text', label: 'Full test report reference' },
           {
             key: 'failureRemedy',
@@ -315,12 +277,9 @@ const steps: Step[] = [
         kind: 'section',
         key: 'signature',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the tests were carried out in accordance with Approved Document E Annex B and the standards stated, and that the results are a true record.',
-          },
+          declarationNote(
+            'I certify that the tests were carried out in accordance with Approved Document E Annex B and the standards stated, and that the results are a true record.',
+          ),
           ...signerFields(tester),
         ],
       },
@@ -346,13 +305,9 @@ const schema: FormSchema = {
       { label: 'Tester named', field: 'testerName' },
       { label: 'Meter calibration date recorded', field: 'meterCalibrationDate' },
       { label: 'Airborne result recorded', field: 'airborneResult' },
-      { label: 'Airborne test passed', field: 'airbornePass', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Impact test passed or not applicable',
-        field: 'impactPass',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      { label: 'Overall result pass', field: 'overallResult', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Airborne test passed', 'airbornePass'),
+      passedOrNaCheck('Impact test passed or not applicable', 'impactPass'),
+      passedCheck('Overall result pass', 'overallResult'),
       { label: 'Signed by the tester', field: 'testerSignature' },
     ],
   },

@@ -1,18 +1,14 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { satisfactoryNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
 
-const thermographer: Signer = {
-  role: 'Thermographer',
-  nameKey: 'inspectorName',
-  signatureKey: 'inspectorSignature',
-  dateKey: 'inspectorSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const thermographer = issuerSigner('Thermographer', 'inspector', {
   additionalInfo: [{ key: 'certificationNumber', label: 'Certification no.' }],
-};
+});
 
 const findingSections: readonly Section[] = [
   {
@@ -76,13 +72,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
           {
             key: 'inspectionType',
             type: 'select',
@@ -301,12 +291,7 @@ const steps: Step[] = [
             suffix: 'h',
             validation: { min: 0, max: 72 },
           },
-          {
-            key: 'heatingStable',
-            type: 'select',
-            label: 'Heating on and stable for 24 hours before',
-            options: yesNoOptions,
-          },
+          select('heatingStable', 'Heating on and stable for 24 hours before', yesNoOptions),
         ],
       },
     ],
@@ -350,30 +335,10 @@ const steps: Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'insulationContinuity',
-            type: 'select',
-            label: 'Insulation continuity',
-            options: satisfactoryNaOptions,
-          },
-          {
-            key: 'airtightnessIssues',
-            type: 'select',
-            label: 'Air leakage paths found',
-            options: yesNoOptions,
-          },
-          {
-            key: 'moistureFound',
-            type: 'select',
-            label: 'Moisture indicated',
-            options: yesNoOptions,
-          },
-          {
-            key: 'reinspectionRecommended',
-            type: 'select',
-            label: 'Re-inspection recommended',
-            options: yesNoOptions,
-          },
+          select('insulationContinuity', 'Insulation continuity', satisfactoryNaOptions),
+          select('airtightnessIssues', 'Air leakage paths found', yesNoOptions),
+          select('moistureFound', 'Moisture indicated', yesNoOptions),
+          select('reinspectionRecommended', 'Re-inspection recommended', yesNoOptions),
           { key: 'summaryText', type: 'textarea', label: 'Summary', colSpan: 2 },
           { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
         ],
@@ -403,12 +368,9 @@ const steps: Step[] = [
         kind: 'section',
         key: 'signature',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this thermographic inspection was carried out by me under the conditions recorded, and that the findings are my professional interpretation of the thermal images.',
-          },
+          declarationNote(
+            'I certify that this thermographic inspection was carried out by me under the conditions recorded, and that the findings are my professional interpretation of the thermal images.',
+          ),
           ...signerFields(thermographer),
         ],
       },

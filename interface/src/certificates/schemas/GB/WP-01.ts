@@ -1,13 +1,16 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { requiredCertRefField } from '../shared/cert-ref';
+import { tickedCheck } from '../shared/checks';
+import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
+import { confirmation, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import {
-  certRefField,
-  clientContactFields,
-  confirmation,
-  propertyAddressField,
-  yesNo,
-} from '../shared/site-parts';
+import { clientContactFields } from '../shared/property';
+import { propertyAddressField } from '../shared/site-parts';
+
+const contractor = issuerSigner('For the Contractor', 'contractor', {
+  signatureLabel: 'Signature',
+  dateLabel: 'Date',
+});
 
 const steps: readonly Step[] = [
   {
@@ -20,14 +23,8 @@ const steps: readonly Step[] = [
         key: 'property',
         columns: 2,
         fields: [
-          certRefField('Guarantee number', 'e.g. DTG-2025-118'),
-          {
-            key: 'treatmentDate',
-            type: 'date',
-            label: 'Treatment completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          requiredCertRefField('Guarantee number', 'e.g. DTG-2025-118'),
+          workDate('treatmentDate', 'Treatment completed'),
           propertyAddressField('Property address', { colSpan: 2 }),
           {
             key: 'propertyType',
@@ -61,7 +58,7 @@ const steps: readonly Step[] = [
         key: 'client',
         title: 'Client',
         columns: 3,
-        fields: clientContactFields('Client name'),
+        fields: clientContactFields(),
       },
     ],
   },
@@ -355,13 +352,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
             colSpan: 2,
           },
-          ...signatureWithDate({
-            signatureKey: 'contractorSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'contractorSignatureDate',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(contractor),
         ],
       },
       {
@@ -400,11 +391,7 @@ const schema: FormSchema = {
       { label: 'Product recorded', field: 'productUsed' },
       { label: 'Guarantee period stated', field: 'guaranteeYears' },
       { label: 'Guarantee cover described', field: 'guaranteeScope' },
-      {
-        label: 'Work to the PCA codes of practice',
-        field: 'pcaCodeCompliance',
-        expect: { op: 'eq', value: true },
-      },
+      tickedCheck('Work to the PCA codes of practice', 'pcaCodeCompliance'),
       { label: 'Guarantee signed', field: 'contractorSignature' },
     ],
   },
@@ -425,12 +412,7 @@ const schema: FormSchema = {
     disclaimer:
       'The guarantee covers only the areas treated and the defect described, and depends on the property being kept in reasonable repair.',
     signatures: [
-      {
-        label: 'For the Contractor',
-        signatureKey: 'contractorSignature',
-        nameKey: 'contractorName',
-        dateKey: 'contractorSignatureDate',
-      },
+      signerOnPdf(contractor),
       {
         label: 'Client',
         signatureKey: 'clientSignature',

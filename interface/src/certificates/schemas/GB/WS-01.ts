@@ -1,14 +1,17 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import {
-  backflowDeviceOptions,
-  certRefField,
-  fluidCategoryOptions,
+  customerSigner,
+  declarationNote,
+  type Signer,
   signerFields,
   signerOnPdf,
-  type Signer,
-} from '../shared/water-parts';
+} from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { backflowDeviceOptions, fluidCategoryOptions } from '../shared/water-parts';
 
 const installer: Signer = {
   role: 'Approved Contractor',
@@ -21,13 +24,7 @@ const installer: Signer = {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'Membership no.' }],
 };
 
-const client: Signer = {
-  role: 'Client',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const client = customerSigner('Client', true);
 
 const steps: Step[] = [
   {
@@ -42,13 +39,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('installationDate', 'Date work completed'),
           {
             key: 'notificationRoute',
             type: 'select',
@@ -256,20 +247,13 @@ const steps: Step[] = [
         title: 'Backflow Protection',
         columns: 2,
         fields: [
-          {
-            key: 'highestFluidCategory',
-            type: 'select',
-            label: 'Highest fluid category at any point of use',
-            options: fluidCategoryOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'backflowDevice',
-            type: 'select',
-            label: 'Backflow protection provided',
-            options: backflowDeviceOptions,
-            validation: { required: true },
-          },
+          select(
+            'highestFluidCategory',
+            'Highest fluid category at any point of use',
+            fluidCategoryOptions,
+            required,
+          ),
+          select('backflowDevice', 'Backflow protection provided', backflowDeviceOptions, required),
           {
             key: 'backflowDeviceLocation',
             type: 'text',
@@ -277,19 +261,14 @@ const steps: Step[] = [
             colSpan: 2,
             visibleWhen: { field: 'backflowDevice', op: 'neq', value: 'none_required' },
           },
-          {
-            key: 'nonPotableSupplies',
-            type: 'select',
-            label: 'Non-potable water (rain, grey or private) on the premises',
-            options: yesNoOptions,
-          },
-          {
-            key: 'nonPotableLabelled',
-            type: 'select',
-            label: 'Non-potable pipework marked and labelled',
-            options: yesNoNaOptions,
+          select(
+            'nonPotableSupplies',
+            'Non-potable water (rain, grey or private) on the premises',
+            yesNoOptions,
+          ),
+          select('nonPotableLabelled', 'Non-potable pipework marked and labelled', yesNoNaOptions, {
             visibleWhen: { field: 'nonPotableSupplies', op: 'eq', value: 'yes' },
-          },
+          }),
         ],
       },
     ],
@@ -305,48 +284,25 @@ const steps: Step[] = [
         title: 'Materials & Workmanship',
         columns: 2,
         fields: [
-          {
-            key: 'fittingsApproved',
-            type: 'radio-group',
-            label: 'All fittings WRAS-approved or otherwise of appropriate quality (Regulation 4)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'workmanlike',
-            type: 'radio-group',
-            label: 'Installed in a workmanlike manner (BS EN 806, BS 8558)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'frostProtection',
-            type: 'radio-group',
-            label: 'Pipes and fittings protected against freezing',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'contaminationAvoided',
-            type: 'radio-group',
-            label: 'No contamination from materials (no lead solder, approved jointing compounds)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'accessibleForMaintenance',
-            type: 'radio-group',
-            label: 'Fittings and valves accessible for maintenance',
-            options: yesNoOptions,
-          },
-          {
-            key: 'crossConnectionAbsent',
-            type: 'radio-group',
-            label: 'No cross-connection between wholesome and non-wholesome water',
-            options: yesNoOptions,
-          },
-          {
-            key: 'wcFlushCompliant',
-            type: 'radio-group',
-            label: 'WC flushing cisterns 6 litres maximum, dual flush 4 litres or less on reduced',
-            options: yesNoNaOptions,
-          },
+          yesNo(
+            'fittingsApproved',
+            'All fittings WRAS-approved or otherwise of appropriate quality (Regulation 4)',
+          ),
+          yesNo('workmanlike', 'Installed in a workmanlike manner (BS EN 806, BS 8558)'),
+          yesNoNa('frostProtection', 'Pipes and fittings protected against freezing'),
+          yesNo(
+            'contaminationAvoided',
+            'No contamination from materials (no lead solder, approved jointing compounds)',
+          ),
+          yesNo('accessibleForMaintenance', 'Fittings and valves accessible for maintenance'),
+          yesNo(
+            'crossConnectionAbsent',
+            'No cross-connection between wholesome and non-wholesome water',
+          ),
+          yesNoNa(
+            'wcFlushCompliant',
+            'WC flushing cisterns 6 litres maximum, dual flush 4 litres or less on reduced',
+          ),
         ],
       },
       {
@@ -380,19 +336,8 @@ const steps: Step[] = [
             suffix: 'min',
             validation: { min: 0, max: 240 },
           },
-          {
-            key: 'pressureTestResult',
-            type: 'radio-group',
-            label: 'Pressure test result',
-            options: passFailNaOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'flushed',
-            type: 'radio-group',
-            label: 'System flushed with wholesome water',
-            options: yesNoOptions,
-          },
+          radioGroup('pressureTestResult', 'Pressure test result', passFailNaOptions, required),
+          yesNo('flushed', 'System flushed with wholesome water'),
           {
             key: 'disinfected',
             type: 'radio-group',
@@ -421,12 +366,9 @@ const steps: Step[] = [
         key: 'installerDeclaration',
         title: 'Approved Contractor Declaration',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the work described above complies with the Water Supply (Water Fittings) Regulations 1999. A copy of this certificate must be kept by the occupier and sent to the water undertaker.',
-          },
+          declarationNote(
+            'I certify that the work described above complies with the Water Supply (Water Fittings) Regulations 1999. A copy of this certificate must be kept by the occupier and sent to the water undertaker.',
+          ),
           ...signerFields(installer),
         ],
       },
@@ -449,12 +391,7 @@ const steps: Step[] = [
         title: 'Copy to Water Undertaker',
         columns: 2,
         fields: [
-          {
-            key: 'undertakerNotified',
-            type: 'select',
-            label: 'Copy sent to the water undertaker',
-            options: yesNoNaOptions,
-          },
+          select('undertakerNotified', 'Copy sent to the water undertaker', yesNoNaOptions),
           {
             key: 'undertakerNotifiedDate',
             type: 'date',
@@ -484,33 +421,13 @@ const schema: FormSchema = {
       { label: 'Address of premises recorded', field: 'propertyAddress' },
       { label: 'Approved contractor membership number', field: 'orgMembershipNo' },
       { label: 'Work described', field: 'workDescription' },
-      {
-        label: 'Fittings of appropriate quality and standard (Regulation 4)',
-        field: 'fittingsApproved',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Installed in a workmanlike manner',
-        field: 'workmanlike',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Protected against freezing',
-        field: 'frostProtection',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'No cross-connection to non-wholesome water',
-        field: 'crossConnectionAbsent',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Fittings of appropriate quality and standard (Regulation 4)', 'fittingsApproved'),
+      yesCheck('Installed in a workmanlike manner', 'workmanlike'),
+      yesOrNaCheck('Protected against freezing', 'frostProtection'),
+      yesCheck('No cross-connection to non-wholesome water', 'crossConnectionAbsent'),
       { label: 'Backflow protection matched to fluid category', field: 'backflowDevice' },
-      {
-        label: 'Pressure test passed',
-        field: 'pressureTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      { label: 'System flushed', field: 'flushed', expect: { op: 'eq', value: 'yes' } },
+      passedCheck('Pressure test passed', 'pressureTestResult'),
+      yesCheck('System flushed', 'flushed'),
       { label: 'Signed by the approved contractor', field: 'installerSignature' },
     ],
   },

@@ -1,32 +1,23 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import {
-  backflowDeviceOptions,
-  certRefField,
-  fluidCategoryOptions,
+  customerSigner,
+  declarationNote,
+  issuerSigner,
   signerFields,
   signerOnPdf,
-  type Signer,
-} from '../shared/water-parts';
+} from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailNaOptions, yesNoNaOptions } from '../shared/options';
+import { backflowDeviceOptions, fluidCategoryOptions } from '../shared/water-parts';
 
-const plumber: Signer = {
-  role: 'Plumber',
-  nameKey: 'plumberName',
-  signatureKey: 'plumberSignature',
-  dateKey: 'plumberSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const plumber = issuerSigner('Plumber', 'plumber', {
   additionalInfo: [{ key: 'orgMembershipNo', label: 'Membership no.' }],
-};
+});
 
-const client: Signer = {
-  role: 'Customer',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const client = customerSigner('Customer', true);
 
 const steps: Step[] = [
   {
@@ -39,16 +30,7 @@ const steps: Step[] = [
         key: 'certificate',
         title: 'Certificate',
         columns: 2,
-        fields: [
-          certRefField(),
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date work completed',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-        ],
+        fields: [certRefField(), workDate('completionDate', 'Date work completed')],
       },
       {
         kind: 'section',
@@ -143,12 +125,7 @@ const steps: Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'notifiable',
-            type: 'radio-group',
-            label: 'Notifiable work (Regulation 5)',
-            options: yesNoOptions,
-          },
+          yesNo('notifiable', 'Notifiable work (Regulation 5)'),
           {
             key: 'waterUndertaker',
             type: 'text',
@@ -182,48 +159,13 @@ const steps: Step[] = [
             label: 'Fittings and appliances installed',
             colSpan: 2,
           },
-          {
-            key: 'wrasApproved',
-            type: 'radio-group',
-            label: 'Fittings WRAS-approved or of equivalent standard',
-            options: yesNoOptions,
-          },
-          {
-            key: 'fluidCategory',
-            type: 'select',
-            label: 'Highest fluid category served',
-            options: fluidCategoryOptions,
-          },
-          {
-            key: 'backflowDevice',
-            type: 'select',
-            label: 'Backflow prevention fitted',
-            options: backflowDeviceOptions,
-          },
-          {
-            key: 'backflowAppropriate',
-            type: 'radio-group',
-            label: 'Backflow prevention suits the fluid category',
-            options: yesNoOptions,
-          },
-          {
-            key: 'isolationValves',
-            type: 'radio-group',
-            label: 'Service valves fitted to appliances and cisterns',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'pipeworkSupported',
-            type: 'radio-group',
-            label: 'Pipework adequately supported and clipped',
-            options: yesNoOptions,
-          },
-          {
-            key: 'frostProtected',
-            type: 'radio-group',
-            label: 'Pipework protected against frost',
-            options: yesNoNaOptions,
-          },
+          yesNo('wrasApproved', 'Fittings WRAS-approved or of equivalent standard'),
+          select('fluidCategory', 'Highest fluid category served', fluidCategoryOptions),
+          select('backflowDevice', 'Backflow prevention fitted', backflowDeviceOptions),
+          yesNo('backflowAppropriate', 'Backflow prevention suits the fluid category'),
+          yesNoNa('isolationValves', 'Service valves fitted to appliances and cisterns'),
+          yesNo('pipeworkSupported', 'Pipework adequately supported and clipped'),
+          yesNoNa('frostProtected', 'Pipework protected against frost'),
         ],
       },
     ],
@@ -260,19 +202,8 @@ const steps: Step[] = [
             suffix: 'bar',
             validation: { min: 0, max: 25 },
           },
-          {
-            key: 'testResult',
-            type: 'radio-group',
-            label: 'Test result',
-            options: passFailNaOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'flushed',
-            type: 'radio-group',
-            label: 'Installation flushed after testing',
-            options: yesNoOptions,
-          },
+          radioGroup('testResult', 'Test result', passFailNaOptions, required),
+          yesNo('flushed', 'Installation flushed after testing'),
         ],
       },
       {
@@ -337,12 +268,7 @@ const steps: Step[] = [
             helpText: 'Approved Document G3 limits new bath installations to 48 °C',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'tmvFitted',
-            type: 'radio-group',
-            label: 'Thermostatic mixing valve fitted',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('tmvFitted', 'Thermostatic mixing valve fitted'),
           {
             key: 'unventedG3Certified',
             type: 'radio-group',
@@ -351,13 +277,11 @@ const steps: Step[] = [
             options: yesNoNaOptions,
             visibleWhen: { field: 'hotWaterSystem', op: 'eq', value: 'unvented' },
           },
-          {
-            key: 'dischargePipeCompliant',
-            type: 'radio-group',
-            label: 'Discharge pipework (tundish, D1/D2) to G3 requirements',
-            options: yesNoNaOptions,
-            visibleWhen: { field: 'hotWaterSystem', op: 'eq', value: 'unvented' },
-          },
+          yesNoNa(
+            'dischargePipeCompliant',
+            'Discharge pipework (tundish, D1/D2) to G3 requirements',
+            { visibleWhen: { field: 'hotWaterSystem', op: 'eq', value: 'unvented' } },
+          ),
         ],
       },
     ],
@@ -372,24 +296,15 @@ const steps: Step[] = [
         key: 'regulations',
         columns: 2,
         fields: [
-          {
-            key: 'complianceWithRegs',
-            type: 'radio-group',
-            label: 'Work complies with the Water Supply (Water Fittings) Regulations 1999',
-            options: yesNoOptions,
-          },
-          {
-            key: 'buildingRegsPartG',
-            type: 'radio-group',
-            label: 'Work complies with Building Regulations Part G',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'waterEfficiency',
-            type: 'radio-group',
-            label: 'Fittings consistent with the water efficiency target (Regulation 36)',
-            options: yesNoNaOptions,
-          },
+          yesNo(
+            'complianceWithRegs',
+            'Work complies with the Water Supply (Water Fittings) Regulations 1999',
+          ),
+          yesNoNa('buildingRegsPartG', 'Work complies with Building Regulations Part G'),
+          yesNoNa(
+            'waterEfficiency',
+            'Fittings consistent with the water efficiency target (Regulation 36)',
+          ),
           {
             key: 'customerAdvised',
             type: 'checkbox',
@@ -415,12 +330,9 @@ const steps: Step[] = [
         key: 'plumberDeclaration',
         title: 'Plumber Declaration',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I confirm that the work described was carried out by me or under my supervision and complies with the Water Supply (Water Fittings) Regulations 1999.',
-          },
+          declarationNote(
+            'I confirm that the work described was carried out by me or under my supervision and complies with the Water Supply (Water Fittings) Regulations 1999.',
+          ),
           ...signerFields(plumber),
         ],
       },
@@ -450,12 +362,7 @@ const steps: Step[] = [
             suffix: 'months',
             validation: { min: 0, max: 120 },
           },
-          {
-            key: 'copySentToUndertaker',
-            type: 'select',
-            label: 'Copy sent to the water undertaker',
-            options: yesNoNaOptions,
-          },
+          select('copySentToUndertaker', 'Copy sent to the water undertaker', yesNoNaOptions),
         ],
       },
     ],
@@ -480,44 +387,16 @@ const schema: FormSchema = {
       { label: 'Plumber named', field: 'plumberName' },
       { label: 'Scheme membership number recorded', field: 'orgMembershipNo' },
       { label: 'Work described', field: 'workDescription' },
-      {
-        label: 'Fittings WRAS-approved or equivalent',
-        field: 'wrasApproved',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Fittings WRAS-approved or equivalent', 'wrasApproved'),
       { label: 'Fluid category assessed', field: 'fluidCategory' },
-      {
-        label: 'Backflow prevention suits the fluid category',
-        field: 'backflowAppropriate',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Pipework supported',
-        field: 'pipeworkSupported',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Protected against frost',
-        field: 'frostProtected',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Pressure test passed', field: 'testResult', expect: { op: 'eq', value: 'pass' } },
-      { label: 'Installation flushed', field: 'flushed', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Unvented work by a G3-qualified installer',
-        field: 'unventedG3Certified',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Complies with the Water Fittings Regulations',
-        field: 'complianceWithRegs',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Complies with Building Regulations Part G',
-        field: 'buildingRegsPartG',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('Backflow prevention suits the fluid category', 'backflowAppropriate'),
+      yesCheck('Pipework supported', 'pipeworkSupported'),
+      yesOrNaCheck('Protected against frost', 'frostProtected'),
+      passedCheck('Pressure test passed', 'testResult'),
+      yesCheck('Installation flushed', 'flushed'),
+      yesOrNaCheck('Unvented work by a G3-qualified installer', 'unventedG3Certified'),
+      yesCheck('Complies with the Water Fittings Regulations', 'complianceWithRegs'),
+      yesOrNaCheck('Complies with Building Regulations Part G', 'buildingRegsPartG'),
       { label: 'Signed by the plumber', field: 'plumberSignature' },
     ],
   },

@@ -1,23 +1,26 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
 import {
-  certRefField,
-  fluidCategoryOptions,
+  declarationNote,
+  issuerSigner,
+  type Signer,
   signerFields,
   signerOnPdf,
-  type Signer,
-} from '../shared/water-parts';
+} from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+import { fluidCategoryOptions } from '../shared/water-parts';
 
-const tester: Signer = {
-  role: 'Accredited Tester',
-  nameKey: 'testerName',
-  signatureKey: 'testerSignature',
-  dateKey: 'testerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+const tester = issuerSigner('Accredited Tester', 'tester', {
   additionalInfo: [{ key: 'testerAccreditationNo', label: 'Accreditation no.' }],
-};
+});
 
 const receivedBy: Signer = {
   role: 'Client Representative',
@@ -41,13 +44,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'testType',
             type: 'select',
@@ -177,12 +174,11 @@ const steps: Step[] = [
             colSpan: 2,
             validation: { required: true },
           },
-          {
-            key: 'fluidCategoryProtected',
-            type: 'select',
-            label: 'Fluid category protected against',
-            options: fluidCategoryOptions,
-          },
+          select(
+            'fluidCategoryProtected',
+            'Fluid category protected against',
+            fluidCategoryOptions,
+          ),
           {
             key: 'installationType',
             type: 'select',
@@ -208,30 +204,10 @@ const steps: Step[] = [
             suffix: 'mm',
             validation: { min: 0, max: 5000 },
           },
-          {
-            key: 'strainerFitted',
-            type: 'radio-group',
-            label: 'Line strainer fitted upstream',
-            options: yesNoOptions,
-          },
-          {
-            key: 'isolationValvesFitted',
-            type: 'radio-group',
-            label: 'Isolating valves upstream and downstream',
-            options: yesNoOptions,
-          },
-          {
-            key: 'reliefDischargeVisible',
-            type: 'radio-group',
-            label: 'Relief outlet discharges visibly through an air gap',
-            options: yesNoOptions,
-          },
-          {
-            key: 'accessible',
-            type: 'radio-group',
-            label: 'Valve accessible for testing and maintenance',
-            options: yesNoOptions,
-          },
+          yesNo('strainerFitted', 'Line strainer fitted upstream'),
+          yesNo('isolationValvesFitted', 'Isolating valves upstream and downstream'),
+          yesNo('reliefDischargeVisible', 'Relief outlet discharges visibly through an air gap'),
+          yesNo('accessible', 'Valve accessible for testing and maintenance'),
         ],
       },
     ],
@@ -283,36 +259,15 @@ const steps: Step[] = [
         title: 'Component Results',
         columns: 2,
         fields: [
-          {
-            key: 'checkValve1Tight',
-            type: 'radio-group',
-            label: 'Check valve 1 closed tight',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'checkValve2Tight',
-            type: 'radio-group',
-            label: 'Check valve 2 closed tight',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'reliefValveResult',
-            type: 'radio-group',
-            label: 'Relief valve opens and discharges',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'shutoffValveTight',
-            type: 'radio-group',
-            label: 'Downstream shut-off valve holds tight',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'strainerCleaned',
-            type: 'radio-group',
-            label: 'Strainer cleaned',
-            options: yesNoNaOptions,
-          },
+          radioGroup('checkValve1Tight', 'Check valve 1 closed tight', passFailNaOptions),
+          radioGroup('checkValve2Tight', 'Check valve 2 closed tight', passFailNaOptions),
+          radioGroup('reliefValveResult', 'Relief valve opens and discharges', passFailNaOptions),
+          radioGroup(
+            'shutoffValveTight',
+            'Downstream shut-off valve holds tight',
+            passFailNaOptions,
+          ),
+          yesNoNa('strainerCleaned', 'Strainer cleaned'),
           { key: 'testNotes', type: 'textarea', label: 'Test notes', colSpan: 2 },
         ],
       },
@@ -328,29 +283,11 @@ const steps: Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'overallResult',
-            type: 'radio-group',
-            label: 'Overall result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
-          {
-            key: 'supplyIsolated',
-            type: 'radio-group',
-            label: 'Supply isolated pending repair',
-            options: yesNoOptions,
+          radioGroup('overallResult', 'Overall result', passFailOptions, required),
+          yesNo('supplyIsolated', 'Supply isolated pending repair', {
             visibleWhen: { field: 'overallResult', op: 'eq', value: 'fail' },
-          },
-          {
-            key: 'repairsCarriedOut',
-            type: 'radio-group',
-            label: 'Repairs carried out',
-            options: yesNoOptions,
-          },
+          }),
+          yesNo('repairsCarriedOut', 'Repairs carried out'),
           {
             key: 'partsReplaced',
             type: 'text',
@@ -364,19 +301,10 @@ const steps: Step[] = [
             colSpan: 2,
             visibleWhen: { field: 'repairsCarriedOut', op: 'eq', value: 'yes' },
           },
-          {
-            key: 'retestResult',
-            type: 'radio-group',
-            label: 'Result of retest after repair',
-            options: passFailNaOptions,
+          radioGroup('retestResult', 'Result of retest after repair', passFailNaOptions, {
             visibleWhen: { field: 'repairsCarriedOut', op: 'eq', value: 'yes' },
-          },
-          {
-            key: 'valveLeftInService',
-            type: 'radio-group',
-            label: 'Valve left in service',
-            options: yesNoOptions,
-          },
+          }),
+          yesNo('valveLeftInService', 'Valve left in service'),
           { key: 'nextTestDue', type: 'date', label: 'Next test due' },
           { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
         ],
@@ -393,12 +321,9 @@ const steps: Step[] = [
         key: 'testerDeclaration',
         title: 'Tester Declaration',
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that I tested the backflow prevention device above with a calibrated test kit and that the results recorded are a true record of that test.',
-          },
+          declarationNote(
+            'I certify that I tested the backflow prevention device above with a calibrated test kit and that the results recorded are a true record of that test.',
+          ),
           ...signerFields(tester),
         ],
       },
@@ -409,12 +334,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           ...signerFields(receivedBy),
-          {
-            key: 'copyToUndertaker',
-            type: 'select',
-            label: 'Copy sent to the water undertaker',
-            options: yesNoNaOptions,
-          },
+          select('copyToUndertaker', 'Copy sent to the water undertaker', yesNoNaOptions),
         ],
       },
     ],
@@ -442,44 +362,16 @@ const schema: FormSchema = {
       { label: 'Valve location recorded', field: 'valveLocation' },
       { label: 'Fluid category protected against recorded', field: 'fluidCategoryProtected' },
       { label: 'Relief outlet height recorded', field: 'heightAboveFloor' },
-      {
-        label: 'Relief outlet discharges visibly',
-        field: 'reliefDischargeVisible',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Valve accessible', field: 'accessible', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Isolating valves fitted',
-        field: 'isolationValvesFitted',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Relief outlet discharges visibly', 'reliefDischargeVisible'),
+      yesCheck('Valve accessible', 'accessible'),
+      yesCheck('Isolating valves fitted', 'isolationValvesFitted'),
       { label: 'Relief valve opening point recorded', field: 'reliefValveOpening' },
-      {
-        label: 'Check valve 1 tight',
-        field: 'checkValve1Tight',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Check valve 2 tight',
-        field: 'checkValve2Tight',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Relief valve operates',
-        field: 'reliefValveResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Shut-off valve tight or not tested',
-        field: 'shutoffValveTight',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      { label: 'Overall result pass', field: 'overallResult', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Valve left in service',
-        field: 'valveLeftInService',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Check valve 1 tight', 'checkValve1Tight'),
+      passedCheck('Check valve 2 tight', 'checkValve2Tight'),
+      passedCheck('Relief valve operates', 'reliefValveResult'),
+      passedOrNaCheck('Shut-off valve tight or not tested', 'shutoffValveTight'),
+      passedCheck('Overall result pass', 'overallResult'),
+      yesCheck('Valve left in service', 'valveLeftInService'),
       { label: 'Signed by the accredited tester', field: 'testerSignature' },
     ],
   },

@@ -1,24 +1,19 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import {
+  customerSigner,
+  issuerSigner,
+  signaturesSection,
+  signerOnPdf,
+} from '../shared/declaration';
+import { radioGroup, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions } from '../shared/options';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const installer = issuerSigner('Installer', 'installer');
 
-const client: Signer = {
-  role: 'Client',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const client = customerSigner('Client', true);
 
 const steps: Step[] = [
   {
@@ -33,13 +28,7 @@ const steps: Step[] = [
         columns: 3,
         fields: [
           certRefField(),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('installationDate', 'Installation date'),
           { key: 'commissioningDate', type: 'date', label: 'Commissioning date' },
         ],
       },
@@ -71,13 +60,11 @@ const steps: Step[] = [
           },
           { key: 'clientPhone', type: 'text', label: 'Client phone' },
           { key: 'clientEmail', type: 'text', label: 'Client email' },
-          {
-            key: 'waterUndertakerNotified',
-            type: 'radio-group',
-            label: 'Notified to the water undertaker before installation (Regulation 5)',
-            options: yesNoOptions,
-            colSpan: 2,
-          },
+          yesNo(
+            'waterUndertakerNotified',
+            'Notified to the water undertaker before installation (Regulation 5)',
+            { colSpan: 2 },
+          ),
         ],
       },
     ],
@@ -103,12 +90,7 @@ const steps: Step[] = [
           { key: 'orgContact', type: 'text', label: 'Company phone' },
           { key: 'orgScheme', type: 'text', label: 'Trade or competent person scheme' },
           { key: 'orgMembershipNo', type: 'text', label: 'Membership number' },
-          {
-            key: 'manufacturerTrained',
-            type: 'radio-group',
-            label: 'Trained by the system manufacturer',
-            options: yesNoOptions,
-          },
+          yesNo('manufacturerTrained', 'Trained by the system manufacturer'),
         ],
       },
     ],
@@ -156,18 +138,8 @@ const steps: Step[] = [
             validation: { min: 0, max: 500000 },
           },
           { key: 'tankLocation', type: 'text', label: 'Tank location' },
-          {
-            key: 'accessCoverLocked',
-            type: 'radio-group',
-            label: 'Access covers secured against unauthorised entry',
-            options: yesNoOptions,
-          },
-          {
-            key: 'tankVentilated',
-            type: 'radio-group',
-            label: 'Tank ventilated and vermin-proof',
-            options: yesNoOptions,
-          },
+          yesNo('accessCoverLocked', 'Access covers secured against unauthorised entry'),
+          yesNo('tankVentilated', 'Tank ventilated and vermin-proof'),
         ],
       },
       {
@@ -245,18 +217,8 @@ const steps: Step[] = [
             helpText: 'Filters should pass at least 90% of the flow to the tank',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'calmedInlet',
-            type: 'radio-group',
-            label: 'Calmed inlet fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'floatingExtraction',
-            type: 'radio-group',
-            label: 'Floating extraction fitted',
-            options: yesNoOptions,
-          },
+          yesNo('calmedInlet', 'Calmed inlet fitted'),
+          yesNo('floatingExtraction', 'Floating extraction fitted'),
           {
             key: 'overflowArrangement',
             type: 'select',
@@ -268,18 +230,8 @@ const steps: Step[] = [
               { value: 'attenuation', label: 'Attenuation system' },
             ],
           },
-          {
-            key: 'overflowProtected',
-            type: 'radio-group',
-            label: 'Overflow has backflow and vermin protection',
-            options: yesNoOptions,
-          },
-          {
-            key: 'uvTreatment',
-            type: 'radio-group',
-            label: 'UV treatment fitted',
-            options: yesNoNaOptions,
-          },
+          yesNo('overflowProtected', 'Overflow has backflow and vermin protection'),
+          yesNoNa('uvTreatment', 'UV treatment fitted'),
         ],
       },
     ],
@@ -314,12 +266,7 @@ const steps: Step[] = [
             suffix: 'bar',
             validation: { min: 0, max: 10 },
           },
-          {
-            key: 'dryRunProtection',
-            type: 'radio-group',
-            label: 'Pump dry-run protection',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('dryRunProtection', 'Pump dry-run protection'),
         ],
       },
       {
@@ -338,12 +285,10 @@ const steps: Step[] = [
               { value: 'none', label: 'No backup supply' },
             ],
           },
-          {
-            key: 'backupAirGapCompliant',
-            type: 'radio-group',
-            label: 'Mains backup through a type AA or AB air gap (fluid category 5)',
-            options: yesNoNaOptions,
-          },
+          yesNoNa(
+            'backupAirGapCompliant',
+            'Mains backup through a type AA or AB air gap (fluid category 5)',
+          ),
         ],
       },
       {
@@ -364,36 +309,14 @@ const steps: Step[] = [
         title: 'Marking, Testing & Commissioning',
         columns: 2,
         fields: [
-          {
-            key: 'pipeworkMarked',
-            type: 'radio-group',
-            label: 'Rainwater pipework marked along its length',
-            options: yesNoOptions,
-          },
-          {
-            key: 'outletsLabelled',
-            type: 'radio-group',
-            label: 'Outlets labelled as not drinking water',
-            options: yesNoOptions,
-          },
-          {
-            key: 'noCrossConnection',
-            type: 'radio-group',
-            label: 'No cross-connection with the wholesome supply',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pressureTested',
-            type: 'radio-group',
-            label: 'Distribution pipework pressure test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'flushedAndCommissioned',
-            type: 'radio-group',
-            label: 'System flushed and commissioned to the manufacturer’s instructions',
-            options: yesNoOptions,
-          },
+          yesNo('pipeworkMarked', 'Rainwater pipework marked along its length'),
+          yesNo('outletsLabelled', 'Outlets labelled as not drinking water'),
+          yesNo('noCrossConnection', 'No cross-connection with the wholesome supply'),
+          radioGroup('pressureTested', 'Distribution pipework pressure test', passFailNaOptions),
+          yesNo(
+            'flushedAndCommissioned',
+            'System flushed and commissioned to the manufacturer’s instructions',
+          ),
           {
             key: 'waterQualityCheck',
             type: 'select',
@@ -437,21 +360,10 @@ const steps: Step[] = [
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this rainwater harvesting system was installed and commissioned in accordance with BS 8515 and the Water Supply (Water Fittings) Regulations 1999.',
-          },
-          ...signerFields(installer),
-          ...signerFields(client),
-        ],
-      },
+      signaturesSection([installer, client], {
+        statement:
+          'I certify that this rainwater harvesting system was installed and commissioned in accordance with BS 8515 and the Water Supply (Water Fittings) Regulations 1999.',
+      }),
     ],
   },
 ];
@@ -472,55 +384,19 @@ const schema: FormSchema = {
       { label: 'Installation date recorded', field: 'installationDate' },
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Installer named', field: 'installerName' },
-      {
-        label: 'Water undertaker notified',
-        field: 'waterUndertakerNotified',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Water undertaker notified', 'waterUndertakerNotified'),
       { label: 'Tank capacity recorded', field: 'tankCapacity' },
       { label: 'Tank sized by a BS 8515 method', field: 'sizingMethod' },
       { label: 'Filtration before the tank', field: 'filterType' },
-      { label: 'Calmed inlet fitted', field: 'calmedInlet', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Overflow protected against backflow and vermin',
-        field: 'overflowProtected',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Access covers secured',
-        field: 'accessCoverLocked',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Mains backup through an air gap',
-        field: 'backupAirGapCompliant',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Rainwater pipework marked',
-        field: 'pipeworkMarked',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Outlets labelled as not drinking water',
-        field: 'outletsLabelled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'No cross-connection with the wholesome supply',
-        field: 'noCrossConnection',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Pipework pressure test passed',
-        field: 'pressureTested',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'System flushed and commissioned',
-        field: 'flushedAndCommissioned',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Calmed inlet fitted', 'calmedInlet'),
+      yesCheck('Overflow protected against backflow and vermin', 'overflowProtected'),
+      yesCheck('Access covers secured', 'accessCoverLocked'),
+      yesOrNaCheck('Mains backup through an air gap', 'backupAirGapCompliant'),
+      yesCheck('Rainwater pipework marked', 'pipeworkMarked'),
+      yesCheck('Outlets labelled as not drinking water', 'outletsLabelled'),
+      yesCheck('No cross-connection with the wholesome supply', 'noCrossConnection'),
+      passedCheck('Pipework pressure test passed', 'pressureTested'),
+      yesCheck('System flushed and commissioned', 'flushedAndCommissioned'),
       { label: 'Operation and maintenance manual handed over', field: 'handoverManual' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

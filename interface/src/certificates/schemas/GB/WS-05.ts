@@ -1,24 +1,19 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { certRefField } from '../shared/cert-ref';
+import { yesCheck } from '../shared/checks';
+import {
+  customerSigner,
+  issuerSigner,
+  signaturesSection,
+  signerOnPdf,
+} from '../shared/declaration';
+import { radioGroup, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
-import { certRefField, signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions } from '../shared/options';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const installer = issuerSigner('Installer', 'installer');
 
-const client: Signer = {
-  role: 'Client',
-  nameKey: 'clientName',
-  signatureKey: 'clientSignature',
-  dateKey: 'clientSignatureDate',
-  dateDefaultsToToday: true,
-};
+const client = customerSigner('Client', true);
 
 const sampleTaken = { field: 'sampleTaken', op: 'eq', value: 'yes' } as const;
 
@@ -34,13 +29,7 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           certRefField(),
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('installationDate', 'Installation date'),
           {
             key: 'propertyAddress',
             type: 'text',
@@ -63,12 +52,7 @@ const steps: Step[] = [
           },
           { key: 'clientPhone', type: 'text', label: 'Client phone' },
           { key: 'clientEmail', type: 'text', label: 'Client email' },
-          {
-            key: 'waterUndertakerNotified',
-            type: 'radio-group',
-            label: 'Water undertaker notified before installation',
-            options: yesNoOptions,
-          },
+          yesNo('waterUndertakerNotified', 'Water undertaker notified before installation'),
         ],
       },
     ],
@@ -174,54 +158,14 @@ const steps: Step[] = [
         key: 'checks',
         columns: 2,
         fields: [
-          {
-            key: 'kitchenWasteExcluded',
-            type: 'radio-group',
-            label: 'Kitchen sink and dishwasher waste excluded',
-            options: yesNoOptions,
-          },
-          {
-            key: 'backupAirGap',
-            type: 'radio-group',
-            label: 'Mains backup through a type AA or AB air gap',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pipeworkMarked',
-            type: 'radio-group',
-            label: 'Greywater pipework marked along its length',
-            options: yesNoOptions,
-          },
-          {
-            key: 'outletsLabelled',
-            type: 'radio-group',
-            label: 'Outlets labelled as not drinking water',
-            options: yesNoOptions,
-          },
-          {
-            key: 'noCrossConnection',
-            type: 'radio-group',
-            label: 'No cross-connection with the wholesome supply',
-            options: yesNoOptions,
-          },
-          {
-            key: 'overflowToFoulSewer',
-            type: 'radio-group',
-            label: 'Overflow and bypass discharge to the foul drain',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ventilated',
-            type: 'radio-group',
-            label: 'Tanks ventilated, sealed and vermin-proof',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pressureTest',
-            type: 'radio-group',
-            label: 'Distribution pipework pressure test',
-            options: passFailNaOptions,
-          },
+          yesNo('kitchenWasteExcluded', 'Kitchen sink and dishwasher waste excluded'),
+          yesNo('backupAirGap', 'Mains backup through a type AA or AB air gap'),
+          yesNo('pipeworkMarked', 'Greywater pipework marked along its length'),
+          yesNo('outletsLabelled', 'Outlets labelled as not drinking water'),
+          yesNo('noCrossConnection', 'No cross-connection with the wholesome supply'),
+          yesNo('overflowToFoulSewer', 'Overflow and bypass discharge to the foul drain'),
+          yesNo('ventilated', 'Tanks ventilated, sealed and vermin-proof'),
+          radioGroup('pressureTest', 'Distribution pipework pressure test', passFailNaOptions),
         ],
       },
     ],
@@ -237,24 +181,9 @@ const steps: Step[] = [
         title: 'Commissioning',
         columns: 2,
         fields: [
-          {
-            key: 'commissionedToManufacturer',
-            type: 'radio-group',
-            label: 'Commissioned to the manufacturer’s instructions',
-            options: yesNoOptions,
-          },
-          {
-            key: 'controlsTested',
-            type: 'radio-group',
-            label: 'Controls, alarms and pumps tested',
-            options: yesNoOptions,
-          },
-          {
-            key: 'sampleTaken',
-            type: 'radio-group',
-            label: 'Treated water sampled',
-            options: yesNoOptions,
-          },
+          yesNo('commissionedToManufacturer', 'Commissioned to the manufacturer’s instructions'),
+          yesNo('controlsTested', 'Controls, alarms and pumps tested'),
+          yesNo('sampleTaken', 'Treated water sampled'),
         ],
       },
       {
@@ -313,12 +242,7 @@ const steps: Step[] = [
             label: 'Operation and maintenance manual handed over',
             colSpan: 2,
           },
-          {
-            key: 'maintenanceAgreement',
-            type: 'radio-group',
-            label: 'Maintenance agreement in place',
-            options: yesNoOptions,
-          },
+          yesNo('maintenanceAgreement', 'Maintenance agreement in place'),
           {
             key: 'serviceIntervalMonths',
             type: 'number',
@@ -329,21 +253,10 @@ const steps: Step[] = [
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signatures',
-        title: 'Signatures',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this greywater system was installed and commissioned in accordance with BS 8525-1 and the Water Supply (Water Fittings) Regulations 1999.',
-          },
-          ...signerFields(installer),
-          ...signerFields(client),
-        ],
-      },
+      signaturesSection([installer, client], {
+        statement:
+          'I certify that this greywater system was installed and commissioned in accordance with BS 8525-1 and the Water Supply (Water Fittings) Regulations 1999.',
+      }),
     ],
   },
 ];
@@ -365,42 +278,14 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Installer named', field: 'installerName' },
       { label: 'Treatment type recorded', field: 'treatmentType' },
-      {
-        label: 'Kitchen waste excluded',
-        field: 'kitchenWasteExcluded',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Mains backup through an air gap',
-        field: 'backupAirGap',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Pipework marked', field: 'pipeworkMarked', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Outlets labelled as not drinking water',
-        field: 'outletsLabelled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'No cross-connection with the wholesome supply',
-        field: 'noCrossConnection',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Overflow to the foul drain',
-        field: 'overflowToFoulSewer',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Commissioned to the manufacturer’s instructions',
-        field: 'commissionedToManufacturer',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Controls and alarms tested',
-        field: 'controlsTested',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Kitchen waste excluded', 'kitchenWasteExcluded'),
+      yesCheck('Mains backup through an air gap', 'backupAirGap'),
+      yesCheck('Pipework marked', 'pipeworkMarked'),
+      yesCheck('Outlets labelled as not drinking water', 'outletsLabelled'),
+      yesCheck('No cross-connection with the wholesome supply', 'noCrossConnection'),
+      yesCheck('Overflow to the foul drain', 'overflowToFoulSewer'),
+      yesCheck('Commissioned to the manufacturer’s instructions', 'commissionedToManufacturer'),
+      yesCheck('Controls and alarms tested', 'controlsTested'),
       { label: 'Operation and maintenance manual handed over', field: 'handoverManual' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

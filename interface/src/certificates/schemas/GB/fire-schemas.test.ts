@@ -2,8 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { compliancePasses, evaluateCompliance } from '../../schema/compliance';
 import { evaluateCondition } from '../../schema/conditions';
 import { buildDefaultFormData } from '../../schema/defaults';
-import type { Condition, Field, FormSchema } from '../../schema/types';
+import type { Field, FormSchema } from '../../schema/types';
 import { evaluateWarnings, warningText } from '../../schema/warnings';
+import { checksOnHideableFields, topLevelFields } from '../shared/schema-walk';
 import fireRiskAssessment from './FR-01';
 import alarmInstallation from './FR-02';
 import sprinklerInstallation from './FR-04';
@@ -30,20 +31,6 @@ const fireSchemas: readonly FormSchema[] = [
   domesticAlarmDesign,
 ];
 
-/** Top-level fields with the condition that can hide them, their own or their section's. */
-function topLevelFields(schema: FormSchema): { field: Field; hiddenBy?: Condition }[] {
-  return schema.steps.flatMap((step) =>
-    step.content.flatMap((content) =>
-      content.kind === 'section'
-        ? content.fields.map((field) => {
-            const hiddenBy = field.visibleWhen ?? content.visibleWhen;
-            return hiddenBy === undefined ? { field } : { field, hiddenBy };
-          })
-        : [],
-    ),
-  );
-}
-
 function schemaOf(code: string): FormSchema {
   const schema = fireSchemas.find((candidate) => candidate.typeCode === code);
   if (schema === undefined) throw new Error(`no fire schema ${code}`);
@@ -67,16 +54,7 @@ describe.each(fireSchemas.map((schema) => [schema.typeCode, schema] as const))(
     });
 
     it('never makes a required check depend on an answer the form can hide', () => {
-      // A hidden field keeps its empty value, so a check on it could never be met.
-      const hideable = new Set(
-        topLevelFields(schema)
-          .filter(({ hiddenBy }) => hiddenBy !== undefined)
-          .map(({ field }) => field.key),
-      );
-      const blocked = schema.complianceChecklist.items
-        .filter((item) => hideable.has(item.field))
-        .map((item) => item.label);
-      expect(blocked).toEqual([]);
+      expect(checksOnHideableFields(schema)).toEqual([]);
     });
   },
 );

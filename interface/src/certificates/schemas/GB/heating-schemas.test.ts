@@ -1,15 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { compliancePasses, evaluateCompliance } from '../../schema/compliance';
 import { buildDefaultFormData } from '../../schema/defaults';
-import type {
-  ChecklistItem,
-  Condition,
-  Field,
-  FormData,
-  FormSchema,
-  WarningRule,
-} from '../../schema/types';
+import type { ChecklistItem, Field, FormData, FormSchema, WarningRule } from '../../schema/types';
 import { evaluateWarnings, warningText } from '../../schema/warnings';
+import { checksOnHideableFields, topLevelFields } from '../shared/schema-walk';
 import airConditioningCommissioning from './AC-02';
 import chimneySweeping from './CH-01';
 import fGasInstallation from './FG-01';
@@ -43,20 +37,6 @@ const heatingSchemas: readonly FormSchema[] = [
   fGasInstallation,
   airConditioningCommissioning,
 ];
-
-/** Top-level fields with the condition that can hide them, their own or their section's. */
-function topLevelFields(schema: FormSchema): { field: Field; hiddenBy?: Condition }[] {
-  return schema.steps.flatMap((step) =>
-    step.content.flatMap((content) =>
-      content.kind === 'section'
-        ? content.fields.map((field) => {
-            const hiddenBy = field.visibleWhen ?? content.visibleWhen;
-            return hiddenBy === undefined ? { field } : { field, hiddenBy };
-          })
-        : [],
-    ),
-  );
-}
 
 function schemaOf(code: string): FormSchema {
   const schema = heatingSchemas.find((candidate) => candidate.typeCode === code);
@@ -103,16 +83,7 @@ describe.each(heatingSchemas.map((schema) => [schema.typeCode, schema] as const)
     });
 
     it('never makes a required check depend on an answer the form can hide', () => {
-      // A hidden field keeps its empty value, so a check on it could never be met.
-      const hideable = new Set(
-        topLevelFields(schema)
-          .filter(({ hiddenBy }) => hiddenBy !== undefined)
-          .map(({ field }) => field.key),
-      );
-      const blocked = schema.complianceChecklist.items
-        .filter((item) => hideable.has(item.field))
-        .map((item) => item.label);
-      expect(blocked).toEqual([]);
+      expect(checksOnHideableFields(schema)).toEqual([]);
     });
 
     it('can be issued once every check is answered with a choice the form offers', () => {

@@ -1,16 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { blankItem } from '../shared/items';
+import { declarationNote, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions } from '../shared/options';
 import {
   circuitFields,
+  circuitSchedule,
+  contractorDeclarationSection,
   eircodeAddressFields,
   electricalContractor,
-  electricalContractorFields,
   mprnField,
   supplyFields,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const circuitSections: readonly Section[] = [
   {
@@ -24,7 +25,7 @@ const circuitSections: readonly Section[] = [
       circuitFields.insulationResistance,
       circuitFields.zs,
       circuitFields.rcdTripTime,
-      { key: 'polarity', type: 'select', label: 'Polarity', options: passFailNaOptions },
+      select('polarity', 'Polarity', passFailNaOptions),
     ],
   },
 ];
@@ -40,13 +41,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Date of completion'),
           {
             key: 'certificateSerial',
             type: 'text',
@@ -109,38 +104,18 @@ const steps: Step[] = [
     key: 'circuits',
     label: 'Circuits',
     title: 'Schedule of Circuits & Test Results',
-    content: [
-      {
-        kind: 'repeating',
-        key: 'circuits',
-        itemLabel: 'Circuit',
-        titleTemplate: 'Circuit {circuitNumber}: {description}',
-        minItems: 1,
-        maxItems: 64,
-        defaultItem: blankItem(circuitSections),
-        sections: circuitSections,
-      },
-    ],
+    content: [circuitSchedule(circuitSections, 64)],
   },
   {
     key: 'declaration',
     label: 'Declaration',
     title: 'Declaration',
     content: [
-      {
-        kind: 'section',
-        key: 'contractor',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the electrical installation described has been designed, constructed, inspected and tested in accordance with the National Rules for Electrical Installations (I.S. 10101).',
-          },
-          ...electricalContractorFields('Registered electrical contractor'),
-        ],
-      },
+      contractorDeclarationSection([
+        declarationNote(
+          'I certify that the electrical installation described has been designed, constructed, inspected and tested in accordance with the National Rules for Electrical Installations (I.S. 10101).',
+        ),
+      ]),
     ],
   },
 ];

@@ -1,15 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { blankItem } from '../shared/items';
+import { declarationNote, signerOnPdf } from '../shared/declaration';
+import { workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   circuitFields,
+  circuitSchedule,
+  contractorDeclarationSection,
   eircodeAddressFields,
   electricalContractor,
-  electricalContractorFields,
   mprnField,
   supplyFields,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const circuitSections: readonly Section[] = [
   {
@@ -60,13 +61,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Date of completion'),
           {
             key: 'certificateSerial',
             type: 'text',
@@ -139,38 +134,18 @@ const steps: Step[] = [
     key: 'circuits',
     label: 'Circuits',
     title: 'Schedule of Circuits & Test Results',
-    content: [
-      {
-        kind: 'repeating',
-        key: 'circuits',
-        itemLabel: 'Circuit',
-        titleTemplate: 'Circuit {circuitNumber}: {description}',
-        minItems: 1,
-        maxItems: 200,
-        defaultItem: blankItem(circuitSections),
-        sections: circuitSections,
-      },
-    ],
+    content: [circuitSchedule(circuitSections, 200)],
   },
   {
     key: 'declaration',
     label: 'Declaration',
     title: 'Declaration',
     content: [
-      {
-        kind: 'section',
-        key: 'contractor',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the electrical installation described, with a maximum demand of 50 kVA or more, has been designed, constructed, inspected and tested in accordance with I.S. 10101.',
-          },
-          ...electricalContractorFields('Registered electrical contractor'),
-        ],
-      },
+      contractorDeclarationSection([
+        declarationNote(
+          'I certify that the electrical installation described, with a maximum demand of 50 kVA or more, has been designed, constructed, inspected and tested in accordance with I.S. 10101.',
+        ),
+      ]),
     ],
   },
 ];

@@ -1,16 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { blankItem } from '../shared/items';
+import { yesCheck } from '../shared/checks';
+import { declarationNote, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { satisfactoryOptions, yesNoOptions } from '../shared/options';
 import {
   circuitFields,
+  circuitSchedule,
+  contractorDeclarationSection,
   eircodeAddressFields,
   electricalContractor,
-  electricalContractorFields,
   mprnField,
   supplyFields,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const circuitSections: readonly Section[] = [
   {
@@ -49,13 +51,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Date of completion'),
           {
             key: 'certificateSerial',
             type: 'text',
@@ -85,33 +81,25 @@ const steps: Step[] = [
         key: 'existingInstallation',
         columns: 2,
         fields: [
-          {
-            key: 'existingCondition',
-            type: 'select',
-            label: 'Condition of the existing installation',
-            options: satisfactoryOptions,
-          },
-          {
-            key: 'existingCertificateAvailable',
-            type: 'select',
-            label: 'Earlier completion certificate available',
-            options: yesNoOptions,
-          },
+          select(
+            'existingCondition',
+            'Condition of the existing installation',
+            satisfactoryOptions,
+          ),
+          select(
+            'existingCertificateAvailable',
+            'Earlier completion certificate available',
+            yesNoOptions,
+          ),
           supplyFields.earthingSystem,
           supplyFields.ze,
           supplyFields.pfc,
-          {
-            key: 'mainBondingPresent',
-            type: 'select',
-            label: 'Main protective bonding present',
-            options: yesNoOptions,
-          },
-          {
-            key: 'rcdProtectionPresent',
-            type: 'select',
-            label: 'RCD protection for the new or altered circuits',
-            options: yesNoOptions,
-          },
+          select('mainBondingPresent', 'Main protective bonding present', yesNoOptions),
+          select(
+            'rcdProtectionPresent',
+            'RCD protection for the new or altered circuits',
+            yesNoOptions,
+          ),
           {
             key: 'clientInformed',
             type: 'checkbox',
@@ -131,45 +119,24 @@ const steps: Step[] = [
     key: 'circuits',
     label: 'Circuits',
     title: 'Circuits Added or Altered',
-    content: [
-      {
-        kind: 'repeating',
-        key: 'circuits',
-        itemLabel: 'Circuit',
-        titleTemplate: 'Circuit {circuitNumber}: {description}',
-        minItems: 1,
-        maxItems: 30,
-        defaultItem: blankItem(circuitSections),
-        sections: circuitSections,
-      },
-    ],
+    content: [circuitSchedule(circuitSections, 30)],
   },
   {
     key: 'declaration',
     label: 'Declaration',
     title: 'Declaration',
     content: [
-      {
-        kind: 'section',
-        key: 'contractor',
-        columns: 2,
-        fields: [
-          {
-            key: 'additionAdequate',
-            type: 'select',
-            label: 'Existing supply, earthing and bonding adequate for the work',
-            options: yesNoOptions,
-            colSpan: 2,
-          },
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the alterations and additions described comply with I.S. 10101 and do not impair the safety of the existing installation.',
-          },
-          ...electricalContractorFields('Registered electrical contractor'),
-        ],
-      },
+      contractorDeclarationSection([
+        select(
+          'additionAdequate',
+          'Existing supply, earthing and bonding adequate for the work',
+          yesNoOptions,
+          { colSpan: 2 },
+        ),
+        declarationNote(
+          'I certify that the alterations and additions described comply with I.S. 10101 and do not impair the safety of the existing installation.',
+        ),
+      ]),
     ],
   },
 ];
@@ -189,11 +156,7 @@ const schema: FormSchema = {
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'Work described', field: 'workDescription' },
       { label: 'External earth fault loop impedance measured', field: 'ze' },
-      {
-        label: 'Existing installation adequate for the work',
-        field: 'additionAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Existing installation adequate for the work', 'additionAdequate'),
       { label: 'Safe Electric registration number', field: 'registrationNumber' },
       { label: 'Signed by the registered electrical contractor', field: 'contractorSignature' },
     ],

@@ -1,16 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { declarationNote, signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { satisfactoryOptions, yesNoOptions } from '../shared/options';
+import { satisfactoryOptions } from '../shared/options';
 import {
   circuitFields,
+  circuitSchedule,
   eircodeAddressFields,
   electricalContractor,
   electricalContractorFields,
   mprnField,
   supplyFields,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const observationSections: readonly Section[] = [
   {
@@ -53,7 +55,7 @@ const circuitSections: readonly Section[] = [
       circuitFields.insulationResistance,
       circuitFields.zs,
       circuitFields.rcdTripTime,
-      { key: 'condition', type: 'select', label: 'Condition', options: satisfactoryOptions },
+      select('condition', 'Condition', satisfactoryOptions),
     ],
   },
 ];
@@ -69,13 +71,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Date of inspection',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Date of inspection'),
           { key: 'previousInspectionDate', type: 'date', label: 'Previous inspection' },
           ...eircodeAddressFields,
           mprnField,
@@ -153,18 +149,7 @@ const steps: Step[] = [
     key: 'circuits',
     label: 'Circuits',
     title: 'Circuit Test Results',
-    content: [
-      {
-        kind: 'repeating',
-        key: 'circuits',
-        itemLabel: 'Circuit',
-        titleTemplate: 'Circuit {circuitNumber}: {description}',
-        minItems: 1,
-        maxItems: 100,
-        defaultItem: blankItem(circuitSections),
-        sections: circuitSections,
-      },
-    ],
+    content: [circuitSchedule(circuitSections, 100)],
   },
   {
     key: 'declaration',
@@ -177,19 +162,13 @@ const steps: Step[] = [
         title: 'Summary',
         columns: 2,
         fields: [
-          {
-            key: 'overallCondition',
-            type: 'radio-group',
-            label: 'Overall condition of the installation',
-            options: satisfactoryOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'urgentActionRequired',
-            type: 'radio-group',
-            label: 'Urgent remedial action required',
-            options: yesNoOptions,
-          },
+          radioGroup(
+            'overallCondition',
+            'Overall condition of the installation',
+            satisfactoryOptions,
+            required,
+          ),
+          yesNo('urgentActionRequired', 'Urgent remedial action required'),
           { key: 'summary', type: 'textarea', label: 'Summary of condition', colSpan: 2 },
           {
             key: 'nextInspectionDate',
@@ -204,12 +183,9 @@ const steps: Step[] = [
         title: 'Inspector',
         columns: 2,
         fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that I inspected and tested the installation described, within the extent and limitations stated, against the requirements of I.S. 10101.',
-          },
+          declarationNote(
+            'I certify that I inspected and tested the installation described, within the extent and limitations stated, against the requirements of I.S. 10101.',
+          ),
           ...electricalContractorFields('Inspected by'),
         ],
       },

@@ -1,17 +1,20 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
+import { gasTypeOptions } from '../shared/heating-parts';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 import {
   eircodeAddressFields,
   gasApplianceTypeOptions,
+  gasDeclarationStep,
   gasFlueTypeOptions,
   gasInstaller,
-  gasInstallerFields,
   gprnField,
   tightnessTestResultField,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const installer = gasInstaller(true);
 
@@ -20,29 +23,13 @@ const applianceSections: readonly Section[] = [
     key: 'appliance',
     columns: 2,
     fields: [
-      {
-        key: 'applianceType',
-        type: 'select',
-        label: 'Appliance',
-        options: gasApplianceTypeOptions,
-        validation: { required: true },
-      },
+      select('applianceType', 'Appliance', gasApplianceTypeOptions, required),
       { key: 'location', type: 'text', label: 'Location' },
       { key: 'make', type: 'text', label: 'Make' },
       { key: 'model', type: 'text', label: 'Model' },
-      { key: 'flueType', type: 'select', label: 'Flue', options: gasFlueTypeOptions },
-      {
-        key: 'ventilationAdequate',
-        type: 'select',
-        label: 'Ventilation adequate',
-        options: yesNoNaOptions,
-      },
-      {
-        key: 'commissioned',
-        type: 'select',
-        label: 'Commissioned to the manufacturer’s instructions',
-        options: yesNoOptions,
-      },
+      select('flueType', 'Flue', gasFlueTypeOptions),
+      select('ventilationAdequate', 'Ventilation adequate', yesNoNaOptions),
+      select('commissioned', 'Commissioned to the manufacturer’s instructions', yesNoOptions),
       {
         key: 'coCo2Ratio',
         type: 'number',
@@ -65,13 +52,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Date of completion'),
           {
             key: 'propertyType',
             type: 'select',
@@ -99,15 +80,7 @@ const steps: Step[] = [
         key: 'pipework',
         columns: 2,
         fields: [
-          {
-            key: 'gasType',
-            type: 'select',
-            label: 'Gas',
-            options: [
-              { value: 'natural_gas', label: 'Natural gas' },
-              { value: 'lpg', label: 'LPG' },
-            ],
-          },
+          select('gasType', 'Gas', gasTypeOptions),
           {
             key: 'meterLocation',
             type: 'select',
@@ -129,30 +102,18 @@ const steps: Step[] = [
               { value: 'pe', label: 'Polyethylene (buried)' },
             ],
           },
-          {
-            key: 'pipeworkSized',
-            type: 'select',
-            label: 'Pipework sized for the total load',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ecvAccessible',
-            type: 'select',
-            label: 'Emergency control valve accessible',
-            options: yesNoOptions,
-          },
-          {
-            key: 'bondingInstalled',
-            type: 'select',
-            label: 'Main protective bonding within 600 mm of the meter',
-            options: yesNoOptions,
-          },
-          {
-            key: 'sleevedThroughWalls',
-            type: 'select',
-            label: 'Pipework sleeved through walls and floors',
-            options: yesNoNaOptions,
-          },
+          select('pipeworkSized', 'Pipework sized for the total load', yesNoOptions),
+          select('ecvAccessible', 'Emergency control valve accessible', yesNoOptions),
+          select(
+            'bondingInstalled',
+            'Main protective bonding within 600 mm of the meter',
+            yesNoOptions,
+          ),
+          select(
+            'sleevedThroughWalls',
+            'Pipework sleeved through walls and floors',
+            yesNoNaOptions,
+          ),
         ],
       },
     ],
@@ -192,12 +153,11 @@ const steps: Step[] = [
             validation: { min: 0, max: 200 },
           },
           tightnessTestResultField,
-          {
-            key: 'letByResult',
-            type: 'radio-group',
-            label: 'Let-by test of the emergency control valve',
-            options: passFailNaOptions,
-          },
+          radioGroup(
+            'letByResult',
+            'Let-by test of the emergency control valve',
+            passFailNaOptions,
+          ),
           {
             key: 'workingPressure',
             type: 'number',
@@ -205,37 +165,15 @@ const steps: Step[] = [
             suffix: 'mbar',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'purged',
-            type: 'radio-group',
-            label: 'Installation purged',
-            options: yesNoOptions,
-          },
+          yesNo('purged', 'Installation purged'),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration of Conformance',
-    content: [
-      {
-        kind: 'section',
-        key: 'installer',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I declare that this new gas installation has been installed, tested and commissioned in accordance with I.S. 813 and is safe to connect to the gas network.',
-          },
-          ...gasInstallerFields(installer),
-        ],
-      },
-    ],
-  },
+  gasDeclarationStep(
+    'I declare that this new gas installation has been installed, tested and commissioned in accordance with I.S. 813 and is safe to connect to the gas network.',
+    installer,
+  ),
 ];
 
 const title = 'RGII Certificate of Compliance (CERT 1)';
@@ -252,11 +190,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'GPRN recorded for connection', field: 'gprn' },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Tightness test passed', 'tightnessTestResult'),
       { label: 'RGII registration number', field: 'registrationNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],

@@ -1,16 +1,18 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedOrNaCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions } from '../shared/options';
 import {
   eircodeAddressFields,
   gasApplianceTypeOptions,
+  gasDeclarationStep,
   gasFlueTypeOptions,
   gasInstaller,
-  gasInstallerFields,
   tightnessTestResultField,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const installer = gasInstaller(true);
 
@@ -20,17 +22,11 @@ const applianceSections: readonly Section[] = [
     title: 'Appliance',
     columns: 2,
     fields: [
-      {
-        key: 'applianceType',
-        type: 'select',
-        label: 'Appliance',
-        options: gasApplianceTypeOptions,
-        validation: { required: true },
-      },
+      select('applianceType', 'Appliance', gasApplianceTypeOptions, required),
       { key: 'location', type: 'text', label: 'Location' },
       { key: 'make', type: 'text', label: 'Make' },
       { key: 'model', type: 'text', label: 'Model' },
-      { key: 'flueType', type: 'select', label: 'Flue', options: gasFlueTypeOptions },
+      select('flueType', 'Flue', gasFlueTypeOptions),
     ],
   },
   {
@@ -51,12 +47,7 @@ const applianceSections: readonly Section[] = [
         label: 'CO/CO₂ ratio',
         validation: { min: 0, max: 1 },
       },
-      {
-        key: 'safetyDevicesOperate',
-        type: 'select',
-        label: 'Safety devices operate correctly',
-        options: passFailNaOptions,
-      },
+      select('safetyDevicesOperate', 'Safety devices operate correctly', passFailNaOptions),
       {
         key: 'applianceCondition',
         type: 'select',
@@ -83,13 +74,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'serviceDate',
-            type: 'date',
-            label: 'Date of work',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('serviceDate', 'Date of work'),
           {
             key: 'workType',
             type: 'select',
@@ -143,44 +128,17 @@ const steps: Step[] = [
             suffix: 'mbar',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'ventilationChecked',
-            type: 'radio-group',
-            label: 'Ventilation checked and adequate',
-            options: yesNoOptions,
-          },
-          {
-            key: 'coAlarmFitted',
-            type: 'radio-group',
-            label: 'Carbon monoxide alarm fitted',
-            options: yesNoOptions,
-          },
+          yesNo('ventilationChecked', 'Ventilation checked and adequate'),
+          yesNo('coAlarmFitted', 'Carbon monoxide alarm fitted'),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration of Conformance',
-    content: [
-      {
-        kind: 'section',
-        key: 'installer',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I declare that the gas work described has been carried out and checked in accordance with I.S. 813 and the manufacturers’ instructions.',
-          },
-          ...gasInstallerFields(installer),
-          { key: 'nextServiceDue', type: 'date', label: 'Next service due' },
-        ],
-      },
-    ],
-  },
+  gasDeclarationStep(
+    'I declare that the gas work described has been carried out and checked in accordance with I.S. 813 and the manufacturers’ instructions.',
+    installer,
+    { followUp: [{ key: 'nextServiceDue', type: 'date', label: 'Next service due' }] },
+  ),
 ];
 
 const title = 'RGII Certificate of Compliance (CERT 2)';
@@ -197,11 +155,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Date of work', field: 'serviceDate' },
       { label: 'Address recorded', field: 'addressLine1' },
-      {
-        label: 'Tightness test passed or not needed',
-        field: 'tightnessTestResult',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedOrNaCheck('Tightness test passed or not needed', 'tightnessTestResult'),
       { label: 'RGII registration number', field: 'registrationNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],

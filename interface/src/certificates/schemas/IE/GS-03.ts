@@ -1,13 +1,15 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { radioGroup, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions, yesNoNaOptions } from '../shared/options';
 import {
+  gasDeclarationStep,
   gasInstaller,
-  gasInstallerFields,
   gprnField,
   tightnessTestResultField,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const installer = gasInstaller(false);
 
@@ -22,13 +24,7 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Date of completion',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('completionDate', 'Date of completion'),
           gprnField,
           {
             key: 'propertyAddress',
@@ -83,12 +79,7 @@ const steps: Step[] = [
             colSpan: 2,
             validation: { required: true },
           },
-          {
-            key: 'bondingChecked',
-            type: 'select',
-            label: 'Main protective bonding checked or reinstated',
-            options: yesNoNaOptions,
-          },
+          select('bondingChecked', 'Main protective bonding checked or reinstated', yesNoNaOptions),
         ],
       },
     ],
@@ -111,49 +102,21 @@ const steps: Step[] = [
             validation: { min: 0, max: 200 },
           },
           tightnessTestResultField,
-          {
-            key: 'letByResult',
-            type: 'radio-group',
-            label: 'Let-by test of the emergency control valve',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'purged',
-            type: 'radio-group',
-            label: 'Altered pipework purged',
-            options: yesNoOptions,
-          },
-          {
-            key: 'appliancesRelit',
-            type: 'radio-group',
-            label: 'Appliances relit and checked',
-            options: yesNoNaOptions,
-          },
+          radioGroup(
+            'letByResult',
+            'Let-by test of the emergency control valve',
+            passFailNaOptions,
+          ),
+          yesNo('purged', 'Altered pipework purged'),
+          yesNoNa('appliancesRelit', 'Appliances relit and checked'),
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration of Conformance',
-    content: [
-      {
-        kind: 'section',
-        key: 'installer',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I declare that the alteration described has been carried out and tested in accordance with I.S. 813 and that the installation is safe to use.',
-          },
-          ...gasInstallerFields(installer),
-        ],
-      },
-    ],
-  },
+  gasDeclarationStep(
+    'I declare that the alteration described has been carried out and tested in accordance with I.S. 813 and that the installation is safe to use.',
+    installer,
+  ),
 ];
 
 const title = 'RGII Certificate of Compliance (CERT 3)';
@@ -170,11 +133,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'Work described', field: 'workDescription' },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Tightness test passed', 'tightnessTestResult'),
       { label: 'RGII registration number', field: 'registrationNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],

@@ -1,15 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, satisfactoryNaOptions, yesNoOptions } from '../shared/options';
 import {
   gasApplianceTypeOptions,
+  gasDeclarationStep,
   gasFlueTypeOptions,
   gasInstaller,
-  gasInstallerFields,
   tightnessTestResultField,
 } from '../shared/water-irish-parts';
-import { signerOnPdf } from '../shared/water-parts';
 
 const installer = gasInstaller(true);
 
@@ -20,15 +22,10 @@ const applianceSections: readonly Section[] = [
     columns: 2,
     fields: [
       { key: 'location', type: 'text', label: 'Location', validation: { required: true } },
-      {
-        key: 'applianceType',
-        type: 'select',
-        label: 'Appliance',
-        options: gasApplianceTypeOptions,
-      },
+      select('applianceType', 'Appliance', gasApplianceTypeOptions),
       { key: 'make', type: 'text', label: 'Make' },
       { key: 'model', type: 'text', label: 'Model' },
-      { key: 'flueType', type: 'select', label: 'Flue', options: gasFlueTypeOptions },
+      select('flueType', 'Flue', gasFlueTypeOptions),
     ],
   },
   {
@@ -36,32 +33,16 @@ const applianceSections: readonly Section[] = [
     title: 'Safety Checks',
     columns: 2,
     fields: [
-      {
-        key: 'flueSpillageTest',
-        type: 'select',
-        label: 'Flue flow and spillage test',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'ventilation',
-        type: 'select',
-        label: 'Ventilation',
-        options: satisfactoryNaOptions,
-      },
+      select('flueSpillageTest', 'Flue flow and spillage test', passFailNaOptions),
+      select('ventilation', 'Ventilation', satisfactoryNaOptions),
       {
         key: 'coCo2Ratio',
         type: 'number',
         label: 'CO/CO₂ ratio',
         validation: { min: 0, max: 1 },
       },
-      { key: 'serviced', type: 'select', label: 'Serviced at this visit', options: yesNoOptions },
-      {
-        key: 'safeToUse',
-        type: 'select',
-        label: 'Safe to use',
-        options: yesNoOptions,
-        validation: { required: true },
-      },
+      select('serviced', 'Serviced at this visit', yesNoOptions),
+      select('safeToUse', 'Safe to use', yesNoOptions, required),
     ],
   },
 ];
@@ -77,13 +58,7 @@ const steps: Step[] = [
         key: 'tenancy',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Date of inspection',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Date of inspection'),
           {
             key: 'propertyAddress',
             type: 'text',
@@ -131,57 +106,23 @@ const steps: Step[] = [
         columns: 2,
         fields: [
           tightnessTestResultField,
-          {
-            key: 'ecvAccessible',
-            type: 'radio-group',
-            label: 'Emergency control valve accessible',
-            options: yesNoOptions,
-          },
-          {
-            key: 'coAlarmsPresent',
-            type: 'radio-group',
-            label: 'Carbon monoxide alarms fitted',
-            options: yesNoOptions,
-          },
-          {
-            key: 'coAlarmsTested',
-            type: 'radio-group',
-            label: 'Carbon monoxide alarms tested',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'warningNoticeIssued',
-            type: 'radio-group',
-            label: 'Warning notice issued',
-            options: yesNoOptions,
-          },
+          yesNo('ecvAccessible', 'Emergency control valve accessible'),
+          yesNo('coAlarmsPresent', 'Carbon monoxide alarms fitted'),
+          radioGroup('coAlarmsTested', 'Carbon monoxide alarms tested', passFailNaOptions),
+          yesNo('warningNoticeIssued', 'Warning notice issued'),
           { key: 'defects', type: 'textarea', label: 'Defects and action taken', colSpan: 2 },
         ],
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'installer',
-        columns: 2,
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I declare that the gas appliances and installation at this rented property were checked for safety in accordance with I.S. 813 on the date shown. Landlords must keep gas appliances in good repair (Housing (Standards for Rented Houses) Regulations 2019).',
-          },
-          ...gasInstallerFields(installer),
-          { key: 'nextInspectionDue', type: 'date', label: 'Next safety check due' },
-        ],
-      },
-    ],
-  },
+  gasDeclarationStep(
+    'I declare that the gas appliances and installation at this rented property were checked for safety in accordance with I.S. 813 on the date shown. Landlords must keep gas appliances in good repair (Housing (Standards for Rented Houses) Regulations 2019).',
+    installer,
+    {
+      title: 'Declaration',
+      followUp: [{ key: 'nextInspectionDue', type: 'date', label: 'Next safety check due' }],
+    },
+  ),
 ];
 
 const title = 'Landlord Gas Safety Record';
@@ -199,11 +140,7 @@ const schema: FormSchema = {
       { label: 'Date of inspection', field: 'inspectionDate' },
       { label: 'Rented property address', field: 'propertyAddress' },
       { label: 'Landlord named', field: 'landlordName' },
-      {
-        label: 'Tightness test passed',
-        field: 'tightnessTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Tightness test passed', 'tightnessTestResult'),
       { label: 'RGII registration number', field: 'registrationNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],

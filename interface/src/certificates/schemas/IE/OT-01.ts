@@ -1,7 +1,9 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { type Signer, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { satisfactoryOptions } from '../shared/options';
-import { signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { certifiedSignatureSection } from '../shared/water-irish-parts';
 
 const contractor: Signer = {
   role: 'Contractor',
@@ -31,13 +33,7 @@ const steps: Step[] = [
             colSpan: 2,
             validation: { required: true },
           },
-          {
-            key: 'dateOfWork',
-            type: 'date',
-            label: 'Date of work',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('dateOfWork', 'Date of work'),
           {
             key: 'tradeCategory',
             type: 'select',
@@ -88,7 +84,7 @@ const steps: Step[] = [
           },
           { key: 'materialsUsed', type: 'textarea', label: 'Materials and products used' },
           { key: 'testsCarriedOut', type: 'textarea', label: 'Inspections and tests carried out' },
-          { key: 'outcome', type: 'select', label: 'Outcome', options: satisfactoryOptions },
+          select('outcome', 'Outcome', satisfactoryOptions),
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
@@ -119,19 +115,10 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signature',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that the work described was carried out by me or under my supervision in accordance with the standards stated.',
-          },
-          ...signerFields(contractor),
-        ],
-      },
+      certifiedSignatureSection(
+        'I certify that the work described was carried out by me or under my supervision in accordance with the standards stated.',
+        contractor,
+      ),
     ],
   },
 ];

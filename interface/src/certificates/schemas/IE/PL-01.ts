@@ -1,16 +1,12 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerOnPdf } from '../shared/declaration';
+import { radioGroup, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions } from '../shared/options';
+import { addressAndClientFields, certifiedSignatureSection } from '../shared/water-irish-parts';
 
-const installer: Signer = {
-  role: 'Installer',
-  nameKey: 'installerName',
-  signatureKey: 'installerSignature',
-  dateKey: 'installerSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
-};
+const installer = issuerSigner('Installer', 'installer');
 
 function barSetting(key: string, label: string) {
   return {
@@ -32,24 +28,7 @@ const steps: Step[] = [
         kind: 'section',
         key: 'address',
         columns: 2,
-        fields: [
-          {
-            key: 'installDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'propertyAddress',
-            type: 'text',
-            label: 'Address',
-            colSpan: 2,
-            validation: { required: true },
-          },
-          { key: 'clientName', type: 'text', label: 'Client' },
-          { key: 'clientPhone', type: 'text', label: 'Client phone' },
-        ],
+        fields: [workDate('installDate', 'Installation date'), ...addressAndClientFields],
       },
     ],
   },
@@ -118,24 +97,12 @@ const steps: Step[] = [
             label: 'Temperature and pressure relief valve rating',
             placeholder: 'e.g. 90 °C / 7 bar',
           },
-          {
-            key: 'energyCutOut',
-            type: 'radio-group',
-            label: 'Non-self-resetting energy cut-out fitted and wired',
-            options: yesNoOptions,
-          },
-          {
-            key: 'tundishVisible',
-            type: 'radio-group',
-            label: 'Tundish visible and within 500 mm of the valves',
-            options: yesNoOptions,
-          },
-          {
-            key: 'dischargePipeCompliant',
-            type: 'radio-group',
-            label: 'Discharge pipe sized, falling continuously and terminating safely',
-            options: yesNoOptions,
-          },
+          yesNo('energyCutOut', 'Non-self-resetting energy cut-out fitted and wired'),
+          yesNo('tundishVisible', 'Tundish visible and within 500 mm of the valves'),
+          yesNo(
+            'dischargePipeCompliant',
+            'Discharge pipe sized, falling continuously and terminating safely',
+          ),
         ],
       },
     ],
@@ -165,24 +132,9 @@ const steps: Step[] = [
             suffix: '°C',
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'tmvFitted',
-            type: 'radio-group',
-            label: 'Thermostatic mixing valve fitted',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'systemFlushed',
-            type: 'radio-group',
-            label: 'System flushed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'leakTested',
-            type: 'radio-group',
-            label: 'Leak test at working pressure',
-            options: passFailNaOptions,
-          },
+          yesNoNa('tmvFitted', 'Thermostatic mixing valve fitted'),
+          yesNo('systemFlushed', 'System flushed'),
+          radioGroup('leakTested', 'Leak test at working pressure', passFailNaOptions),
           {
             key: 'userInstructed',
             type: 'checkbox',
@@ -217,19 +169,10 @@ const steps: Step[] = [
           { key: 'orgContact', type: 'text', label: 'Business phone' },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signature',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this unvented hot water cylinder was installed and commissioned in accordance with the manufacturer’s instructions and that all its safety devices are fitted and working.',
-          },
-          ...signerFields(installer),
-        ],
-      },
+      certifiedSignatureSection(
+        'I certify that this unvented hot water cylinder was installed and commissioned in accordance with the manufacturer’s instructions and that all its safety devices are fitted and working.',
+        installer,
+      ),
     ],
   },
 ];
@@ -249,19 +192,11 @@ const schema: FormSchema = {
       { label: 'Installation date', field: 'installDate' },
       { label: 'Address recorded', field: 'propertyAddress' },
       { label: 'Cylinder serial number recorded', field: 'serialNumber' },
-      {
-        label: 'Energy cut-out fitted',
-        field: 'energyCutOut',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Energy cut-out fitted', 'energyCutOut'),
       { label: 'Temperature and pressure relief valve recorded', field: 'tpValveRating' },
-      { label: 'Tundish visible', field: 'tundishVisible', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Discharge pipe safe',
-        field: 'dischargePipeCompliant',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Leak test passed', field: 'leakTested', expect: { op: 'eq', value: 'pass' } },
+      yesCheck('Tundish visible', 'tundishVisible'),
+      yesCheck('Discharge pipe safe', 'dischargePipeCompliant'),
+      passedCheck('Leak test passed', 'leakTested'),
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
   },

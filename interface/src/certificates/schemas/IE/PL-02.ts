@@ -1,7 +1,10 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { type Signer, signerOnPdf } from '../shared/declaration';
+import { radioGroup, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions } from '../shared/options';
+import { addressAndClientFields, certifiedSignatureSection } from '../shared/water-irish-parts';
 
 const installer: Signer = {
   role: 'Commissioning Engineer',
@@ -28,24 +31,7 @@ const steps: Step[] = [
         kind: 'section',
         key: 'address',
         columns: 2,
-        fields: [
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Commissioning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'propertyAddress',
-            type: 'text',
-            label: 'Address',
-            colSpan: 2,
-            validation: { required: true },
-          },
-          { key: 'clientName', type: 'text', label: 'Client' },
-          { key: 'clientPhone', type: 'text', label: 'Client phone' },
-        ],
+        fields: [workDate('commissioningDate', 'Commissioning date'), ...addressAndClientFields],
       },
     ],
   },
@@ -115,24 +101,12 @@ const steps: Step[] = [
             label: 'Space heating zones',
             validation: { min: 1, max: 20 },
           },
-          {
-            key: 'timeTempZoneControl',
-            type: 'radio-group',
-            label: 'Separate time and temperature control of each zone and hot water',
-            options: yesNoOptions,
-          },
-          {
-            key: 'trvsFitted',
-            type: 'radio-group',
-            label: 'Thermostatic radiator valves fitted',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'boilerInterlock',
-            type: 'radio-group',
-            label: 'Boiler interlock — no firing without demand',
-            options: yesNoOptions,
-          },
+          yesNo(
+            'timeTempZoneControl',
+            'Separate time and temperature control of each zone and hot water',
+          ),
+          yesNoNa('trvsFitted', 'Thermostatic radiator valves fitted'),
+          yesNo('boilerInterlock', 'Boiler interlock — no firing without demand'),
         ],
       },
     ],
@@ -148,24 +122,9 @@ const steps: Step[] = [
         title: 'System Water',
         columns: 2,
         fields: [
-          {
-            key: 'flushed',
-            type: 'radio-group',
-            label: 'System flushed and cleaned',
-            options: yesNoOptions,
-          },
-          {
-            key: 'inhibitorAdded',
-            type: 'radio-group',
-            label: 'Corrosion inhibitor added',
-            options: yesNoOptions,
-          },
-          {
-            key: 'pressureTested',
-            type: 'radio-group',
-            label: 'System pressure test',
-            options: passFailNaOptions,
-          },
+          yesNo('flushed', 'System flushed and cleaned'),
+          yesNo('inhibitorAdded', 'Corrosion inhibitor added'),
+          radioGroup('pressureTested', 'System pressure test', passFailNaOptions),
           {
             key: 'coldFillPressure',
             type: 'number',
@@ -243,19 +202,10 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signature',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this heating system was commissioned in accordance with the manufacturers’ instructions and that its controls meet Technical Guidance Document L.',
-          },
-          ...signerFields(installer),
-        ],
-      },
+      certifiedSignatureSection(
+        'I certify that this heating system was commissioned in accordance with the manufacturers’ instructions and that its controls meet Technical Guidance Document L.',
+        installer,
+      ),
     ],
   },
 ];
@@ -274,22 +224,10 @@ const schema: FormSchema = {
     items: [
       { label: 'Commissioning date', field: 'commissioningDate' },
       { label: 'Address recorded', field: 'propertyAddress' },
-      {
-        label: 'Time and temperature zone control',
-        field: 'timeTempZoneControl',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Boiler interlock',
-        field: 'boilerInterlock',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'System flushed', field: 'flushed', expect: { op: 'eq', value: 'yes' } },
-      {
-        label: 'Pressure test passed',
-        field: 'pressureTested',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesCheck('Time and temperature zone control', 'timeTempZoneControl'),
+      yesCheck('Boiler interlock', 'boilerInterlock'),
+      yesCheck('System flushed', 'flushed'),
+      passedCheck('Pressure test passed', 'pressureTested'),
       { label: 'Signed by the commissioning engineer', field: 'installerSignature' },
     ],
   },

@@ -1,8 +1,14 @@
 import type { FormSchema, Step } from '../../schema/types';
+import { passedOrNaCheck, yesCheck } from '../shared/checks';
+import { type Signer, signerOnPdf } from '../shared/declaration';
+import { workDate, yesNo, yesNoNa } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
-import { mprnField } from '../shared/water-irish-parts';
-import { signerFields, signerOnPdf, type Signer } from '../shared/water-parts';
+import { passFailNaOptions } from '../shared/options';
+import {
+  addressAndClientFields,
+  certifiedSignatureSection,
+  mprnField,
+} from '../shared/water-irish-parts';
 
 const installer: Signer = {
   role: 'Installer',
@@ -34,23 +40,9 @@ const steps: Step[] = [
         key: 'address',
         columns: 2,
         fields: [
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Commissioning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('commissioningDate', 'Commissioning date'),
           mprnField,
-          {
-            key: 'propertyAddress',
-            type: 'text',
-            label: 'Address',
-            colSpan: 2,
-            validation: { required: true },
-          },
-          { key: 'clientName', type: 'text', label: 'Client' },
-          { key: 'clientPhone', type: 'text', label: 'Client phone' },
+          ...addressAndClientFields,
         ],
       },
     ],
@@ -142,18 +134,8 @@ const steps: Step[] = [
               { value: 'fan_coils', label: 'Fan coils' },
             ],
           },
-          {
-            key: 'weatherCompensation',
-            type: 'radio-group',
-            label: 'Weather compensation enabled',
-            options: yesNoOptions,
-          },
-          {
-            key: 'bufferTank',
-            type: 'radio-group',
-            label: 'Buffer tank fitted',
-            options: yesNoOptions,
-          },
+          yesNo('weatherCompensation', 'Weather compensation enabled'),
+          yesNo('bufferTank', 'Buffer tank fitted'),
           {
             key: 'cylinderCapacity',
             type: 'number',
@@ -161,12 +143,7 @@ const steps: Step[] = [
             suffix: 'litres',
             validation: { min: 0, max: 1000 },
           },
-          {
-            key: 'legionellaCycle',
-            type: 'radio-group',
-            label: 'Weekly pasteurisation cycle to 60 °C set',
-            options: yesNoNaOptions,
-          },
+          yesNoNa('legionellaCycle', 'Weekly pasteurisation cycle to 60 °C set'),
         ],
       },
     ],
@@ -204,12 +181,7 @@ const steps: Step[] = [
             helpText: 'Not applicable to factory-sealed monobloc units',
             options: passFailNaOptions,
           },
-          {
-            key: 'electricalTestsCompleted',
-            type: 'radio-group',
-            label: 'Electrical supply and isolation tested',
-            options: yesNoOptions,
-          },
+          yesNo('electricalTestsCompleted', 'Electrical supply and isolation tested'),
           {
             key: 'userInstructed',
             type: 'checkbox',
@@ -244,19 +216,10 @@ const steps: Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'signature',
-        fields: [
-          {
-            key: '_declaration',
-            type: 'info',
-            label:
-              'I certify that this heat pump system was installed and commissioned in accordance with the manufacturer’s instructions and the SEAI Code of Practice for domestic heat pumps.',
-          },
-          ...signerFields(installer),
-        ],
-      },
+      certifiedSignatureSection(
+        'I certify that this heat pump system was installed and commissioned in accordance with the manufacturer’s instructions and the SEAI Code of Practice for domestic heat pumps.',
+        installer,
+      ),
     ],
   },
 ];
@@ -277,16 +240,8 @@ const schema: FormSchema = {
       { label: 'Address recorded', field: 'propertyAddress' },
       { label: 'Heat pump serial number recorded', field: 'serialNumber' },
       { label: 'Heat loss indicator recorded', field: 'heatLossIndicator' },
-      {
-        label: 'Refrigerant circuit leak-free',
-        field: 'refrigerantLeakCheck',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Electrical tests completed',
-        field: 'electricalTestsCompleted',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedOrNaCheck('Refrigerant circuit leak-free', 'refrigerantLeakCheck'),
+      yesCheck('Electrical tests completed', 'electricalTestsCompleted'),
       { label: 'User instructed', field: 'userInstructed' },
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

@@ -1,7 +1,14 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { signatureWithDate, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { compliantOptions, usAddressFields, usPermitFields } from '../shared/world-parts';
+import { siteSection } from '../shared/property';
+import {
+  compliantOptions,
+  usAddressFields,
+  usInspector,
+  usPermitFields,
+} from '../shared/world-parts';
 
 const steps: readonly Step[] = [
   {
@@ -9,13 +16,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Owner',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Job Site',
-        columns: 2,
-        fields: usAddressFields,
-      },
+      siteSection(usAddressFields, 'Job Site'),
       {
         kind: 'section',
         key: 'owner',
@@ -78,13 +79,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
           {
             key: 'necEdition',
             type: 'select',
@@ -123,49 +118,22 @@ const steps: readonly Step[] = [
         key: 'necItems',
         columns: 2,
         fields: [
-          {
-            key: 'groundingBonding',
-            type: 'select',
-            label: 'Grounding and bonding (Article 250)',
-            options: compliantOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'gfciProtection',
-            type: 'select',
-            label: 'GFCI protection (210.8)',
-            options: compliantOptions,
-          },
-          {
-            key: 'afciProtection',
-            type: 'select',
-            label: 'AFCI protection (210.12)',
-            options: compliantOptions,
-          },
-          {
-            key: 'workingClearances',
-            type: 'select',
-            label: 'Working space about equipment (110.26)',
-            options: compliantOptions,
-          },
-          {
-            key: 'overcurrentProtection',
-            type: 'select',
-            label: 'Conductor sizing and overcurrent protection (240)',
-            options: compliantOptions,
-          },
-          {
-            key: 'wiringMethods',
-            type: 'select',
-            label: 'Wiring methods and support (Chapter 3)',
-            options: compliantOptions,
-          },
-          {
-            key: 'panelDirectory',
-            type: 'select',
-            label: 'Circuit directory and labeling (408.4)',
-            options: compliantOptions,
-          },
+          select(
+            'groundingBonding',
+            'Grounding and bonding (Article 250)',
+            compliantOptions,
+            required,
+          ),
+          select('gfciProtection', 'GFCI protection (210.8)', compliantOptions),
+          select('afciProtection', 'AFCI protection (210.12)', compliantOptions),
+          select('workingClearances', 'Working space about equipment (110.26)', compliantOptions),
+          select(
+            'overcurrentProtection',
+            'Conductor sizing and overcurrent protection (240)',
+            compliantOptions,
+          ),
+          select('wiringMethods', 'Wiring methods and support (Chapter 3)', compliantOptions),
+          select('panelDirectory', 'Circuit directory and labeling (408.4)', compliantOptions),
         ],
       },
     ],
@@ -269,15 +237,7 @@ const schema: FormSchema = {
       { key: 'result', label: 'Result', format: 'enum' },
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(usInspector)],
   }),
 };
 

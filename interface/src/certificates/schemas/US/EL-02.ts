@@ -1,12 +1,19 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licensedElectrician,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
+
+const contractor = licensedElectrician('contractor');
 
 const steps: readonly Step[] = [
   {
@@ -14,13 +21,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Service Address',
-        columns: 2,
-        fields: usAddressFields,
-      },
+      siteSection(usAddressFields, 'Service Address'),
       {
         kind: 'section',
         key: 'customer',
@@ -126,18 +127,8 @@ const steps: readonly Step[] = [
             label: 'Electrical permit number',
             validation: { required: true },
           },
-          {
-            key: 'meterBaseReplaced',
-            type: 'select',
-            label: 'Meter socket replaced',
-            options: yesNoOptions,
-          },
-          {
-            key: 'panelReplaced',
-            type: 'select',
-            label: 'Service panel replaced',
-            options: yesNoOptions,
-          },
+          select('meterBaseReplaced', 'Meter socket replaced', yesNoOptions),
+          select('panelReplaced', 'Service panel replaced', yesNoOptions),
           {
             key: 'workDescription',
             type: 'textarea',
@@ -172,13 +163,12 @@ const steps: readonly Step[] = [
             placeholder: 'e.g. 4 AWG Cu',
             helpText: 'Sized to Table 250.66',
           },
-          {
-            key: 'bondingWaterGas',
-            type: 'select',
-            label: 'Water and gas piping bonded (250.104)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'bondingWaterGas',
+            'Water and gas piping bonded (250.104)',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'surgeProtection',
             type: 'select',
@@ -208,13 +198,12 @@ const steps: readonly Step[] = [
             helpText: 'A single rod above 25 Ω needs a supplemental electrode (250.53)',
             validation: { min: 0 },
           },
-          {
-            key: 'torqueVerified',
-            type: 'select',
-            label: 'Terminations torqued to listing (110.14(D))',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'torqueVerified',
+            'Terminations torqued to listing (110.14(D))',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'voltageLineToLine',
             type: 'number',
@@ -253,33 +242,9 @@ const steps: readonly Step[] = [
         title: 'Licensed Electrician',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Completion date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'contractorName',
-            type: 'text',
-            label: 'Electrician name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Electrical license number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'contractorSignature',
-            signatureLabel: 'Electrician signature',
-            dateKey: 'contractorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('completionDate', 'Completion date'),
+          ...licenseFields(contractor, 'Electrician name', 'Electrical license number'),
+          ...signerFields(contractor),
         ],
       },
       customerAcceptanceSection,
@@ -299,21 +264,9 @@ const schema: FormSchema = {
     items: [
       { label: 'Electrical permit number recorded', field: 'permitNumber' },
       { label: 'Grounding electrode system recorded', field: 'groundingElectrode' },
-      {
-        label: 'Water and gas piping bonded',
-        field: 'bondingWaterGas',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Surge protection provided where required',
-        field: 'surgeProtection',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Terminations torqued to listing',
-        field: 'torqueVerified',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Water and gas piping bonded', 'bondingWaterGas'),
+      yesOrNaCheck('Surge protection provided where required', 'surgeProtection'),
+      yesCheck('Terminations torqued to listing', 'torqueVerified'),
       { label: 'Electrical license number recorded', field: 'registrationNumber' },
       { label: 'Signed by the licensed electrician', field: 'contractorSignature' },
     ],
@@ -329,16 +282,7 @@ const schema: FormSchema = {
       { key: 'newServiceAmps', label: 'New service (A)' },
       { key: 'completionDate', label: 'Completion date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed electrician',
-        signatureKey: 'contractorSignature',
-        nameKey: 'contractorName',
-        dateKey: 'contractorSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(contractor), customerAcceptanceSignature],
   }),
 };
 

@@ -1,13 +1,20 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedOrNaCheck, yesCheck } from '../shared/checks';
+import { signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licensedElectrician,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
+
+const contractor = licensedElectrician('contractor');
 
 const circuitSections: readonly Section[] = [
   {
@@ -61,13 +68,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property, Customer & Permit',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Job Site',
-        columns: 2,
-        fields: usAddressFields,
-      },
+      siteSection(usAddressFields, 'Job Site'),
       {
         kind: 'section',
         key: 'customer',
@@ -199,27 +200,19 @@ const steps: readonly Step[] = [
             options: yesNoOptions,
             validation: { required: true },
           },
-          {
-            key: 'circuitDirectory',
-            type: 'select',
-            label: 'Circuit directory completed (408.4)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'torqueVerified',
-            type: 'select',
-            label: 'Terminations torqued to listing (110.14(D))',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'groundingBondingVerified',
-            type: 'select',
-            label: 'Grounding and bonding verified',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('circuitDirectory', 'Circuit directory completed (408.4)', yesNoOptions, required),
+          select(
+            'torqueVerified',
+            'Terminations torqued to listing (110.14(D))',
+            yesNoOptions,
+            required,
+          ),
+          select(
+            'groundingBondingVerified',
+            'Grounding and bonding verified',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'neutralGroundSeparation',
             type: 'select',
@@ -227,12 +220,7 @@ const steps: readonly Step[] = [
             helpText: 'Only at a panel fed from another service disconnect (250.24(A)(5))',
             options: yesNoNaOptions,
           },
-          {
-            key: 'afciGfciTested',
-            type: 'select',
-            label: 'AFCI and GFCI devices tested',
-            options: passFailNaOptions,
-          },
+          select('afciGfciTested', 'AFCI and GFCI devices tested', passFailNaOptions),
         ],
       },
     ],
@@ -248,33 +236,9 @@ const steps: readonly Step[] = [
         title: 'Licensed Electrician',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Completion date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'contractorName',
-            type: 'text',
-            label: 'Electrician name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Electrical license number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'contractorSignature',
-            signatureLabel: 'Electrician signature',
-            dateKey: 'contractorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('completionDate', 'Completion date'),
+          ...licenseFields(contractor, 'Electrician name', 'Electrical license number'),
+          ...signerFields(contractor),
         ],
       },
       customerAcceptanceSection,
@@ -294,31 +258,11 @@ const schema: FormSchema = {
     items: [
       { label: 'Electrical permit number recorded', field: 'permitNumber' },
       { label: 'Circuit schedule recorded', field: 'circuits' },
-      {
-        label: 'Working space maintained',
-        field: 'workingClearance',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Circuit directory completed',
-        field: 'circuitDirectory',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Terminations torqued to listing',
-        field: 'torqueVerified',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Grounding and bonding verified',
-        field: 'groundingBondingVerified',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'AFCI and GFCI devices tested',
-        field: 'afciGfciTested',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      yesCheck('Working space maintained', 'workingClearance'),
+      yesCheck('Circuit directory completed', 'circuitDirectory'),
+      yesCheck('Terminations torqued to listing', 'torqueVerified'),
+      yesCheck('Grounding and bonding verified', 'groundingBondingVerified'),
+      passedOrNaCheck('AFCI and GFCI devices tested', 'afciGfciTested'),
       { label: 'Signed by the licensed electrician', field: 'contractorSignature' },
     ],
   },
@@ -333,16 +277,7 @@ const schema: FormSchema = {
       { key: 'permitNumber', label: 'Permit number' },
       { key: 'completionDate', label: 'Completion date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed electrician',
-        signatureKey: 'contractorSignature',
-        nameKey: 'contractorName',
-        dateKey: 'contractorSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(contractor), customerAcceptanceSignature],
   }),
 };
 

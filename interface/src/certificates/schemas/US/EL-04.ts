@@ -1,12 +1,20 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
+
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [{ key: 'registrationNumber', label: 'License / certification no.' }],
+});
 
 const steps: readonly Step[] = [
   {
@@ -14,13 +22,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Utility',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: usAddressFields,
-      },
+      siteSection(usAddressFields, 'Installation Address'),
       {
         kind: 'section',
         key: 'owner',
@@ -99,12 +101,7 @@ const steps: readonly Step[] = [
           },
           { key: 'inverterMake', type: 'text', label: 'Inverter manufacturer' },
           { key: 'inverterModel', type: 'text', label: 'Inverter model' },
-          {
-            key: 'batteryStorage',
-            type: 'select',
-            label: 'Energy storage system included (Article 706)',
-            options: yesNoOptions,
-          },
+          select('batteryStorage', 'Energy storage system included (Article 706)', yesNoOptions),
         ],
       },
     ],
@@ -128,33 +125,20 @@ const steps: readonly Step[] = [
             helpText: 'Temperature-corrected Voc; not above 600 V on one- and two-family dwellings',
             validation: { min: 0 },
           },
-          {
-            key: 'rapidShutdown',
-            type: 'select',
-            label: 'Rapid shutdown compliant (690.12)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'dcDisconnect',
-            type: 'select',
-            label: 'PV system disconnecting means (690.13, 690.15)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'arcFaultProtection',
-            type: 'select',
-            label: 'DC arc-fault protection (690.11)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'equipmentGrounding',
-            type: 'select',
-            label: 'Equipment grounding and bonding of array (690.43)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('rapidShutdown', 'Rapid shutdown compliant (690.12)', yesNoOptions, required),
+          select(
+            'dcDisconnect',
+            'PV system disconnecting means (690.13, 690.15)',
+            yesNoOptions,
+            required,
+          ),
+          select('arcFaultProtection', 'DC arc-fault protection (690.11)', yesNoNaOptions),
+          select(
+            'equipmentGrounding',
+            'Equipment grounding and bonding of array (690.43)',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
       {
@@ -182,13 +166,12 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
           },
           { key: 'acDisconnectLocation', type: 'text', label: 'AC disconnect location' },
-          {
-            key: 'labelsInstalled',
-            type: 'select',
-            label: 'Required labels and directory installed (690.56, 705.10)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'labelsInstalled',
+            'Required labels and directory installed (690.56, 705.10)',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
     ],
@@ -235,22 +218,13 @@ const steps: readonly Step[] = [
             suffix: 'MΩ',
             validation: { min: 0 },
           },
-          {
-            key: 'commissioningTest',
-            type: 'select',
-            label: 'Commissioning test — inverter producing',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
-          {
-            key: 'roofAttachmentsSealed',
-            type: 'select',
-            label: 'Roof attachments flashed and sealed',
-            options: yesNoNaOptions,
-          },
+          select(
+            'commissioningTest',
+            'Commissioning test — inverter producing',
+            passFailOptions,
+            required,
+          ),
+          select('roofAttachmentsSealed', 'Roof attachments flashed and sealed', yesNoNaOptions),
         ],
       },
     ],
@@ -266,33 +240,13 @@ const steps: readonly Step[] = [
         title: 'Installer',
         columns: 2,
         fields: [
-          {
-            key: 'completionDate',
-            type: 'date',
-            label: 'Completion date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Electrical license / NABCEP certification number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('completionDate', 'Completion date'),
+          ...licenseFields(
+            installer,
+            'Installer name',
+            'Electrical license / NABCEP certification number',
+          ),
+          ...signerFields(installer),
         ],
       },
       customerAcceptanceSection,
@@ -311,36 +265,12 @@ const schema: FormSchema = {
     title: 'NEC Article 690 Requirements',
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
-      {
-        label: 'Rapid shutdown compliant',
-        field: 'rapidShutdown',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'PV disconnecting means installed',
-        field: 'dcDisconnect',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Array grounded and bonded',
-        field: 'equipmentGrounding',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'DC arc-fault protection provided where required',
-        field: 'arcFaultProtection',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Required labels installed',
-        field: 'labelsInstalled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Commissioning test passed',
-        field: 'commissioningTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesCheck('Rapid shutdown compliant', 'rapidShutdown'),
+      yesCheck('PV disconnecting means installed', 'dcDisconnect'),
+      yesCheck('Array grounded and bonded', 'equipmentGrounding'),
+      yesOrNaCheck('DC arc-fault protection provided where required', 'arcFaultProtection'),
+      yesCheck('Required labels installed', 'labelsInstalled'),
+      passedCheck('Commissioning test passed', 'commissioningTest'),
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
   },
@@ -355,16 +285,7 @@ const schema: FormSchema = {
       { key: 'systemSizeDc', label: 'Array size (kW DC)' },
       { key: 'completionDate', label: 'Completion date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License / certification no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(installer), customerAcceptanceSignature],
   }),
 };
 

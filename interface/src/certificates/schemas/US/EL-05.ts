@@ -1,17 +1,24 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licensedElectrician,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const installer = licensedElectrician('installer');
 
 const steps: readonly Step[] = [
   {
@@ -19,13 +26,7 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Installation Address',
-        columns: 2,
-        fields: usAddressFields,
-      },
+      siteSection(usAddressFields, 'Installation Address'),
       {
         kind: 'section',
         key: 'customer',
@@ -86,13 +87,7 @@ const steps: readonly Step[] = [
             suffix: 'A',
             validation: { min: 0 },
           },
-          {
-            key: 'listed',
-            type: 'select',
-            label: 'Listed EVSE (UL 2594 / UL 2202) (625.5)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('listed', 'Listed EVSE (UL 2594 / UL 2202) (625.5)', yesNoOptions, required),
         ],
       },
     ],
@@ -139,13 +134,12 @@ const steps: readonly Step[] = [
             label: 'Conductor size',
             placeholder: 'e.g. 6 AWG Cu',
           },
-          {
-            key: 'loadCalculationDone',
-            type: 'select',
-            label: 'Service load calculation includes the EVSE (220.57)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'loadCalculationDone',
+            'Service load calculation includes the EVSE (220.57)',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'energyManagement',
             type: 'select',
@@ -175,12 +169,7 @@ const steps: readonly Step[] = [
               { value: 'parking_structure', label: 'Parking structure' },
             ],
           },
-          {
-            key: 'gfciProtection',
-            type: 'select',
-            label: 'GFCI protection of receptacles (625.54)',
-            options: yesNoNaOptions,
-          },
+          select('gfciProtection', 'GFCI protection of receptacles (625.54)', yesNoNaOptions),
           {
             key: 'disconnectProvided',
             type: 'select',
@@ -209,32 +198,20 @@ const steps: readonly Step[] = [
             suffix: 'V',
             validation: { min: 0 },
           },
-          {
-            key: 'groundContinuity',
-            type: 'select',
-            label: 'Equipment grounding conductor continuity',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'gfciTripTest',
-            type: 'select',
-            label: 'GFCI trip test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'torqueVerified',
-            type: 'select',
-            label: 'Terminations torqued to listing',
-            options: yesNoOptions,
-          },
-          {
-            key: 'testChargeCompleted',
-            type: 'select',
-            label: 'Test charge session with a vehicle or simulator',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          select(
+            'groundContinuity',
+            'Equipment grounding conductor continuity',
+            passFailOptions,
+            required,
+          ),
+          select('gfciTripTest', 'GFCI trip test', passFailNaOptions),
+          select('torqueVerified', 'Terminations torqued to listing', yesNoOptions),
+          select(
+            'testChargeCompleted',
+            'Test charge session with a vehicle or simulator',
+            passFailOptions,
+            required,
+          ),
         ],
       },
     ],
@@ -250,33 +227,9 @@ const steps: readonly Step[] = [
         title: 'Installer',
         columns: 2,
         fields: [
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Electrician name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Electrical license number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Electrician signature',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('installationDate', 'Installation date'),
+          ...licenseFields(installer, 'Electrician name', 'Electrical license number'),
+          ...signerFields(installer),
         ],
       },
       customerAcceptanceSection,
@@ -294,23 +247,11 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NEC Article 625 Requirements',
     items: [
-      { label: 'EVSE is listed', field: 'listed', expect: { op: 'eq', value: 'yes' } },
+      yesCheck('EVSE is listed', 'listed'),
       { label: 'Electrical permit number recorded', field: 'permitNumber' },
-      {
-        label: 'Service load calculation includes the EVSE',
-        field: 'loadCalculationDone',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Grounding continuity verified',
-        field: 'groundContinuity',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Test charge completed',
-        field: 'testChargeCompleted',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      yesCheck('Service load calculation includes the EVSE', 'loadCalculationDone'),
+      passedCheck('Grounding continuity verified', 'groundContinuity'),
+      passedCheck('Test charge completed', 'testChargeCompleted'),
       { label: 'Electrical license number recorded', field: 'registrationNumber' },
       { label: 'Signed by the electrician', field: 'installerSignature' },
     ],
@@ -326,16 +267,7 @@ const schema: FormSchema = {
       { key: 'chargerLevel', label: 'Charger', format: 'enum' },
       { key: 'installationDate', label: 'Installation date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed electrician',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(installer), customerAcceptanceSignature],
   }),
 };
 

@@ -1,13 +1,17 @@
 import type { Field, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoOptions } from '../shared/options';
 import {
   codeDeficiencies,
   compliantOptions,
   inspectionResultOptions,
-  usAddressFields,
-  usPermitFields,
+  inspectorDeclarationStep,
+  usInspector,
+  usJobSiteStep,
+  usPermitStep,
 } from '../shared/world-parts';
 
 function roughInItem(key: string, label: string, helpText?: string): Field {
@@ -22,49 +26,21 @@ function roughInItem(key: string, label: string, helpText?: string): Field {
 }
 
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Job Site',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / builder', colSpan: 2 },
-        ],
-      },
-    ],
-  },
-  {
-    key: 'permit',
-    label: 'Permit Info',
-    title: 'Permit Information',
-    content: [
-      {
-        kind: 'section',
-        key: 'permitDetails',
-        columns: 2,
-        fields: [
-          ...usPermitFields,
-          {
-            key: 'necEdition',
-            type: 'select',
-            label: 'Code edition',
-            options: [
-              { value: 'nec_2017', label: 'NEC 2017' },
-              { value: 'nec_2020', label: 'NEC 2020' },
-              { value: 'nec_2023', label: 'NEC 2023' },
-              { value: 'irc_e', label: 'IRC Part VIII (Electrical)' },
-            ],
-          },
-          { key: 'electricalContractor', type: 'text', label: 'Electrical contractor' },
-        ],
-      },
-    ],
-  },
+  usJobSiteStep,
+  usPermitStep([
+    {
+      key: 'necEdition',
+      type: 'select',
+      label: 'Code edition',
+      options: [
+        { value: 'nec_2017', label: 'NEC 2017' },
+        { value: 'nec_2020', label: 'NEC 2020' },
+        { value: 'nec_2023', label: 'NEC 2023' },
+        { value: 'irc_e', label: 'IRC Part VIII (Electrical)' },
+      ],
+    },
+    { key: 'electricalContractor', type: 'text', label: 'Electrical contractor' },
+  ]),
   {
     key: 'inspection',
     label: 'Rough-In Inspection',
@@ -134,26 +110,9 @@ const steps: readonly Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionResult',
-            type: 'select',
-            label: 'Result',
-            options: inspectionResultOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'approvedToCover',
-            type: 'select',
-            label: 'Approved to insulate and cover',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'reinspectionRequired',
-            type: 'select',
-            label: 'Reinspection required',
-            options: yesNoOptions,
-          },
+          select('inspectionResult', 'Result', inspectionResultOptions, required),
+          select('approvedToCover', 'Approved to insulate and cover', yesNoOptions, required),
+          select('reinspectionRequired', 'Reinspection required', yesNoOptions),
           {
             key: 'reinspectionDate',
             type: 'date',
@@ -165,42 +124,7 @@ const steps: readonly Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Inspector Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'inspector',
-        columns: 2,
-        fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'inspectorName',
-            type: 'text',
-            label: 'Inspector name',
-            validation: { required: true },
-          },
-          { key: 'engineerId', type: 'text', label: 'ICC / inspector certification number' },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  inspectorDeclarationStep('ICC / inspector certification number'),
 ];
 
 const schema: FormSchema = {
@@ -234,16 +158,8 @@ const schema: FormSchema = {
         field: 'fireStopping',
         expect: { op: 'in', value: ['compliant', 'na'] },
       },
-      {
-        label: 'Rough-in passed',
-        field: 'inspectionResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Approved to insulate and cover',
-        field: 'approvedToCover',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Rough-in passed', 'inspectionResult'),
+      yesCheck('Approved to insulate and cover', 'approvedToCover'),
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },
@@ -258,15 +174,7 @@ const schema: FormSchema = {
       { key: 'inspectionResult', label: 'Result', format: 'enum' },
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(usInspector)],
   }),
 };
 

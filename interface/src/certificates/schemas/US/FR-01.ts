@@ -1,25 +1,24 @@
-import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { yesNoOptions } from '../shared/options';
 import {
   fireSystemOutcomeFields,
+  inspectionItem,
   ownerAcknowledgmentSection,
   ownerAcknowledgmentSignature,
   usAddressFields,
 } from '../shared/world-parts';
 
-function testItem(key: string, label: string, helpText?: string): Field {
-  return {
-    key,
-    type: 'select',
-    label,
-    options: passFailNaOptions,
-    validation: { required: true },
-    ...(helpText === undefined ? {} : { helpText }),
-  };
-}
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'NICET / license no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const deficiencySections: readonly Section[] = [
   {
@@ -66,12 +65,7 @@ const deficiencySections: readonly Section[] = [
           { value: 'recommendation', label: 'Recommendation' },
         ],
       },
-      {
-        key: 'corrected',
-        type: 'select',
-        label: 'Corrected during visit',
-        options: yesNoOptions,
-      },
+      select('corrected', 'Corrected during visit', yesNoOptions),
     ],
   },
 ];
@@ -173,9 +167,9 @@ const steps: readonly Step[] = [
         title: 'Control Unit & Power Supplies',
         columns: 2,
         fields: [
-          testItem('controlUnitTest', 'Control unit functions, lamps and trouble signals'),
-          testItem('primaryPowerTest', 'Primary power supply'),
-          testItem(
+          inspectionItem('controlUnitTest', 'Control unit functions, lamps and trouble signals'),
+          inspectionItem('primaryPowerTest', 'Primary power supply'),
+          inspectionItem(
             'batteryLoadTest',
             'Secondary power (battery) load test',
             'Batteries must carry the standby and alarm load required by 10.6.7',
@@ -195,15 +189,15 @@ const steps: readonly Step[] = [
         title: 'Initiating Devices',
         columns: 2,
         fields: [
-          testItem('smokeDetectorsTested', 'Smoke detectors functionally tested'),
-          testItem(
+          inspectionItem('smokeDetectorsTested', 'Smoke detectors functionally tested'),
+          inspectionItem(
             'sensitivityTestDone',
             'Smoke detector sensitivity verified',
             'Within one year of installation, then every alternate year (14.4.4.3)',
           ),
-          testItem('heatDetectorsTested', 'Heat detectors tested'),
-          testItem('manualPullStations', 'Manual fire alarm boxes operated'),
-          testItem('waterflowTamperSwitches', 'Waterflow and supervisory switches'),
+          inspectionItem('heatDetectorsTested', 'Heat detectors tested'),
+          inspectionItem('manualPullStations', 'Manual fire alarm boxes operated'),
+          inspectionItem('waterflowTamperSwitches', 'Waterflow and supervisory switches'),
         ],
       },
       {
@@ -212,7 +206,7 @@ const steps: readonly Step[] = [
         title: 'Notification & Transmission',
         columns: 2,
         fields: [
-          testItem('notificationAppliances', 'Audible and visible notification appliances'),
+          inspectionItem('notificationAppliances', 'Audible and visible notification appliances'),
           {
             key: 'audibleLevel',
             type: 'number',
@@ -221,7 +215,7 @@ const steps: readonly Step[] = [
             helpText: 'Public mode: 15 dB above average ambient (18.4.3)',
             validation: { min: 0, max: 140 },
           },
-          testItem(
+          inspectionItem(
             'signalTransmission',
             'Alarm, supervisory and trouble signals received by the station',
           ),
@@ -273,13 +267,7 @@ const steps: readonly Step[] = [
         title: 'Inspection Technician',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
           {
             key: 'technicianName',
             type: 'text',
@@ -288,14 +276,7 @@ const steps: readonly Step[] = [
           },
           { key: 'engineerId', type: 'text', label: 'NICET / license number' },
           { key: 'orgName', type: 'text', label: 'Service company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       ownerAcknowledgmentSection,
@@ -313,31 +294,14 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 72 Inspection & Testing Requirements',
     items: [
-      {
-        label: 'Control unit tested',
-        field: 'controlUnitTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Primary power supply tested',
-        field: 'primaryPowerTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Secondary power load test passed',
-        field: 'batteryLoadTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Signals received by the supervising station where monitored',
-        field: 'signalTransmission',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
-      {
-        label: 'Owner informed of the results',
-        field: 'ownerNotified',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Control unit tested', 'controlUnitTest'),
+      passedCheck('Primary power supply tested', 'primaryPowerTest'),
+      passedCheck('Secondary power load test passed', 'batteryLoadTest'),
+      passedOrNaCheck(
+        'Signals received by the supervising station where monitored',
+        'signalTransmission',
+      ),
+      yesCheck('Owner informed of the results', 'ownerNotified'),
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },
@@ -354,19 +318,7 @@ const schema: FormSchema = {
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
     expiryDateField: 'nextInspectionDate',
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'NICET / license no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      ownerAcknowledgmentSignature,
-    ],
+    signatures: [signerOnPdf(technician), ownerAcknowledgmentSignature],
   }),
 };
 

@@ -1,25 +1,24 @@
-import type { Field, FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import type { FormSchema, Section, Step } from '../../schema/types';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { yesNoOptions } from '../shared/options';
 import {
   fireSystemOutcomeFields,
+  inspectionItem,
   ownerAcknowledgmentSection,
   ownerAcknowledgmentSignature,
   usAddressFields,
 } from '../shared/world-parts';
 
-function itmItem(key: string, label: string, helpText?: string): Field {
-  return {
-    key,
-    type: 'select',
-    label,
-    options: passFailNaOptions,
-    validation: { required: true },
-    ...(helpText === undefined ? {} : { helpText }),
-  };
-}
+const inspector = issuerSigner('Inspector', 'inspector', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'NICET / license no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const deficiencySections: readonly Section[] = [
   {
@@ -60,12 +59,7 @@ const deficiencySections: readonly Section[] = [
           { value: 'noncritical', label: 'Noncritical deficiency' },
         ],
       },
-      {
-        key: 'corrected',
-        type: 'select',
-        label: 'Corrected during visit',
-        options: yesNoOptions,
-      },
+      select('corrected', 'Corrected during visit', yesNoOptions),
     ],
   },
 ];
@@ -158,18 +152,8 @@ const steps: readonly Step[] = [
             label: 'Approximate number of sprinklers',
             validation: { min: 0 },
           },
-          {
-            key: 'firePumpPresent',
-            type: 'select',
-            label: 'Fire pump installed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'backflowPreventer',
-            type: 'select',
-            label: 'Backflow preventer on the fire service',
-            options: yesNoOptions,
-          },
+          select('firePumpPresent', 'Fire pump installed', yesNoOptions),
+          select('backflowPreventer', 'Backflow preventer on the fire service', yesNoOptions),
         ],
       },
     ],
@@ -185,7 +169,7 @@ const steps: readonly Step[] = [
         title: 'Valves & Water Supply',
         columns: 2,
         fields: [
-          itmItem('controlValves', 'Control valves open, sealed or supervised (Chapter 13)'),
+          inspectionItem('controlValves', 'Control valves open, sealed or supervised (Chapter 13)'),
           {
             key: 'staticPressure',
             type: 'number',
@@ -200,12 +184,15 @@ const steps: readonly Step[] = [
             suffix: 'psi',
             validation: { min: 0 },
           },
-          itmItem(
+          inspectionItem(
             'mainDrainResult',
             'Main drain test',
             'A residual drop of more than 10% from earlier tests must be investigated',
           ),
-          itmItem('fdcCondition', 'Fire department connection visible, capped and unobstructed'),
+          inspectionItem(
+            'fdcCondition',
+            'Fire department connection visible, capped and unobstructed',
+          ),
         ],
       },
       {
@@ -214,8 +201,8 @@ const steps: readonly Step[] = [
         title: 'Alarm Devices',
         columns: 2,
         fields: [
-          itmItem('waterflowAlarm', 'Waterflow alarm via inspector’s test connection'),
-          itmItem('tamperSwitches', 'Valve supervisory (tamper) switches'),
+          inspectionItem('waterflowAlarm', 'Waterflow alarm via inspector’s test connection'),
+          inspectionItem('tamperSwitches', 'Valve supervisory (tamper) switches'),
         ],
       },
       {
@@ -224,9 +211,12 @@ const steps: readonly Step[] = [
         title: 'Sprinklers & Piping',
         columns: 2,
         fields: [
-          itmItem('sprinklerHeads', 'Sprinklers free of leaks, corrosion, paint and loading'),
-          itmItem('clearance18in', 'Clearance below sprinkler deflectors (18 in)'),
-          itmItem('spareHeads', 'Spare sprinklers and wrench in cabinet'),
+          inspectionItem(
+            'sprinklerHeads',
+            'Sprinklers free of leaks, corrosion, paint and loading',
+          ),
+          inspectionItem('clearance18in', 'Clearance below sprinkler deflectors (18 in)'),
+          inspectionItem('spareHeads', 'Spare sprinklers and wrench in cabinet'),
         ],
       },
       {
@@ -236,7 +226,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           {
-            ...itmItem('dryPipeTripTest', 'Dry pipe / preaction valve trip test'),
+            ...inspectionItem('dryPipeTripTest', 'Dry pipe / preaction valve trip test'),
             visibleWhen: { field: 'systemType', op: 'in', value: ['dry', 'preaction'] },
           },
           {
@@ -248,7 +238,7 @@ const steps: readonly Step[] = [
             visibleWhen: { field: 'systemType', op: 'eq', value: 'antifreeze' },
           },
           {
-            ...itmItem('firePumpRun', 'Fire pump run test (churn)'),
+            ...inspectionItem('firePumpRun', 'Fire pump run test (churn)'),
             visibleWhen: { field: 'firePumpPresent', op: 'eq', value: 'yes' },
           },
         ],
@@ -299,13 +289,7 @@ const steps: readonly Step[] = [
         title: 'Inspector',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
           {
             key: 'inspectorName',
             type: 'text',
@@ -314,14 +298,7 @@ const steps: readonly Step[] = [
           },
           { key: 'engineerId', type: 'text', label: 'NICET / state license number' },
           { key: 'orgName', type: 'text', label: 'Inspection company' },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(inspector),
         ],
       },
       ownerAcknowledgmentSection,
@@ -339,31 +316,11 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 25 Inspection Requirements',
     items: [
-      {
-        label: 'Control valves open and secured',
-        field: 'controlValves',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Main drain test satisfactory',
-        field: 'mainDrainResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Waterflow alarm operated',
-        field: 'waterflowAlarm',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Sprinklers in satisfactory condition',
-        field: 'sprinklerHeads',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Owner informed of the results',
-        field: 'ownerNotified',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Control valves open and secured', 'controlValves'),
+      passedCheck('Main drain test satisfactory', 'mainDrainResult'),
+      passedCheck('Waterflow alarm operated', 'waterflowAlarm'),
+      passedCheck('Sprinklers in satisfactory condition', 'sprinklerHeads'),
+      yesCheck('Owner informed of the results', 'ownerNotified'),
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },
@@ -379,19 +336,7 @@ const schema: FormSchema = {
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
     expiryDateField: 'nextInspectionDate',
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'NICET / license no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      ownerAcknowledgmentSignature,
-    ],
+    signatures: [signerOnPdf(inspector), ownerAcknowledgmentSignature],
   }),
 };
 

@@ -1,13 +1,26 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   ownerAcknowledgmentSection,
   ownerAcknowledgmentSignature,
   usAddressFields,
 } from '../shared/world-parts';
+
+const technician = issuerSigner('Certified technician', 'technician', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'Certification no.' },
+    { key: 'orgName', label: 'Company' },
+    { key: 'orgAddress', label: 'Address' },
+    { key: 'orgContact', label: 'Phone' },
+  ],
+  signatureLabel: 'Technician signature',
+});
 
 const extinguisherSections: readonly Section[] = [
   {
@@ -84,24 +97,9 @@ const extinguisherSections: readonly Section[] = [
     title: 'Condition',
     columns: 2,
     fields: [
-      {
-        key: 'pressureGauge',
-        type: 'select',
-        label: 'Gauge in operable range',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'sealPin',
-        type: 'select',
-        label: 'Pin and tamper seal intact',
-        options: passFailNaOptions,
-      },
-      {
-        key: 'mountedAccessible',
-        type: 'select',
-        label: 'Mounted, visible and unobstructed',
-        options: passFailNaOptions,
-      },
+      select('pressureGauge', 'Gauge in operable range', passFailNaOptions),
+      select('sealPin', 'Pin and tamper seal intact', passFailNaOptions),
+      select('mountedAccessible', 'Mounted, visible and unobstructed', passFailNaOptions),
       {
         key: 'result',
         type: 'select',
@@ -200,12 +198,8 @@ const steps: readonly Step[] = [
           },
         ],
       },
-      {
-        kind: 'section',
-        key: 'site',
-        title: 'Site Assessment',
-        columns: 2,
-        fields: [
+      siteSection(
+        [
           {
             key: 'coverageAdequate',
             type: 'select',
@@ -214,22 +208,21 @@ const steps: readonly Step[] = [
             options: yesNoOptions,
             validation: { required: true },
           },
-          {
-            key: 'classKPresent',
-            type: 'select',
-            label: 'Class K extinguisher within 30 ft of cooking appliances',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'signageProvided',
-            type: 'select',
-            label: 'Location signs where extinguishers are not visible',
-            options: yesNoNaOptions,
-          },
+          select(
+            'classKPresent',
+            'Class K extinguisher within 30 ft of cooking appliances',
+            yesNoNaOptions,
+          ),
+          select(
+            'signageProvided',
+            'Location signs where extinguishers are not visible',
+            yesNoNaOptions,
+          ),
           { key: 'nextServiceDate', type: 'date', label: 'Next annual maintenance due' },
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
-      },
+        'Site Assessment',
+      ),
     ],
   },
   {
@@ -243,13 +236,7 @@ const steps: readonly Step[] = [
         title: 'Certified Technician',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Month and year of service',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Month and year of service'),
           {
             key: 'technicianName',
             type: 'text',
@@ -270,14 +257,7 @@ const steps: readonly Step[] = [
           },
           { key: 'orgAddress', type: 'text', label: 'Company address' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       ownerAcknowledgmentSection,
@@ -296,11 +276,7 @@ const schema: FormSchema = {
     title: 'NFPA 10 Maintenance Record Requirements',
     items: [
       { label: 'Every extinguisher recorded', field: 'extinguishers' },
-      {
-        label: 'Extinguisher distribution adequate',
-        field: 'coverageAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Extinguisher distribution adequate', 'coverageAdequate'),
       { label: 'Technician certification number recorded', field: 'engineerId' },
       { label: 'Service company named', field: 'orgName' },
       { label: 'Signed by the certified technician', field: 'technicianSignature' },
@@ -317,21 +293,7 @@ const schema: FormSchema = {
       { key: 'inspectionDate', label: 'Service date', format: 'date' },
     ],
     expiryDateField: 'nextServiceDate',
-    signatures: [
-      {
-        label: 'Certified technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'Certification no.' },
-          { key: 'orgName', label: 'Company' },
-          { key: 'orgAddress', label: 'Address' },
-          { key: 'orgContact', label: 'Phone' },
-        ],
-      },
-      ownerAcknowledgmentSignature,
-    ],
+    signatures: [signerOnPdf(technician), ownerAcknowledgmentSignature],
   }),
 };
 

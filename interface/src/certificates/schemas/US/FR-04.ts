@@ -1,18 +1,22 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 import {
   ownerAcknowledgmentSection,
   ownerAcknowledgmentSignature,
   usAddressFields,
 } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const unitSections: readonly Section[] = [
   {
@@ -46,12 +50,7 @@ const unitSections: readonly Section[] = [
     title: 'Test',
     columns: 3,
     fields: [
-      {
-        key: 'lampsIlluminated',
-        type: 'select',
-        label: 'All lamps illuminated',
-        options: passFailOptions,
-      },
+      select('lampsIlluminated', 'All lamps illuminated', passFailOptions),
       {
         key: 'durationMinutes',
         type: 'number',
@@ -70,13 +69,7 @@ const unitSections: readonly Section[] = [
           { value: 'replace', label: 'Needs replacement' },
         ],
       },
-      {
-        key: 'result',
-        type: 'select',
-        label: 'Result',
-        options: passFailOptions,
-        validation: { required: true },
-      },
+      select('result', 'Result', passFailOptions, required),
       { key: 'actionTaken', type: 'text', label: 'Action taken', colSpan: 2 },
     ],
   },
@@ -126,13 +119,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'powerSource',
             type: 'select',
@@ -192,13 +179,12 @@ const steps: readonly Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'allUnitsPassed',
-            type: 'select',
-            label: 'All units operated for the full test duration',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'allUnitsPassed',
+            'All units operated for the full test duration',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'failedUnitCount',
             type: 'number',
@@ -213,18 +199,8 @@ const steps: readonly Step[] = [
               'Average 1 ft-candle initially, not below 0.6 ft-candle at the end of 90 minutes',
             options: yesNoOptions,
           },
-          {
-            key: 'exitSignsVisible',
-            type: 'select',
-            label: 'Exit signs illuminated and visible',
-            options: yesNoOptions,
-          },
-          {
-            key: 'repairsCompleted',
-            type: 'select',
-            label: 'Failed units repaired and retested',
-            options: yesNoNaOptions,
-          },
+          select('exitSignsVisible', 'Exit signs illuminated and visible', yesNoOptions),
+          select('repairsCompleted', 'Failed units repaired and retested', yesNoNaOptions),
           { key: 'nextTestDate', type: 'date', label: 'Next test due' },
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
@@ -250,14 +226,7 @@ const steps: readonly Step[] = [
           },
           { key: 'engineerId', type: 'text', label: 'License number' },
           { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       ownerAcknowledgmentSection,
@@ -277,21 +246,9 @@ const schema: FormSchema = {
     items: [
       { label: 'Test type recorded', field: 'testType' },
       { label: 'Every unit tested recorded', field: 'units' },
-      {
-        label: 'All units operated for the full duration',
-        field: 'allUnitsPassed',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Egress illumination adequate',
-        field: 'illuminationAdequate',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Exit signs illuminated',
-        field: 'exitSignsVisible',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('All units operated for the full duration', 'allUnitsPassed'),
+      yesCheck('Egress illumination adequate', 'illuminationAdequate'),
+      yesCheck('Exit signs illuminated', 'exitSignsVisible'),
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },
@@ -307,19 +264,7 @@ const schema: FormSchema = {
     ],
     expiryDateField: 'nextTestDate',
     disclaimer: 'Written records of visual inspections and tests must be kept for the AHJ.',
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      ownerAcknowledgmentSignature,
-    ],
+    signatures: [signerOnPdf(technician), ownerAcknowledgmentSignature],
   }),
 };
 

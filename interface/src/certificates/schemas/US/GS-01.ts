@@ -1,18 +1,22 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { passFailNaOptions, passFailOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licenseFields,
   usAddressFields,
+  usFuelGasOptions,
 } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const installer = issuerSigner('Installer', 'installer', {
+  additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+});
 
 const applianceSections: readonly Section[] = [
   {
@@ -102,21 +106,16 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            colSpan: 2,
-            validation: { required: true },
-          },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Customer name',
+          colSpan: 2,
+          validation: { required: true },
+        },
+      ]),
     ],
   },
   {
@@ -135,16 +134,7 @@ const steps: readonly Step[] = [
             label: 'Mechanical / gas permit number',
             validation: { required: true },
           },
-          {
-            key: 'gasType',
-            type: 'select',
-            label: 'Fuel gas',
-            options: [
-              { value: 'natural_gas', label: 'Natural gas' },
-              { value: 'propane', label: 'Propane (LP)' },
-            ],
-            validation: { required: true },
-          },
+          select('gasType', 'Fuel gas', usFuelGasOptions, required),
           {
             key: 'codeBasis',
             type: 'select',
@@ -202,13 +192,7 @@ const steps: readonly Step[] = [
             helpText: 'At least 10 minutes',
             validation: { min: 0 },
           },
-          {
-            key: 'pressureTestResult',
-            type: 'select',
-            label: 'Pressure test result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          select('pressureTestResult', 'Pressure test result', passFailOptions, required),
         ],
       },
       {
@@ -240,31 +224,19 @@ const steps: readonly Step[] = [
             helpText: 'Not above 400 ppm air-free (ANSI Z21)',
             validation: { min: 0 },
           },
-          {
-            key: 'draftTest',
-            type: 'select',
-            label: 'Draft / spillage test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'leakCheck',
-            type: 'select',
-            label: 'Connections leak-checked with detector or solution',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'sedimentTrap',
-            type: 'select',
-            label: 'Sediment trap installed (IFGC 408.4)',
-            options: yesNoOptions,
-          },
-          {
-            key: 'shutoffValve',
-            type: 'select',
-            label: 'Shutoff valve within 6 ft of each appliance (IFGC 409.5)',
-            options: yesNoOptions,
-          },
+          select('draftTest', 'Draft / spillage test', passFailNaOptions),
+          select(
+            'leakCheck',
+            'Connections leak-checked with detector or solution',
+            passFailOptions,
+            required,
+          ),
+          select('sedimentTrap', 'Sediment trap installed (IFGC 408.4)', yesNoOptions),
+          select(
+            'shutoffValve',
+            'Shutoff valve within 6 ft of each appliance (IFGC 409.5)',
+            yesNoOptions,
+          ),
         ],
       },
     ],
@@ -280,33 +252,9 @@ const steps: readonly Step[] = [
         title: 'Installer',
         columns: 2,
         fields: [
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'installerName',
-            type: 'text',
-            label: 'Installer name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Gas fitter / mechanical license number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'installerSignature',
-            signatureLabel: 'Installer signature',
-            dateKey: 'installerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('installationDate', 'Installation date'),
+          ...licenseFields(installer, 'Installer name', 'Gas fitter / mechanical license number'),
+          ...signerFields(installer),
         ],
       },
       customerAcceptanceSection,
@@ -326,22 +274,10 @@ const schema: FormSchema = {
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
       { label: 'Appliances recorded', field: 'appliances' },
-      {
-        label: 'Piping pressure test passed',
-        field: 'pressureTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      { label: 'Connections leak-free', field: 'leakCheck', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Sediment trap installed',
-        field: 'sedimentTrap',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Appliance shutoff valves installed',
-        field: 'shutoffValve',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedCheck('Piping pressure test passed', 'pressureTestResult'),
+      passedCheck('Connections leak-free', 'leakCheck'),
+      yesCheck('Sediment trap installed', 'sedimentTrap'),
+      yesCheck('Appliance shutoff valves installed', 'shutoffValve'),
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],
   },
@@ -356,16 +292,7 @@ const schema: FormSchema = {
       { key: 'permitNumber', label: 'Permit number' },
       { key: 'installationDate', label: 'Installation date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Installer',
-        signatureKey: 'installerSignature',
-        nameKey: 'installerName',
-        dateKey: 'installerSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(installer), customerAcceptanceSignature],
   }),
 };
 

@@ -1,8 +1,18 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoOptions } from '../shared/options';
-import { usAddressFields } from '../shared/world-parts';
+import { siteSection } from '../shared/property';
+import { usAddressFields, usFuelGasOptions } from '../shared/world-parts';
+
+const tester = issuerSigner('Tester', 'tester', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -10,16 +20,11 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Permit',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / customer' },
-          { key: 'permitNumber', type: 'text', label: 'Permit number' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Owner / customer' },
+        { key: 'permitNumber', type: 'text', label: 'Permit number' },
+      ]),
     ],
   },
   {
@@ -33,13 +38,7 @@ const steps: readonly Step[] = [
         title: 'Piping Tested',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'testType',
             type: 'select',
@@ -52,15 +51,7 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'gasType',
-            type: 'select',
-            label: 'Fuel gas',
-            options: [
-              { value: 'natural_gas', label: 'Natural gas' },
-              { value: 'propane', label: 'Propane (LP)' },
-            ],
-          },
+          select('gasType', 'Fuel gas', usFuelGasOptions),
           {
             key: 'pipingMaterial',
             type: 'select',
@@ -141,13 +132,12 @@ const steps: readonly Step[] = [
             suffix: 'psi',
             validation: { min: 0 },
           },
-          {
-            key: 'appliancesIsolated',
-            type: 'select',
-            label: 'Appliances and equipment isolated from the test (IFGC 406.3)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'appliancesIsolated',
+            'Appliances and equipment isolated from the test (IFGC 406.3)',
+            yesNoOptions,
+            required,
+          ),
           { key: 'witnessedBy', type: 'text', label: 'Witnessed by (inspector)' },
           {
             key: 'result',
@@ -182,14 +172,7 @@ const steps: readonly Step[] = [
           },
           { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
           { key: 'comments', type: 'textarea', label: 'Comments', colSpan: 2 },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
     ],
@@ -216,12 +199,8 @@ const schema: FormSchema = {
         field: 'testDuration',
         expect: { op: 'gte', value: 10 },
       },
-      {
-        label: 'Appliances isolated from the test',
-        field: 'appliancesIsolated',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Piping held pressure', field: 'result', expect: { op: 'eq', value: 'pass' } },
+      yesCheck('Appliances isolated from the test', 'appliancesIsolated'),
+      passedCheck('Piping held pressure', 'result'),
       { label: 'Tester named', field: 'testerName' },
       { label: 'License number recorded', field: 'registrationNumber' },
       { label: 'Signed by the tester', field: 'testerSignature' },
@@ -238,18 +217,7 @@ const schema: FormSchema = {
       { key: 'result', label: 'Result', format: 'enum' },
       { key: 'testDate', label: 'Test date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

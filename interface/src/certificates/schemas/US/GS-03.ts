@@ -1,13 +1,18 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoOptions } from '../shared/options';
-import { usAddressFields } from '../shared/world-parts';
+import { passFailNaOptions, passFailOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
+import { usAddressFields, usFuelGasOptions } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -15,21 +20,16 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Customer name',
+          validation: { required: true },
+        },
+        { key: 'clientPhone', type: 'text', label: 'Customer phone' },
+      ]),
     ],
   },
   {
@@ -59,15 +59,7 @@ const steps: readonly Step[] = [
           { key: 'make', type: 'text', label: 'Manufacturer', validation: { required: true } },
           { key: 'model', type: 'text', label: 'Model' },
           { key: 'serialNumber', type: 'text', label: 'Serial number' },
-          {
-            key: 'gasType',
-            type: 'select',
-            label: 'Fuel gas',
-            options: [
-              { value: 'natural_gas', label: 'Natural gas' },
-              { value: 'propane', label: 'Propane (LP)' },
-            ],
-          },
+          select('gasType', 'Fuel gas', usFuelGasOptions),
           {
             key: 'inputRating',
             type: 'number',
@@ -194,26 +186,19 @@ const steps: readonly Step[] = [
         title: 'Safety Controls',
         columns: 3,
         fields: [
-          {
-            key: 'ignitionSafety',
-            type: 'select',
-            label: 'Flame safeguard / ignition lockout test',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'limitControls',
-            type: 'select',
-            label: 'High limit and rollout / pressure switches',
-            options: passFailNaOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Owner instructed in operation',
-            options: yesNoOptions,
-          },
+          select(
+            'ignitionSafety',
+            'Flame safeguard / ignition lockout test',
+            passFailOptions,
+            required,
+          ),
+          select(
+            'limitControls',
+            'High limit and rollout / pressure switches',
+            passFailNaOptions,
+            required,
+          ),
+          select('ownerInstructed', 'Owner instructed in operation', yesNoOptions),
         ],
       },
     ],
@@ -228,13 +213,7 @@ const steps: readonly Step[] = [
         key: 'technician',
         columns: 2,
         fields: [
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Commissioning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('commissioningDate', 'Commissioning date'),
           {
             key: 'combustionAnalyzer',
             type: 'text',
@@ -249,14 +228,7 @@ const steps: readonly Step[] = [
           },
           { key: 'registrationNumber', type: 'text', label: 'License number' },
           { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
     ],
@@ -273,27 +245,15 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'Gas Appliance Commissioning Requirements',
     items: [
-      {
-        label: 'Ignition safety lockout verified',
-        field: 'ignitionSafety',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Limit and safety switches verified',
-        field: 'limitControls',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      passedCheck('Ignition safety lockout verified', 'ignitionSafety'),
+      passedOrNaCheck('Limit and safety switches verified', 'limitControls'),
       {
         label: 'Flue CO not above 400 ppm air-free',
         field: 'coAirFree',
         expect: { op: 'lte', value: 400 },
       },
       { label: 'Manifold pressure set', field: 'manifoldPressure' },
-      {
-        label: 'Owner instructed in operation',
-        field: 'ownerInstructed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Owner instructed in operation', 'ownerInstructed'),
       { label: 'Combustion analyzer recorded', field: 'combustionAnalyzer' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
@@ -309,18 +269,7 @@ const schema: FormSchema = {
       { key: 'applianceType', label: 'Appliance', format: 'enum' },
       { key: 'commissioningDate', label: 'Commissioning date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(technician)],
   }),
 };
 

@@ -1,13 +1,24 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, satisfactoryOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
+
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const applianceSections: readonly Section[] = [
   {
@@ -71,14 +82,9 @@ const resultSections: readonly Section[] = [
         label: 'Appliance (location)',
         validation: { required: true },
       },
-      { key: 'gasLeakCheck', type: 'select', label: 'Gas leak check', options: passFailNaOptions },
-      {
-        key: 'ventingCondition',
-        type: 'select',
-        label: 'Vent connector and chimney',
-        options: passFailNaOptions,
-      },
-      { key: 'draftTest', type: 'select', label: 'Draft / spillage', options: passFailNaOptions },
+      select('gasLeakCheck', 'Gas leak check', passFailNaOptions),
+      select('ventingCondition', 'Vent connector and chimney', passFailNaOptions),
+      select('draftTest', 'Draft / spillage', passFailNaOptions),
       {
         key: 'coAmbient',
         type: 'number',
@@ -94,12 +100,7 @@ const resultSections: readonly Section[] = [
         suffix: 'ppm',
         validation: { min: 0 },
       },
-      {
-        key: 'burnerFlame',
-        type: 'select',
-        label: 'Burner and flame',
-        options: satisfactoryOptions,
-      },
+      select('burnerFlame', 'Burner and flame', satisfactoryOptions),
       {
         key: 'status',
         type: 'select',
@@ -121,16 +122,11 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Occupant',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Occupant / customer' },
-          { key: 'landlordName', type: 'text', label: 'Owner / landlord' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Occupant / customer' },
+        { key: 'landlordName', type: 'text', label: 'Owner / landlord' },
+      ]),
     ],
   },
   {
@@ -194,26 +190,11 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'coAlarmsPresent',
-            type: 'select',
-            label: 'Working CO alarms present',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'redTagIssued',
-            type: 'select',
-            label: 'Red tag issued and gas shut off',
-            options: yesNoOptions,
+          select('coAlarmsPresent', 'Working CO alarms present', yesNoOptions, required),
+          select('redTagIssued', 'Red tag issued and gas shut off', yesNoOptions, {
             defaultValue: 'no',
-          },
-          {
-            key: 'clientNotified',
-            type: 'select',
-            label: 'Customer told of findings',
-            options: yesNoOptions,
-          },
+          }),
+          select('clientNotified', 'Customer told of findings', yesNoOptions),
           { key: 'recommendations', type: 'textarea', label: 'Recommendations', colSpan: 2 },
         ],
       },
@@ -230,34 +211,10 @@ const steps: readonly Step[] = [
         title: 'Technician',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'technicianName',
-            type: 'text',
-            label: 'Technician name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'License number',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
+          ...licenseFields(technician, 'Technician name', 'License number'),
           { key: 'orgName', type: 'text', label: 'Company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       customerAcceptanceSection,
@@ -279,11 +236,7 @@ const schema: FormSchema = {
       { label: 'Inspection results recorded for each appliance', field: 'inspectionResults' },
       { label: 'Overall condition assessed', field: 'overallCondition' },
       { label: 'CO alarm status recorded', field: 'coAlarmsPresent' },
-      {
-        label: 'Customer told of findings',
-        field: 'clientNotified',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Customer told of findings', 'clientNotified'),
       { label: 'License number recorded', field: 'registrationNumber' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
@@ -301,19 +254,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'A red-tagged appliance must not be used until it has been repaired and checked by a qualified technician.',
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(technician), customerAcceptanceSignature],
   }),
 };
 

@@ -1,17 +1,28 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -19,21 +30,16 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Customer name',
+          validation: { required: true },
+        },
+        { key: 'clientPhone', type: 'text', label: 'Customer phone' },
+      ]),
     ],
   },
   {
@@ -59,12 +65,7 @@ const steps: readonly Step[] = [
           },
           { key: 'permitNumber', type: 'text', label: 'Permit number' },
           { key: 'gasSupplier', type: 'text', label: 'Gas supplier / utility' },
-          {
-            key: 'supplyReady',
-            type: 'select',
-            label: 'New supply in place (tank set or meter installed)',
-            options: yesNoOptions,
-          },
+          select('supplyReady', 'New supply in place (tank set or meter installed)', yesNoOptions),
         ],
       },
       {
@@ -128,39 +129,26 @@ const steps: readonly Step[] = [
             label: 'Manufacturer conversion kit part number',
             validation: { required: true },
           },
-          {
-            key: 'orificesReplaced',
-            type: 'select',
-            label: 'Burner orifices replaced',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('orificesReplaced', 'Burner orifices replaced', yesNoOptions, required),
           {
             key: 'orificeSize',
             type: 'text',
             label: 'Orifice size',
             placeholder: 'e.g. #55 drill',
           },
-          {
-            key: 'regulatorConverted',
-            type: 'select',
-            label: 'Appliance regulator / gas valve converted',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'pilotOrifice',
-            type: 'select',
-            label: 'Pilot orifice replaced',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'labelAttached',
-            type: 'select',
-            label: 'Conversion label completed and attached',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'regulatorConverted',
+            'Appliance regulator / gas valve converted',
+            yesNoOptions,
+            required,
+          ),
+          select('pilotOrifice', 'Pilot orifice replaced', yesNoNaOptions),
+          select(
+            'labelAttached',
+            'Conversion label completed and attached',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
     ],
@@ -176,13 +164,7 @@ const steps: readonly Step[] = [
         title: 'Pressures & Leak Test',
         columns: 3,
         fields: [
-          {
-            key: 'leakTest',
-            type: 'select',
-            label: 'Leak test',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          select('leakTest', 'Leak test', passFailOptions, required),
           {
             key: 'inletPressure',
             type: 'number',
@@ -207,14 +189,13 @@ const steps: readonly Step[] = [
         title: 'Combustion & Safety',
         columns: 2,
         fields: [
-          {
-            key: 'flameCharacteristics',
-            type: 'select',
-            label: 'Flame stable, no lifting or yellow tipping',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          { key: 'ignitionTest', type: 'select', label: 'Ignition', options: passFailOptions },
+          select(
+            'flameCharacteristics',
+            'Flame stable, no lifting or yellow tipping',
+            passFailOptions,
+            required,
+          ),
+          select('ignitionTest', 'Ignition', passFailOptions),
           {
             key: 'coAirFree',
             type: 'number',
@@ -229,43 +210,17 @@ const steps: readonly Step[] = [
             suffix: '%',
             validation: { min: 0, max: 21 },
           },
-          {
-            key: 'draftTest',
-            type: 'select',
-            label: 'Draft / spillage',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'safetyShutoffTest',
-            type: 'select',
-            label: 'Safety shutoff (flame failure) test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'allBurnersChecked',
-            type: 'select',
-            label: 'Every burner, pilot and setting checked',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ventingVerified',
-            type: 'select',
-            label: 'Venting verified for the new fuel',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'manufacturerInstructions',
-            type: 'select',
-            label: 'Kit installed to the manufacturer’s instructions',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Customer instructed',
-            options: yesNoOptions,
-          },
+          select('draftTest', 'Draft / spillage', passFailNaOptions),
+          select('safetyShutoffTest', 'Safety shutoff (flame failure) test', passFailNaOptions),
+          select('allBurnersChecked', 'Every burner, pilot and setting checked', yesNoOptions),
+          select('ventingVerified', 'Venting verified for the new fuel', yesNoNaOptions),
+          select(
+            'manufacturerInstructions',
+            'Kit installed to the manufacturer’s instructions',
+            yesNoOptions,
+            required,
+          ),
+          select('ownerInstructed', 'Customer instructed', yesNoOptions),
           { key: 'notes', type: 'textarea', label: 'Notes', colSpan: 2 },
         ],
       },
@@ -282,34 +237,10 @@ const steps: readonly Step[] = [
         title: 'Qualified Technician',
         columns: 2,
         fields: [
-          {
-            key: 'conversionDate',
-            type: 'date',
-            label: 'Conversion date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'technicianName',
-            type: 'text',
-            label: 'Technician name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'License number',
-            validation: { required: true },
-          },
+          workDate('conversionDate', 'Conversion date'),
+          ...licenseFields(technician, 'Technician name', 'License number'),
           { key: 'orgName', type: 'text', label: 'Company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       customerAcceptanceSection,
@@ -328,42 +259,18 @@ const schema: FormSchema = {
     title: 'Fuel Conversion Requirements (ANSI Z21 / NFPA 54)',
     items: [
       { label: 'Listed conversion kit identified', field: 'kitPart' },
-      {
-        label: 'Orifices replaced',
-        field: 'orificesReplaced',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Regulator or gas valve converted',
-        field: 'regulatorConverted',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Conversion label attached',
-        field: 'labelAttached',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      { label: 'Leak test passed', field: 'leakTest', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Flame characteristics correct',
-        field: 'flameCharacteristics',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Safety shutoff verified where fitted',
-        field: 'safetyShutoffTest',
-        expect: { op: 'in', value: ['pass', 'na'] },
-      },
+      yesCheck('Orifices replaced', 'orificesReplaced'),
+      yesCheck('Regulator or gas valve converted', 'regulatorConverted'),
+      yesCheck('Conversion label attached', 'labelAttached'),
+      passedCheck('Leak test passed', 'leakTest'),
+      passedCheck('Flame characteristics correct', 'flameCharacteristics'),
+      passedOrNaCheck('Safety shutoff verified where fitted', 'safetyShutoffTest'),
       {
         label: 'Flue CO not above 400 ppm air-free',
         field: 'coAirFree',
         expect: { op: 'lte', value: 400 },
       },
-      {
-        label: 'Kit installed to the manufacturer’s instructions',
-        field: 'manufacturerInstructions',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Kit installed to the manufacturer’s instructions', 'manufacturerInstructions'),
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },
@@ -378,19 +285,7 @@ const schema: FormSchema = {
       { key: 'conversionDirection', label: 'Conversion', format: 'enum' },
       { key: 'conversionDate', label: 'Conversion date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(technician), customerAcceptanceSignature],
   }),
 };
 

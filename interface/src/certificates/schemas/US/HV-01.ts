@@ -1,12 +1,23 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
   usAddressFields,
 } from '../shared/world-parts';
+
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'engineerId', label: 'EPA 608 no.' },
+    { key: 'orgName', label: 'Contractor' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -14,21 +25,16 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'clientPhone', type: 'text', label: 'Customer phone' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Customer name',
+          validation: { required: true },
+        },
+        { key: 'clientPhone', type: 'text', label: 'Customer phone' },
+      ]),
     ],
   },
   {
@@ -83,13 +89,7 @@ const steps: readonly Step[] = [
             type: 'text',
             label: 'AHRI certified reference number (matched system)',
           },
-          {
-            key: 'manualSDone',
-            type: 'select',
-            label: 'Equipment selected to ACCA Manual S',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('manualSDone', 'Equipment selected to ACCA Manual S', yesNoOptions, required),
         ],
       },
       {
@@ -153,12 +153,7 @@ const steps: readonly Step[] = [
             suffix: 'oz',
             validation: { min: 0 },
           },
-          {
-            key: 'nitrogenPurgeBraze',
-            type: 'select',
-            label: 'Brazed with nitrogen purge',
-            options: yesNoNaOptions,
-          },
+          select('nitrogenPurgeBraze', 'Brazed with nitrogen purge', yesNoNaOptions),
           {
             key: 'evacuationMicrons',
             type: 'number',
@@ -167,13 +162,7 @@ const steps: readonly Step[] = [
             helpText: '500 microns or lower',
             validation: { required: true, min: 0 },
           },
-          {
-            key: 'decayTestHeld',
-            type: 'select',
-            label: 'Vacuum decay test held',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('decayTestHeld', 'Vacuum decay test held', yesNoOptions, required),
         ],
       },
       {
@@ -182,18 +171,12 @@ const steps: readonly Step[] = [
         title: 'Condensate & Ducts',
         columns: 2,
         fields: [
-          {
-            key: 'condensateSafety',
-            type: 'select',
-            label: 'Condensate trap and overflow safety switch / secondary pan',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ductSealed',
-            type: 'select',
-            label: 'Duct connections sealed',
-            options: yesNoNaOptions,
-          },
+          select(
+            'condensateSafety',
+            'Condensate trap and overflow safety switch / secondary pan',
+            yesNoOptions,
+          ),
+          select('ductSealed', 'Duct connections sealed', yesNoNaOptions),
         ],
       },
     ],
@@ -283,29 +266,19 @@ const steps: readonly Step[] = [
             suffix: 'A',
             validation: { min: 0 },
           },
-          {
-            key: 'defrostTested',
-            type: 'select',
-            label: 'Heat pump defrost cycle tested',
-            options: passFailNaOptions,
+          select('defrostTested', 'Heat pump defrost cycle tested', passFailNaOptions, {
             visibleWhen: {
               field: 'systemType',
               op: 'in',
               value: ['split_heat_pump', 'packaged', 'ductless'],
             },
-          },
-          {
-            key: 'thermostatProgrammed',
-            type: 'select',
-            label: 'Thermostat configured and programmed',
-            options: yesNoOptions,
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Owner instructed; filter and maintenance explained',
-            options: yesNoOptions,
-          },
+          }),
+          select('thermostatProgrammed', 'Thermostat configured and programmed', yesNoOptions),
+          select(
+            'ownerInstructed',
+            'Owner instructed; filter and maintenance explained',
+            yesNoOptions,
+          ),
         ],
       },
     ],
@@ -321,13 +294,7 @@ const steps: readonly Step[] = [
         title: 'Technician',
         columns: 2,
         fields: [
-          {
-            key: 'commissioningDate',
-            type: 'date',
-            label: 'Commissioning date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('commissioningDate', 'Commissioning date'),
           {
             key: 'technicianName',
             type: 'text',
@@ -342,14 +309,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'orgName', type: 'text', label: 'Contractor', colSpan: 2 },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
       customerAcceptanceSection,
@@ -368,26 +328,14 @@ const schema: FormSchema = {
     title: 'ACCA Quality Installation Requirements',
     items: [
       { label: 'Manual J load calculation recorded', field: 'manualJLoad' },
-      {
-        label: 'Equipment selected to Manual S',
-        field: 'manualSDone',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Brazed joints made with nitrogen purge where brazed',
-        field: 'nitrogenPurgeBraze',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('Equipment selected to Manual S', 'manualSDone'),
+      yesOrNaCheck('Brazed joints made with nitrogen purge where brazed', 'nitrogenPurgeBraze'),
       {
         label: 'Evacuated to 500 microns or lower',
         field: 'evacuationMicrons',
         expect: { op: 'lte', value: 500 },
       },
-      {
-        label: 'Vacuum decay test held',
-        field: 'decayTestHeld',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Vacuum decay test held', 'decayTestHeld'),
       { label: 'Airflow measured', field: 'airflowCfm' },
       { label: 'EPA 608 certification recorded', field: 'engineerId' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
@@ -404,20 +352,7 @@ const schema: FormSchema = {
       { key: 'systemType', label: 'System', format: 'enum' },
       { key: 'commissioningDate', label: 'Commissioning date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'engineerId', label: 'EPA 608 no.' },
-          { key: 'orgName', label: 'Contractor' },
-        ],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(technician), customerAcceptanceSignature],
   }),
 };
 

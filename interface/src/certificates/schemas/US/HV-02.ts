@@ -1,8 +1,18 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
+
+const technician = issuerSigner('Certified technician', 'technician', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'EPA 608 no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+  signatureLabel: 'Technician signature',
+});
 
 const steps: readonly Step[] = [
   {
@@ -10,15 +20,10 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Site & Owner',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Equipment owner', colSpan: 2 },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Equipment owner', colSpan: 2 },
+      ]),
     ],
   },
   {
@@ -84,13 +89,7 @@ const steps: readonly Step[] = [
         key: 'recoveryDetails',
         columns: 2,
         fields: [
-          {
-            key: 'serviceDate',
-            type: 'date',
-            label: 'Date of recovery',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('serviceDate', 'Date of recovery'),
           {
             key: 'reason',
             type: 'select',
@@ -164,12 +163,7 @@ const steps: readonly Step[] = [
             label: 'Reclaimer name',
             visibleWhen: { field: 'disposition', op: 'in', value: ['reclaimer', 'destruction'] },
           },
-          {
-            key: 'applianceDisposed',
-            type: 'select',
-            label: 'Appliance being disposed of',
-            options: yesNoOptions,
-          },
+          select('applianceDisposed', 'Appliance being disposed of', yesNoOptions),
           {
             key: 'disposalVerification',
             type: 'select',
@@ -223,18 +217,8 @@ const steps: readonly Step[] = [
           },
           { key: 'leakLocation', type: 'text', label: 'Leak location and repair made', colSpan: 2 },
           { key: 'repairDate', type: 'date', label: 'Date repaired' },
-          {
-            key: 'initialVerification',
-            type: 'select',
-            label: 'Initial verification test',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'followUpVerification',
-            type: 'select',
-            label: 'Follow-up verification test',
-            options: passFailNaOptions,
-          },
+          select('initialVerification', 'Initial verification test', passFailNaOptions),
+          select('followUpVerification', 'Follow-up verification test', passFailNaOptions),
         ],
       },
     ],
@@ -274,14 +258,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'orgName', type: 'text', label: 'Company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
     ],
@@ -320,18 +297,7 @@ const schema: FormSchema = {
       { key: 'serviceDate', label: 'Date of recovery', format: 'date' },
     ],
     disclaimer: 'Keep this record for at least three years (40 CFR 82.155–82.157).',
-    signatures: [
-      {
-        label: 'Certified technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'EPA 608 no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(technician)],
   }),
 };
 

@@ -1,7 +1,11 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
+
+const assessor = issuerSigner('Prepared by', 'assessor', { signatureLabel: 'Signature' });
 
 const steps: readonly Step[] = [
   {
@@ -9,16 +13,11 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Project',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / builder' },
-          { key: 'permitNumber', type: 'text', label: 'Permit number' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Owner / builder' },
+        { key: 'permitNumber', type: 'text', label: 'Permit number' },
+      ]),
     ],
   },
   {
@@ -333,27 +332,14 @@ const steps: readonly Step[] = [
         key: 'designer',
         columns: 2,
         fields: [
-          {
-            key: 'calculationDate',
-            type: 'date',
-            label: 'Calculation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('calculationDate', 'Calculation date'),
           {
             key: 'assessorName',
             type: 'text',
             label: 'Prepared by',
             validation: { required: true },
           },
-          ...signatureWithDate({
-            signatureKey: 'assessorSignature',
-            signatureLabel: 'Signature',
-            dateKey: 'assessorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(assessor),
         ],
       },
     ],
@@ -395,14 +381,7 @@ const schema: FormSchema = {
       { key: 'totalCoolingLoad', label: 'Cooling load (Btu/h)' },
       { key: 'calculationDate', label: 'Calculation date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Prepared by',
-        signatureKey: 'assessorSignature',
-        nameKey: 'assessorName',
-        dateKey: 'assessorSignatureDate',
-      },
-    ],
+    signatures: [signerOnPdf(assessor)],
   }),
 };
 

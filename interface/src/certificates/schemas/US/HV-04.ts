@@ -1,8 +1,16 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
+
+const tester = issuerSigner('HERS rater', 'tester', {
+  additionalInfo: [{ key: 'engineerId', label: 'RESNET ID' }],
+  signatureLabel: 'Rater signature',
+});
 
 const steps: readonly Step[] = [
   {
@@ -10,16 +18,11 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Home Tested',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Builder / owner' },
-          { key: 'permitNumber', type: 'text', label: 'Permit number' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Builder / owner' },
+        { key: 'permitNumber', type: 'text', label: 'Permit number' },
+      ]),
     ],
   },
   {
@@ -123,13 +126,7 @@ const steps: readonly Step[] = [
             placeholder: 'e.g. Minneapolis DuctBlaster',
           },
           { key: 'calibrationDate', type: 'date', label: 'Gauge calibration date' },
-          {
-            key: 'registersSealed',
-            type: 'select',
-            label: 'Supply and return registers sealed',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('registersSealed', 'Supply and return registers sealed', yesNoOptions, required),
           {
             key: 'testPressure',
             type: 'number',
@@ -138,13 +135,12 @@ const steps: readonly Step[] = [
             defaultValue: 25,
             validation: { min: 0, max: 100 },
           },
-          {
-            key: 'blowerDoorUsed',
-            type: 'select',
-            label: 'House pressurized to 25 Pa with a blower door',
-            options: yesNoNaOptions,
-            visibleWhen: { field: 'testType', op: 'in', value: ['to_outside', 'both'] },
-          },
+          select(
+            'blowerDoorUsed',
+            'House pressurized to 25 Pa with a blower door',
+            yesNoNaOptions,
+            { visibleWhen: { field: 'testType', op: 'in', value: ['to_outside', 'both'] } },
+          ),
         ],
       },
     ],
@@ -201,16 +197,7 @@ const steps: readonly Step[] = [
               { value: 'state', label: 'State energy code' },
             ],
           },
-          {
-            key: 'result',
-            type: 'select',
-            label: 'Result',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
+          select('result', 'Result', passFailOptions, required),
         ],
       },
     ],
@@ -239,12 +226,7 @@ const steps: readonly Step[] = [
             helpText: 'Where a full rating was carried out',
             validation: { min: 0, max: 200 },
           },
-          {
-            key: 'energyStarCertified',
-            type: 'select',
-            label: 'ENERGY STAR certified',
-            options: yesNoNaOptions,
-          },
+          select('energyStarCertified', 'ENERGY STAR certified', yesNoNaOptions),
         ],
       },
     ],
@@ -259,22 +241,9 @@ const steps: readonly Step[] = [
         key: 'rater',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           { key: 'testerName', type: 'text', label: 'HERS rater', validation: { required: true } },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Rater signature',
-            dateKey: 'testerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
     ],
@@ -292,18 +261,14 @@ const schema: FormSchema = {
     title: 'Duct Leakage Testing Requirements',
     items: [
       { label: 'Leakage measured recorded', field: 'testType' },
-      {
-        label: 'Registers sealed for the test',
-        field: 'registersSealed',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Registers sealed for the test', 'registersSealed'),
       { label: 'Total leakage recorded', field: 'cfm25Total' },
       {
         label: 'Leakage not above 4.0 CFM25 per 100 ft²',
         field: 'leakagePer100',
         expect: { op: 'lte', value: 4 },
       },
-      { label: 'Test passed', field: 'result', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Test passed', 'result'),
       { label: 'RESNET rater ID recorded', field: 'engineerId' },
       { label: 'Signed by the rater', field: 'testerSignature' },
     ],
@@ -319,15 +284,7 @@ const schema: FormSchema = {
       { key: 'result', label: 'Result', format: 'enum' },
       { key: 'testDate', label: 'Test date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'HERS rater',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'RESNET ID' }],
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

@@ -1,13 +1,23 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import {
+  passFailNaOptions,
+  passFailOptions,
+  yesNoNaOptions,
+  yesNoOptions,
+} from '../shared/options';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'License / certification' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -15,22 +25,17 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Establishment',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          {
-            key: 'propertyName',
-            type: 'text',
-            label: 'Establishment name',
-            colSpan: 2,
-            validation: { required: true },
-          },
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / manager', colSpan: 2 },
-        ],
-      },
+      siteSection([
+        {
+          key: 'propertyName',
+          type: 'text',
+          label: 'Establishment name',
+          colSpan: 2,
+          validation: { required: true },
+        },
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Owner / manager', colSpan: 2 },
+      ]),
     ],
   },
   {
@@ -70,12 +75,7 @@ const steps: readonly Step[] = [
               { value: 'mesh', label: 'Mesh filters (not permitted)' },
             ],
           },
-          {
-            key: 'filtersCondition',
-            type: 'select',
-            label: 'Filters in place, clean and undamaged',
-            options: passFailOptions,
-          },
+          select('filtersCondition', 'Filters in place, clean and undamaged', passFailOptions),
           {
             key: 'greaseBuildUp',
             type: 'select',
@@ -87,18 +87,8 @@ const steps: readonly Step[] = [
             ],
           },
           { key: 'lastCleaningDate', type: 'date', label: 'Last professional cleaning' },
-          {
-            key: 'exhaustFan',
-            type: 'select',
-            label: 'Exhaust fan operating',
-            options: passFailOptions,
-          },
-          {
-            key: 'makeUpAir',
-            type: 'select',
-            label: 'Make-up air operating',
-            options: passFailNaOptions,
-          },
+          select('exhaustFan', 'Exhaust fan operating', passFailOptions),
+          select('makeUpAir', 'Make-up air operating', passFailNaOptions),
         ],
       },
     ],
@@ -122,13 +112,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'systemModel', type: 'text', label: 'Model' },
-          {
-            key: 'ul300Compliant',
-            type: 'select',
-            label: 'System listed to UL 300',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('ul300Compliant', 'System listed to UL 300', yesNoOptions, required),
           {
             key: 'cylinderCount',
             type: 'number',
@@ -165,12 +149,7 @@ const steps: readonly Step[] = [
             options: yesNoOptions,
             validation: { required: true },
           },
-          {
-            key: 'nozzleCovers',
-            type: 'select',
-            label: 'Nozzle blow-off caps in place',
-            options: yesNoOptions,
-          },
+          select('nozzleCovers', 'Nozzle blow-off caps in place', yesNoOptions),
         ],
       },
     ],
@@ -185,58 +164,32 @@ const steps: readonly Step[] = [
         key: 'tests',
         columns: 2,
         fields: [
-          {
-            key: 'manualPullStation',
-            type: 'select',
-            label: 'Manual pull station operates the system',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'detectionLineTest',
-            type: 'select',
-            label: 'Detection line trips the system',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'fuelShutoffTest',
-            type: 'select',
-            label: 'Gas valve / electrical shutoff on actuation',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'alarmInterconnection',
-            type: 'select',
-            label: 'Building fire alarm signalled on actuation',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'applianceCoverage',
-            type: 'select',
-            label: 'Nozzles aimed to cover every appliance',
-            options: passFailOptions,
-          },
-          {
-            key: 'applianceChanges',
-            type: 'select',
-            label: 'Cooking appliances moved or changed since last service',
-            options: yesNoOptions,
-          },
-          {
-            key: 'classKExtinguisher',
-            type: 'select',
-            label: 'Class K extinguisher within 30 ft',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'serviceTagAttached',
-            type: 'select',
-            label: 'Service tag attached',
-            options: yesNoOptions,
-          },
+          select(
+            'manualPullStation',
+            'Manual pull station operates the system',
+            passFailOptions,
+            required,
+          ),
+          select('detectionLineTest', 'Detection line trips the system', passFailOptions, required),
+          select(
+            'fuelShutoffTest',
+            'Gas valve / electrical shutoff on actuation',
+            passFailOptions,
+            required,
+          ),
+          select(
+            'alarmInterconnection',
+            'Building fire alarm signalled on actuation',
+            passFailNaOptions,
+          ),
+          select('applianceCoverage', 'Nozzles aimed to cover every appliance', passFailOptions),
+          select(
+            'applianceChanges',
+            'Cooking appliances moved or changed since last service',
+            yesNoOptions,
+          ),
+          select('classKExtinguisher', 'Class K extinguisher within 30 ft', yesNoOptions, required),
+          select('serviceTagAttached', 'Service tag attached', yesNoOptions),
         ],
       },
     ],
@@ -251,24 +204,13 @@ const steps: readonly Step[] = [
         key: 'compliance',
         columns: 2,
         fields: [
-          {
-            key: 'nfpa96Compliant',
-            type: 'select',
-            label: 'Hood and exhaust comply with NFPA 96',
-            options: yesNoOptions,
-          },
-          {
-            key: 'nfpa17aCompliant',
-            type: 'select',
-            label: 'Suppression system complies with NFPA 17A',
-            options: yesNoOptions,
-          },
-          {
-            key: 'clearanceToCombustibles',
-            type: 'select',
-            label: 'Clearance to combustibles maintained (18 in)',
-            options: yesNoNaOptions,
-          },
+          select('nfpa96Compliant', 'Hood and exhaust comply with NFPA 96', yesNoOptions),
+          select('nfpa17aCompliant', 'Suppression system complies with NFPA 17A', yesNoOptions),
+          select(
+            'clearanceToCombustibles',
+            'Clearance to combustibles maintained (18 in)',
+            yesNoNaOptions,
+          ),
           {
             key: 'systemStatus',
             type: 'select',
@@ -301,13 +243,7 @@ const steps: readonly Step[] = [
         key: 'technician',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Service date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Service date'),
           {
             key: 'technicianName',
             type: 'text',
@@ -316,14 +252,7 @@ const steps: readonly Step[] = [
           },
           { key: 'engineerId', type: 'text', label: 'State license / manufacturer certification' },
           { key: 'orgName', type: 'text', label: 'Service company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
     ],
@@ -340,36 +269,12 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 96 / NFPA 17A Semiannual Inspection Requirements',
     items: [
-      {
-        label: 'Suppression system listed to UL 300',
-        field: 'ul300Compliant',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Fusible links replaced',
-        field: 'fusibleLinksReplaced',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Manual pull station operates the system',
-        field: 'manualPullStation',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Fuel and power shut off on actuation',
-        field: 'fuelShutoffTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Detection line trips the system',
-        field: 'detectionLineTest',
-        expect: { op: 'eq', value: 'pass' },
-      },
-      {
-        label: 'Class K extinguisher provided',
-        field: 'classKExtinguisher',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesCheck('Suppression system listed to UL 300', 'ul300Compliant'),
+      yesCheck('Fusible links replaced', 'fusibleLinksReplaced'),
+      passedCheck('Manual pull station operates the system', 'manualPullStation'),
+      passedCheck('Fuel and power shut off on actuation', 'fuelShutoffTest'),
+      passedCheck('Detection line trips the system', 'detectionLineTest'),
+      yesCheck('Class K extinguisher provided', 'classKExtinguisher'),
       {
         label: 'System left operational',
         field: 'systemStatus',
@@ -390,18 +295,7 @@ const schema: FormSchema = {
       { key: 'inspectionDate', label: 'Service date', format: 'date' },
     ],
     expiryDateField: 'nextServiceDate',
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'License / certification' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(technician)],
   }),
 };
 

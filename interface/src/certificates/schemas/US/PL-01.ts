@@ -1,63 +1,34 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoOptions } from '../shared/options';
 import {
   codeDeficiencies,
   compliantOptions,
   inspectionResultOptions,
-  usAddressFields,
-  usPermitFields,
+  inspectorDeclarationStep,
+  usInspector,
+  usJobSiteStep,
+  usPermitStep,
 } from '../shared/world-parts';
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
-
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Job Site',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / builder', colSpan: 2 },
-        ],
-      },
-    ],
-  },
-  {
-    key: 'permit',
-    label: 'Permit Info',
-    title: 'Permit Information',
-    content: [
-      {
-        kind: 'section',
-        key: 'permitDetails',
-        columns: 2,
-        fields: [
-          ...usPermitFields,
-          {
-            key: 'codeBasis',
-            type: 'select',
-            label: 'Plumbing code',
-            options: [
-              { value: 'ipc', label: 'International Plumbing Code (IPC)' },
-              { value: 'upc', label: 'Uniform Plumbing Code (UPC)' },
-              { value: 'irc', label: 'IRC Part VII (Plumbing)' },
-            ],
-          },
-          { key: 'plumbingContractor', type: 'text', label: 'Plumbing contractor' },
-        ],
-      },
-    ],
-  },
+  usJobSiteStep,
+  usPermitStep([
+    {
+      key: 'codeBasis',
+      type: 'select',
+      label: 'Plumbing code',
+      options: [
+        { value: 'ipc', label: 'International Plumbing Code (IPC)' },
+        { value: 'upc', label: 'Uniform Plumbing Code (UPC)' },
+        { value: 'irc', label: 'IRC Part VII (Plumbing)' },
+      ],
+    },
+    { key: 'plumbingContractor', type: 'text', label: 'Plumbing contractor' },
+  ]),
   {
     key: 'inspection',
     label: 'Rough-In',
@@ -79,20 +50,13 @@ const steps: readonly Step[] = [
             ],
             validation: { required: true },
           },
-          {
-            key: 'dwvTestResult',
-            type: 'select',
-            label: 'DWV test result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'ventingCompliant',
-            type: 'select',
-            label: 'Venting sized and arranged to code',
-            options: compliantOptions,
-            validation: { required: true },
-          },
+          select('dwvTestResult', 'DWV test result', passFailOptions, required),
+          select(
+            'ventingCompliant',
+            'Venting sized and arranged to code',
+            compliantOptions,
+            required,
+          ),
           {
             key: 'drainSlope',
             type: 'select',
@@ -100,12 +64,7 @@ const steps: readonly Step[] = [
             helpText: '1/4 in per ft for piping 2-1/2 in and smaller',
             options: compliantOptions,
           },
-          {
-            key: 'cleanouts',
-            type: 'select',
-            label: 'Cleanouts provided and accessible',
-            options: compliantOptions,
-          },
+          select('cleanouts', 'Cleanouts provided and accessible', compliantOptions),
         ],
       },
       {
@@ -122,13 +81,7 @@ const steps: readonly Step[] = [
             helpText: 'Not less than the working pressure (IPC 312.5)',
             validation: { min: 0 },
           },
-          {
-            key: 'waterTestResult',
-            type: 'select',
-            label: 'Water supply test result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          select('waterTestResult', 'Water supply test result', passFailOptions, required),
         ],
       },
       {
@@ -137,24 +90,13 @@ const steps: readonly Step[] = [
         title: 'Installation',
         columns: 2,
         fields: [
-          {
-            key: 'pipeSupport',
-            type: 'select',
-            label: 'Piping supported at required intervals (IPC 308)',
-            options: compliantOptions,
-          },
-          {
-            key: 'pipeProtection',
-            type: 'select',
-            label: 'Piping protected through framing (IPC 305)',
-            options: compliantOptions,
-          },
-          {
-            key: 'materialsApproved',
-            type: 'select',
-            label: 'Materials listed and marked',
-            options: compliantOptions,
-          },
+          select(
+            'pipeSupport',
+            'Piping supported at required intervals (IPC 308)',
+            compliantOptions,
+          ),
+          select('pipeProtection', 'Piping protected through framing (IPC 305)', compliantOptions),
+          select('materialsApproved', 'Materials listed and marked', compliantOptions),
         ],
       },
     ],
@@ -177,19 +119,8 @@ const steps: readonly Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionResult',
-            type: 'select',
-            label: 'Result',
-            options: inspectionResultOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'approvedToCover',
-            type: 'select',
-            label: 'Approved to cover / backfill',
-            options: yesNoOptions,
-          },
+          select('inspectionResult', 'Result', inspectionResultOptions, required),
+          select('approvedToCover', 'Approved to cover / backfill', yesNoOptions),
           {
             key: 'reinspectionDate',
             type: 'date',
@@ -201,42 +132,7 @@ const steps: readonly Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Inspector Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'inspector',
-        columns: 2,
-        fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'inspectorName',
-            type: 'text',
-            label: 'Inspector name',
-            validation: { required: true },
-          },
-          { key: 'engineerId', type: 'text', label: 'Plumbing inspector certification number' },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  inspectorDeclarationStep('Plumbing inspector certification number'),
 ];
 
 const schema: FormSchema = {
@@ -250,18 +146,14 @@ const schema: FormSchema = {
     title: 'IPC / UPC Rough-In Requirements',
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
-      { label: 'DWV test passed', field: 'dwvTestResult', expect: { op: 'eq', value: 'pass' } },
-      {
-        label: 'Water supply test passed',
-        field: 'waterTestResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('DWV test passed', 'dwvTestResult'),
+      passedCheck('Water supply test passed', 'waterTestResult'),
       {
         label: 'Venting compliant',
         field: 'ventingCompliant',
         expect: { op: 'eq', value: 'compliant' },
       },
-      { label: 'Rough-in passed', field: 'inspectionResult', expect: { op: 'eq', value: 'pass' } },
+      passedCheck('Rough-in passed', 'inspectionResult'),
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },
@@ -276,15 +168,7 @@ const schema: FormSchema = {
       { key: 'inspectionResult', label: 'Result', format: 'enum' },
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(usInspector)],
   }),
 };
 

@@ -1,14 +1,23 @@
 import type { Condition, FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import {
   customerAcceptanceSection,
   customerAcceptanceSignature,
+  licenseFields,
   usAddressFields,
 } from '../shared/world-parts';
 
 const gasFired: Condition = { field: 'fuelType', op: 'in', value: ['natural_gas', 'propane'] };
+
+const plumber = issuerSigner('Licensed plumber', 'plumber', {
+  additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+  signatureLabel: 'Plumber signature',
+});
 
 const steps: readonly Step[] = [
   {
@@ -16,21 +25,16 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Property & Customer',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Customer name',
-            validation: { required: true },
-          },
-          { key: 'permitNumber', type: 'text', label: 'Permit number' },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Customer name',
+          validation: { required: true },
+        },
+        { key: 'permitNumber', type: 'text', label: 'Permit number' },
+      ]),
     ],
   },
   {
@@ -103,13 +107,12 @@ const steps: readonly Step[] = [
         title: 'Relief Valve & Expansion',
         columns: 2,
         fields: [
-          {
-            key: 'tpValveInstalled',
-            type: 'select',
-            label: 'Listed temperature and pressure relief valve installed',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'tpValveInstalled',
+            'Listed temperature and pressure relief valve installed',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'tpDischargePipe',
             type: 'select',
@@ -160,18 +163,8 @@ const steps: readonly Step[] = [
         title: 'Location & Support',
         columns: 2,
         fields: [
-          {
-            key: 'seismicStraps',
-            type: 'select',
-            label: 'Seismic strapping (upper and lower third)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'drainPan',
-            type: 'select',
-            label: 'Drain pan where a leak would cause damage',
-            options: yesNoNaOptions,
-          },
+          select('seismicStraps', 'Seismic strapping (upper and lower third)', yesNoNaOptions),
+          select('drainPan', 'Drain pan where a leak would cause damage', yesNoNaOptions),
         ],
       },
       {
@@ -191,18 +184,8 @@ const steps: readonly Step[] = [
               { value: 'direct_vent', label: 'Direct vent' },
             ],
           },
-          {
-            key: 'combustionAir',
-            type: 'select',
-            label: 'Combustion air adequate (IFGC 304)',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'gasShutoffSedimentTrap',
-            type: 'select',
-            label: 'Gas shutoff valve and sediment trap',
-            options: yesNoOptions,
-          },
+          select('combustionAir', 'Combustion air adequate (IFGC 304)', yesNoNaOptions),
+          select('gasShutoffSedimentTrap', 'Gas shutoff valve and sediment trap', yesNoOptions),
         ],
       },
     ],
@@ -227,22 +210,8 @@ const steps: readonly Step[] = [
               { value: 'irc', label: 'IRC' },
             ],
           },
-          {
-            key: 'leakCheck',
-            type: 'select',
-            label: 'Water and gas connections leak-free',
-            options: [
-              { value: 'pass', label: 'Pass' },
-              { value: 'fail', label: 'Fail' },
-            ],
-            validation: { required: true },
-          },
-          {
-            key: 'ownerInstructed',
-            type: 'select',
-            label: 'Owner instructed; manual left on site',
-            options: yesNoOptions,
-          },
+          select('leakCheck', 'Water and gas connections leak-free', passFailOptions, required),
+          select('ownerInstructed', 'Owner instructed; manual left on site', yesNoOptions),
         ],
       },
     ],
@@ -258,33 +227,9 @@ const steps: readonly Step[] = [
         title: 'Licensed Plumber',
         columns: 2,
         fields: [
-          {
-            key: 'installationDate',
-            type: 'date',
-            label: 'Installation date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'plumberName',
-            type: 'text',
-            label: 'Plumber name',
-            validation: { required: true },
-          },
-          {
-            key: 'registrationNumber',
-            type: 'text',
-            label: 'Plumbing license number',
-            validation: { required: true },
-          },
-          ...signatureWithDate({
-            signatureKey: 'plumberSignature',
-            signatureLabel: 'Plumber signature',
-            dateKey: 'plumberSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          workDate('installationDate', 'Installation date'),
+          ...licenseFields(plumber, 'Plumber name', 'Plumbing license number'),
+          ...signerFields(plumber),
         ],
       },
       customerAcceptanceSection,
@@ -302,22 +247,10 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'Water Heater Installation Requirements (IPC Chapter 5)',
     items: [
-      {
-        label: 'T&P relief valve installed',
-        field: 'tpValveInstalled',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'T&P discharge pipe compliant',
-        field: 'tpDischargePipe',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Thermal expansion controlled where required',
-        field: 'expansionTank',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      { label: 'Connections leak-free', field: 'leakCheck', expect: { op: 'eq', value: 'pass' } },
+      yesCheck('T&P relief valve installed', 'tpValveInstalled'),
+      yesCheck('T&P discharge pipe compliant', 'tpDischargePipe'),
+      yesOrNaCheck('Thermal expansion controlled where required', 'expansionTank'),
+      passedCheck('Connections leak-free', 'leakCheck'),
       { label: 'Plumbing license number recorded', field: 'registrationNumber' },
       { label: 'Signed by the plumber', field: 'plumberSignature' },
     ],
@@ -333,16 +266,7 @@ const schema: FormSchema = {
       { key: 'heaterType', label: 'Water heater', format: 'enum' },
       { key: 'installationDate', label: 'Installation date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Licensed plumber',
-        signatureKey: 'plumberSignature',
-        nameKey: 'plumberName',
-        dateKey: 'plumberSignatureDate',
-        additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
-      },
-      customerAcceptanceSignature,
-    ],
+    signatures: [signerOnPdf(plumber), customerAcceptanceSignature],
   }),
 };
 

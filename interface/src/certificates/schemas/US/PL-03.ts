@@ -1,6 +1,9 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
+import { passFailOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
 
 const closedTightOptions = [
@@ -8,10 +11,13 @@ const closedTightOptions = [
   { value: 'leaked', label: 'Leaked' },
 ] as const;
 
-const passFailOptions = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-] as const;
+const tester = issuerSigner('Certified tester', 'tester', {
+  additionalInfo: [
+    { key: 'engineerId', label: 'Certification no.' },
+    { key: 'testKitSerial', label: 'Test kit' },
+  ],
+  signatureLabel: 'Tester signature',
+});
 
 const steps: readonly Step[] = [
   {
@@ -19,26 +25,21 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Service Location',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          {
-            key: 'clientName',
-            type: 'text',
-            label: 'Owner / water customer',
-            validation: { required: true },
-          },
-          {
-            key: 'waterPurveyor',
-            type: 'text',
-            label: 'Water purveyor',
-            helpText: 'The utility this report is submitted to',
-          },
-        ],
-      },
+      siteSection([
+        ...usAddressFields,
+        {
+          key: 'clientName',
+          type: 'text',
+          label: 'Owner / water customer',
+          validation: { required: true },
+        },
+        {
+          key: 'waterPurveyor',
+          type: 'text',
+          label: 'Water purveyor',
+          helpText: 'The utility this report is submitted to',
+        },
+      ]),
     ],
   },
   {
@@ -105,12 +106,7 @@ const steps: readonly Step[] = [
               'RP: at least 3.0 psid above the relief valve opening; DC and PVB: at least 1.0 psid',
             validation: { min: 0 },
           },
-          {
-            key: 'check1ClosedTight',
-            type: 'select',
-            label: 'Check valve 1',
-            options: closedTightOptions,
-          },
+          select('check1ClosedTight', 'Check valve 1', closedTightOptions),
           {
             key: 'check2Differential',
             type: 'number',
@@ -120,13 +116,9 @@ const steps: readonly Step[] = [
             validation: { min: 0 },
             visibleWhen: { field: 'deviceType', op: 'in', value: ['rp', 'rpda', 'dc', 'dcda'] },
           },
-          {
-            key: 'check2ClosedTight',
-            type: 'select',
-            label: 'Check valve 2',
-            options: closedTightOptions,
+          select('check2ClosedTight', 'Check valve 2', closedTightOptions, {
             visibleWhen: { field: 'deviceType', op: 'in', value: ['rp', 'rpda', 'dc', 'dcda'] },
-          },
+          }),
         ],
       },
       {
@@ -162,13 +154,7 @@ const steps: readonly Step[] = [
               { value: 'no', label: 'No — leaking' },
             ],
           },
-          {
-            key: 'initialResult',
-            type: 'select',
-            label: 'Initial test result',
-            options: passFailOptions,
-            validation: { required: true },
-          },
+          select('initialResult', 'Initial test result', passFailOptions, required),
         ],
       },
     ],
@@ -190,13 +176,9 @@ const steps: readonly Step[] = [
             colSpan: 2,
             visibleWhen: { field: 'initialResult', op: 'eq', value: 'fail' },
           },
-          {
-            key: 'retestResult',
-            type: 'select',
-            label: 'Result after repair',
-            options: passFailOptions,
+          select('retestResult', 'Result after repair', passFailOptions, {
             visibleWhen: { field: 'initialResult', op: 'eq', value: 'fail' },
-          },
+          }),
         ],
       },
     ],
@@ -211,13 +193,7 @@ const steps: readonly Step[] = [
         key: 'tester',
         columns: 2,
         fields: [
-          {
-            key: 'testDate',
-            type: 'date',
-            label: 'Test date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('testDate', 'Test date'),
           {
             key: 'testKitSerial',
             type: 'text',
@@ -231,14 +207,7 @@ const steps: readonly Step[] = [
             label: 'Backflow tester certification number',
             validation: { required: true },
           },
-          ...signatureWithDate({
-            signatureKey: 'testerSignature',
-            signatureLabel: 'Tester signature',
-            dateKey: 'testerSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(tester),
         ],
       },
     ],
@@ -276,18 +245,7 @@ const schema: FormSchema = {
     ],
     disclaimer:
       'Submit this report to the water purveyor; assemblies must be retested at least annually.',
-    signatures: [
-      {
-        label: 'Certified tester',
-        signatureKey: 'testerSignature',
-        nameKey: 'testerName',
-        dateKey: 'testerSignatureDate',
-        additionalInfo: [
-          { key: 'engineerId', label: 'Certification no.' },
-          { key: 'testKitSerial', label: 'Test kit' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(tester)],
   }),
 };
 

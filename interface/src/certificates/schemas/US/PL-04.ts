@@ -1,13 +1,17 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { signerOnPdf } from '../shared/declaration';
+import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
 import {
   compliantOptions,
   inspectionResultOptions,
-  usAddressFields,
-  usPermitFields,
+  inspectorDeclarationStep,
+  usInspector,
+  usJobSiteStep,
+  usPermitStep,
 } from '../shared/world-parts';
 
 const fixtureSections: readonly Section[] = [
@@ -37,62 +41,26 @@ const fixtureSections: readonly Section[] = [
       },
       { key: 'location', type: 'text', label: 'Location', placeholder: 'e.g. Primary bath' },
       { key: 'quantity', type: 'number', label: 'Quantity', validation: { min: 1, max: 100 } },
-      {
-        key: 'result',
-        type: 'select',
-        label: 'Result',
-        options: [
-          { value: 'pass', label: 'Pass' },
-          { value: 'fail', label: 'Fail' },
-        ],
-      },
+      select('result', 'Result', passFailOptions),
     ],
   },
 ];
 
 const steps: readonly Step[] = [
-  {
-    key: 'property',
-    label: 'Property',
-    title: 'Job Site',
-    content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / builder', colSpan: 2 },
-        ],
-      },
-    ],
-  },
-  {
-    key: 'permit',
-    label: 'Permit Info',
-    title: 'Permit Information',
-    content: [
-      {
-        kind: 'section',
-        key: 'permitDetails',
-        columns: 2,
-        fields: [
-          ...usPermitFields,
-          {
-            key: 'codeBasis',
-            type: 'select',
-            label: 'Plumbing code',
-            options: [
-              { value: 'ipc', label: 'International Plumbing Code (IPC)' },
-              { value: 'upc', label: 'Uniform Plumbing Code (UPC)' },
-              { value: 'irc', label: 'IRC Part VII (Plumbing)' },
-            ],
-          },
-          { key: 'plumbingContractor', type: 'text', label: 'Plumbing contractor' },
-        ],
-      },
-    ],
-  },
+  usJobSiteStep,
+  usPermitStep([
+    {
+      key: 'codeBasis',
+      type: 'select',
+      label: 'Plumbing code',
+      options: [
+        { value: 'ipc', label: 'International Plumbing Code (IPC)' },
+        { value: 'upc', label: 'Uniform Plumbing Code (UPC)' },
+        { value: 'irc', label: 'IRC Part VII (Plumbing)' },
+      ],
+    },
+    { key: 'plumbingContractor', type: 'text', label: 'Plumbing contractor' },
+  ]),
   {
     key: 'inspection',
     label: 'Final Inspection',
@@ -104,13 +72,12 @@ const steps: readonly Step[] = [
         title: 'Fixtures & Water Supply',
         columns: 2,
         fields: [
-          {
-            key: 'fixturesOperational',
-            type: 'select',
-            label: 'All fixtures set, supplied and draining',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'fixturesOperational',
+            'All fixtures set, supplied and draining',
+            yesNoOptions,
+            required,
+          ),
           {
             key: 'waterPressure',
             type: 'number',
@@ -119,26 +86,23 @@ const steps: readonly Step[] = [
             helpText: 'Above 80 psi needs a pressure-reducing valve (IPC 604.8)',
             validation: { min: 0 },
           },
-          {
-            key: 'showerTempControl',
-            type: 'select',
-            label: 'Shower and tub valves limit to 120 °F (IPC 424.3, 424.5)',
-            options: yesNoNaOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'backflowProtection',
-            type: 'select',
-            label: 'Backflow protection at hose bibbs and connections (IPC 608)',
-            options: compliantOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'waterHeaterCompliant',
-            type: 'select',
-            label: 'Water heater, relief valve and discharge',
-            options: compliantOptions,
-          },
+          select(
+            'showerTempControl',
+            'Shower and tub valves limit to 120 °F (IPC 424.3, 424.5)',
+            yesNoNaOptions,
+            required,
+          ),
+          select(
+            'backflowProtection',
+            'Backflow protection at hose bibbs and connections (IPC 608)',
+            compliantOptions,
+            required,
+          ),
+          select(
+            'waterHeaterCompliant',
+            'Water heater, relief valve and discharge',
+            compliantOptions,
+          ),
         ],
       },
       {
@@ -147,24 +111,9 @@ const steps: readonly Step[] = [
         title: 'Drainage & Access',
         columns: 2,
         fields: [
-          {
-            key: 'trapsVented',
-            type: 'select',
-            label: 'Fixture traps and trap seals',
-            options: compliantOptions,
-          },
-          {
-            key: 'cleanoutsAccessible',
-            type: 'select',
-            label: 'Cleanouts accessible',
-            options: compliantOptions,
-          },
-          {
-            key: 'accessPanels',
-            type: 'select',
-            label: 'Access panels for valves and slip-joint traps',
-            options: compliantOptions,
-          },
+          select('trapsVented', 'Fixture traps and trap seals', compliantOptions),
+          select('cleanoutsAccessible', 'Cleanouts accessible', compliantOptions),
+          select('accessPanels', 'Access panels for valves and slip-joint traps', compliantOptions),
           {
             key: 'sewerConnection',
             type: 'select',
@@ -206,19 +155,8 @@ const steps: readonly Step[] = [
         key: 'outcome',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionResult',
-            type: 'select',
-            label: 'Result',
-            options: inspectionResultOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'occupancyApproved',
-            type: 'select',
-            label: 'Plumbing approved for occupancy',
-            options: yesNoOptions,
-          },
+          select('inspectionResult', 'Result', inspectionResultOptions, required),
+          select('occupancyApproved', 'Plumbing approved for occupancy', yesNoOptions),
           {
             key: 'correctionsRequired',
             type: 'textarea',
@@ -236,42 +174,7 @@ const steps: readonly Step[] = [
       },
     ],
   },
-  {
-    key: 'declaration',
-    label: 'Declaration',
-    title: 'Inspector Declaration',
-    content: [
-      {
-        kind: 'section',
-        key: 'inspector',
-        columns: 2,
-        fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
-          {
-            key: 'inspectorName',
-            type: 'text',
-            label: 'Inspector name',
-            validation: { required: true },
-          },
-          { key: 'engineerId', type: 'text', label: 'Plumbing inspector certification number' },
-          ...signatureWithDate({
-            signatureKey: 'inspectorSignature',
-            signatureLabel: 'Inspector signature',
-            dateKey: 'inspectorSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
-        ],
-      },
-    ],
-  },
+  inspectorDeclarationStep('Plumbing inspector certification number'),
 ];
 
 const schema: FormSchema = {
@@ -285,26 +188,14 @@ const schema: FormSchema = {
     title: 'IPC / UPC Final Inspection Requirements',
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
-      {
-        label: 'All fixtures operational',
-        field: 'fixturesOperational',
-        expect: { op: 'eq', value: 'yes' },
-      },
-      {
-        label: 'Shower and tub temperature limited',
-        field: 'showerTempControl',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
+      yesCheck('All fixtures operational', 'fixturesOperational'),
+      yesOrNaCheck('Shower and tub temperature limited', 'showerTempControl'),
       {
         label: 'Backflow protection compliant',
         field: 'backflowProtection',
         expect: { op: 'in', value: ['compliant', 'na'] },
       },
-      {
-        label: 'Final inspection passed',
-        field: 'inspectionResult',
-        expect: { op: 'eq', value: 'pass' },
-      },
+      passedCheck('Final inspection passed', 'inspectionResult'),
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },
@@ -319,15 +210,7 @@ const schema: FormSchema = {
       { key: 'inspectionResult', label: 'Result', format: 'enum' },
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Inspector',
-        signatureKey: 'inspectorSignature',
-        nameKey: 'inspectorName',
-        dateKey: 'inspectorSignatureDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
-      },
-    ],
+    signatures: [signerOnPdf(usInspector)],
   }),
 };
 

@@ -1,8 +1,18 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { signatureWithDate } from '../shared/declaration';
+import { passedOrNaCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
+import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
+import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, yesNoNaOptions, yesNoOptions } from '../shared/options';
+import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
+
+const technician = issuerSigner('Technician', 'technician', {
+  additionalInfo: [
+    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'orgName', label: 'Company' },
+  ],
+});
 
 const steps: readonly Step[] = [
   {
@@ -10,23 +20,18 @@ const steps: readonly Step[] = [
     label: 'Property',
     title: 'Food Service Establishment',
     content: [
-      {
-        kind: 'section',
-        key: 'site',
-        columns: 2,
-        fields: [
-          {
-            key: 'propertyName',
-            type: 'text',
-            label: 'Establishment name',
-            colSpan: 2,
-            validation: { required: true },
-          },
-          ...usAddressFields,
-          { key: 'clientName', type: 'text', label: 'Owner / manager' },
-          { key: 'fogPermitNumber', type: 'text', label: 'FOG program permit number' },
-        ],
-      },
+      siteSection([
+        {
+          key: 'propertyName',
+          type: 'text',
+          label: 'Establishment name',
+          colSpan: 2,
+          validation: { required: true },
+        },
+        ...usAddressFields,
+        { key: 'clientName', type: 'text', label: 'Owner / manager' },
+        { key: 'fogPermitNumber', type: 'text', label: 'FOG program permit number' },
+      ]),
     ],
   },
   {
@@ -103,13 +108,12 @@ const steps: readonly Step[] = [
             options: yesNoNaOptions,
             validation: { required: true },
           },
-          {
-            key: 'ventedProperly',
-            type: 'select',
-            label: 'Interceptor trapped and vented to code (IPC 1003)',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select(
+            'ventedProperly',
+            'Interceptor trapped and vented to code (IPC 1003)',
+            yesNoOptions,
+            required,
+          ),
         ],
       },
     ],
@@ -163,25 +167,9 @@ const steps: readonly Step[] = [
         title: 'Condition & Service',
         columns: 2,
         fields: [
-          {
-            key: 'baffles',
-            type: 'select',
-            label: 'Baffles intact',
-            options: passFailNaOptions,
-            validation: { required: true },
-          },
-          {
-            key: 'inletOutlet',
-            type: 'select',
-            label: 'Inlet and outlet clear',
-            options: passFailNaOptions,
-          },
-          {
-            key: 'pumpedDuringVisit',
-            type: 'select',
-            label: 'Pumped out during this visit',
-            options: yesNoOptions,
-          },
+          select('baffles', 'Baffles intact', passFailNaOptions, required),
+          select('inletOutlet', 'Inlet and outlet clear', passFailNaOptions),
+          select('pumpedDuringVisit', 'Pumped out during this visit', yesNoOptions),
           {
             key: 'haulerName',
             type: 'text',
@@ -202,31 +190,18 @@ const steps: readonly Step[] = [
         key: 'code',
         columns: 2,
         fields: [
-          {
-            key: 'sizingVerified',
-            type: 'select',
-            label: 'Interceptor sized for the connected fixtures',
-            options: yesNoOptions,
-          },
-          {
-            key: 'dishwasherRouting',
-            type: 'select',
-            label: 'Fixtures producing grease discharge through the interceptor',
-            options: yesNoOptions,
-          },
-          {
-            key: 'foodGrinderExcluded',
-            type: 'select',
-            label: 'Food waste disposer not discharging to the interceptor',
-            options: yesNoNaOptions,
-          },
-          {
-            key: 'maintenanceLogOnSite',
-            type: 'select',
-            label: 'Maintenance log kept on site',
-            options: yesNoOptions,
-            validation: { required: true },
-          },
+          select('sizingVerified', 'Interceptor sized for the connected fixtures', yesNoOptions),
+          select(
+            'dishwasherRouting',
+            'Fixtures producing grease discharge through the interceptor',
+            yesNoOptions,
+          ),
+          select(
+            'foodGrinderExcluded',
+            'Food waste disposer not discharging to the interceptor',
+            yesNoNaOptions,
+          ),
+          select('maintenanceLogOnSite', 'Maintenance log kept on site', yesNoOptions, required),
           {
             key: 'correctiveActions',
             type: 'textarea',
@@ -247,13 +222,7 @@ const steps: readonly Step[] = [
         key: 'technician',
         columns: 2,
         fields: [
-          {
-            key: 'inspectionDate',
-            type: 'date',
-            label: 'Inspection date',
-            defaultValue: 'today',
-            validation: { required: true },
-          },
+          workDate('inspectionDate', 'Inspection date'),
           {
             key: 'technicianName',
             type: 'text',
@@ -262,14 +231,7 @@ const steps: readonly Step[] = [
           },
           { key: 'registrationNumber', type: 'text', label: 'Plumbing license number' },
           { key: 'orgName', type: 'text', label: 'Company' },
-          ...signatureWithDate({
-            signatureKey: 'technicianSignature',
-            signatureLabel: 'Technician signature',
-            dateKey: 'technicianSignatureDate',
-            dateLabel: 'Date signed',
-            required: true,
-            dateDefaultsToToday: true,
-          }),
+          ...signerFields(technician),
         ],
       },
     ],
@@ -286,27 +248,15 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'Grease Interceptor Requirements (IPC 1003, PDI G-101)',
     items: [
-      {
-        label: 'Flow control installed where required',
-        field: 'flowControlFitted',
-        expect: { op: 'in', value: ['yes', 'na'] },
-      },
-      {
-        label: 'Interceptor trapped and vented',
-        field: 'ventedProperly',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      yesOrNaCheck('Flow control installed where required', 'flowControlFitted'),
+      yesCheck('Interceptor trapped and vented', 'ventedProperly'),
       {
         label: 'Grease and solids not above 25% of liquid depth',
         field: 'combinedPercent',
         expect: { op: 'lte', value: 25 },
       },
-      { label: 'Baffles intact', field: 'baffles', expect: { op: 'in', value: ['pass', 'na'] } },
-      {
-        label: 'Maintenance log kept on site',
-        field: 'maintenanceLogOnSite',
-        expect: { op: 'eq', value: 'yes' },
-      },
+      passedOrNaCheck('Baffles intact', 'baffles'),
+      yesCheck('Maintenance log kept on site', 'maintenanceLogOnSite'),
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },
@@ -320,18 +270,7 @@ const schema: FormSchema = {
       { key: 'deviceType', label: 'Interceptor', format: 'enum' },
       { key: 'inspectionDate', label: 'Inspection date', format: 'date' },
     ],
-    signatures: [
-      {
-        label: 'Technician',
-        signatureKey: 'technicianSignature',
-        nameKey: 'technicianName',
-        dateKey: 'technicianSignatureDate',
-        additionalInfo: [
-          { key: 'registrationNumber', label: 'License no.' },
-          { key: 'orgName', label: 'Company' },
-        ],
-      },
-    ],
+    signatures: [signerOnPdf(technician)],
   }),
 };
 

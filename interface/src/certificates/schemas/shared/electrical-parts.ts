@@ -1,4 +1,5 @@
 import type { Field, FieldOption } from '../../schema/types';
+import { select } from './fields';
 
 // Parts that the electrical certificates share: the contractor block, the test instrument,
 // and the option lists of BS 7671 model forms. Stored values must never change once
@@ -68,12 +69,15 @@ export const electricalContractorFields: readonly Field[] = [
   { key: 'orgName', type: 'text', label: 'Contractor / business name' },
   { key: 'orgAddress', type: 'textarea', label: 'Business address' },
   { key: 'orgContact', type: 'text', label: 'Telephone' },
-  {
-    key: 'orgScheme',
-    type: 'select',
-    label: 'Competent person scheme',
-    options: electricalSchemeOptions,
-  },
+  select('orgScheme', 'Competent person scheme', electricalSchemeOptions),
+  { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
+];
+
+/** The signer's company and scheme, for certificates that name the signer beside them. */
+export const schemeCompanyFields: readonly Field[] = [
+  { key: 'orgName', type: 'text', label: 'Company' },
+  { key: 'orgContact', type: 'text', label: 'Telephone' },
+  select('orgScheme', 'Competent person scheme', electricalSchemeOptions),
   { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
 ];
 

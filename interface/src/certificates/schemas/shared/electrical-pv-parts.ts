@@ -1,5 +1,4 @@
-import type { ChecklistItem, Field, FieldOption } from '../../schema/types';
-import { yesNoOptions } from './options';
+import type { Field, FieldOption } from '../../schema/types';
 
 // The equipment every solar PV certificate names, asked the same way on each, so that a
 // system reads alike from installation checklist to periodic inspection report.
@@ -53,17 +52,3 @@ export const pvConditionOptions: readonly FieldOption[] = [
   { value: 'attention', label: 'Attention needed' },
   { value: 'unsatisfactory', label: 'Unsatisfactory' },
 ];
-
-/** A question of a sign-off checklist: answered yes, no (or N/A where offered) before issue. */
-export function yesNoQuestion(
-  key: string,
-  label: string,
-  options: readonly FieldOption[] = yesNoOptions,
-): Field {
-  return { key, type: 'radio-group', label, options, validation: { required: true } };
-}
-
-/** The checklist item of a sign-off question that must be answered yes. */
-export function mustBeYes(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}

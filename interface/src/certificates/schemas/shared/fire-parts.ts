@@ -1,51 +1,15 @@
 import type { Field, FieldOption, FieldValidation } from '../../schema/types';
-import { yesNoNaOptions, yesNoOptions } from './options';
+import type { Signer } from './declaration';
+import { select } from './fields';
 
-// Parts that the fire-safety certificates share: the reference, the client and premises
-// block, the contractor's business block and the BS 5839-1 vocabulary. Option values are
+// Parts that the fire-safety certificates share: the premises block, the contractor's
+// business block, who signs for the client and the BS 5839-1 vocabulary. Option values are
 // stored on issued certificates, so they never change once published.
 
 const required: FieldValidation = { required: true };
 
 export const fireDisclaimer =
   'IMPORTANT: This certificate is produced by Dovrane from the information entered by the issuing contractor, who is responsible for its accuracy and for the work it describes. It does not replace the responsible person’s duties under the Regulatory Reform (Fire Safety) Order 2005.';
-
-export function certRefField(placeholder: string): Field {
-  return {
-    key: 'certRef',
-    type: 'text',
-    label: 'Certificate reference',
-    placeholder,
-    validation: required,
-  };
-}
-
-/** A yes/no question answered with radio buttons; `withNa` adds "N/A" where it may not apply. */
-export function yesNoQuestion(
-  key: string,
-  label: string,
-  extra: Partial<Pick<Field, 'helpText' | 'visibleWhen' | 'validation' | 'colSpan'>> & {
-    readonly withNa?: boolean;
-  } = {},
-): Field {
-  const { withNa, ...rest } = extra;
-  return {
-    key,
-    type: 'radio-group',
-    label,
-    options: withNa ? yesNoNaOptions : yesNoOptions,
-    ...rest,
-  };
-}
-
-/** The client's name and contact details; the keys the form engine fills from a job's client. */
-export function clientFields(nameLabel = 'Client name'): Field[] {
-  return [
-    { key: 'clientName', type: 'text', label: nameLabel, validation: required },
-    { key: 'clientPhone', type: 'text', label: 'Client phone' },
-    { key: 'clientEmail', type: 'text', label: 'Client email' },
-  ];
-}
 
 /** Premises name and the address the form engine fills from a chosen property. */
 export const premisesFields: readonly Field[] = [
@@ -78,13 +42,35 @@ export function fireCompanyFields(
     { key: nameKey, type: 'text', label: 'Company name', validation: required },
     { key: 'orgAddress', type: 'text', label: 'Company address', colSpan: 2 },
     { key: 'orgContact', type: 'text', label: 'Company phone' },
-    {
-      key: 'orgScheme',
-      type: 'select',
-      label: 'Third-party certification scheme',
-      options: schemeOptions,
-    },
+    select('orgScheme', 'Third-party certification scheme', schemeOptions),
     { key: 'orgMembershipNo', type: 'text', label: 'Certificate / membership number' },
+  ];
+}
+
+/** Whoever accepts the work on the client's behalf, named in `clientRepName` beside the signature. */
+export const clientRepSigner: Signer = {
+  role: 'Client',
+  nameKey: 'clientRepName',
+  signatureKey: 'clientSignature',
+  signatureLabel: 'Client signature',
+  dateKey: 'clientSignatureDate',
+  dateLabel: 'Date',
+};
+
+/** The installer, their qualifications and the installing company with its scheme. */
+export function fireInstallerFields(
+  schemeOptions: readonly FieldOption[],
+  qualificationsExample?: string,
+): Field[] {
+  return [
+    { key: 'installerName', type: 'text', label: 'Installer name', validation: required },
+    {
+      key: 'installerQualifications',
+      type: 'text',
+      label: 'Qualifications',
+      ...(qualificationsExample === undefined ? {} : { placeholder: qualificationsExample }),
+    },
+    ...fireCompanyFields('installerCompany', schemeOptions),
   ];
 }
 
@@ -153,12 +139,11 @@ export const alarmPanelFields: readonly Field[] = [
   },
 ];
 
-export const alarmSystemTypeField: Field = {
-  key: 'systemType',
-  type: 'select',
-  label: 'System type',
-  options: alarmSystemTypeOptions,
-};
+export const alarmSystemTypeField: Field = select(
+  'systemType',
+  'System type',
+  alarmSystemTypeOptions,
+);
 
 export function alarmCategoryField(key: string, label = 'System category (BS 5839-1)'): Field {
   return {

@@ -1,18 +1,11 @@
-import type { Field, FieldOption, PdfSignature, PdfSignatureInfo } from '../../schema/types';
-import { signatureWithDate } from './declaration';
+import type { Field, FieldOption, Step } from '../../schema/types';
+import { certRefField } from './cert-ref';
+import { select, workDate } from './fields';
 import { yesNoOptions } from './options';
 
 // Parts the heating, hot water, solid fuel, oil and refrigeration certificates have in
 // common: the reference and customer block, the gas engineer's identity, flue gas and
-// combustion readings, the analyser record and the people who sign.
-
-/** The reference printed after "Ref: "; the form engine numbers it when it is left blank. */
-export const certRefField: Field = {
-  key: 'certRef',
-  type: 'text',
-  label: 'Certificate reference',
-  helpText: 'Numbered automatically when left blank; change it only to match your own records',
-};
+// combustion readings and the analyser record.
 
 export interface VisitBlock {
   /** Key of the date the certificate is issued on, e.g. `serviceDate`. */
@@ -29,14 +22,8 @@ export interface VisitBlock {
  */
 export function visitFields(block: VisitBlock): Field[] {
   return [
-    certRefField,
-    {
-      key: block.dateKey,
-      type: 'date',
-      label: block.dateLabel,
-      defaultValue: 'today',
-      validation: { required: true },
-    },
+    certRefField(),
+    workDate(block.dateKey, block.dateLabel),
     {
       key: 'propertyAddress',
       type: 'textarea',
@@ -52,6 +39,30 @@ export function visitFields(block: VisitBlock): Field[] {
     { key: 'clientPhone', type: 'text', label: 'Customer phone' },
     { key: 'clientEmail', type: 'text', label: 'Customer email' },
   ];
+}
+
+/** Who a home's certificate is given to when it is let, asked beside the customer. */
+export const landlordField: Field = {
+  key: 'landlordName',
+  type: 'text',
+  label: 'Landlord / agent (if let)',
+};
+
+/** The first step of a domestic visit: the visit fields, then what else the visit records. */
+export function visitStep(block: VisitBlock, extraFields: readonly Field[] = []): Step {
+  return {
+    key: 'property',
+    label: 'Property',
+    title: 'Property & Customer',
+    content: [
+      {
+        kind: 'section',
+        key: 'visit',
+        columns: 2,
+        fields: [...visitFields(block), ...extraFields],
+      },
+    ],
+  };
 }
 
 /** A Gas Safe registered engineer and their business, as every gas record names them. */
@@ -74,6 +85,39 @@ export const gasEngineerFields: readonly Field[] = [
   { key: 'orgName', type: 'text', label: 'Company name' },
   { key: 'orgAddress', type: 'textarea', label: 'Company address' },
   { key: 'orgContact', type: 'text', label: 'Company phone' },
+];
+
+/** An OFTEC registered technician and their business, as every oil record names them. */
+export const oftecTechnicianFields: readonly Field[] = [
+  {
+    key: 'technicianName',
+    type: 'text',
+    label: 'Technician name',
+    validation: { required: true },
+  },
+  {
+    key: 'oftecRegNumber',
+    type: 'text',
+    label: 'OFTEC registration number',
+    validation: { required: true },
+  },
+  { key: 'orgName', type: 'text', label: 'Company name' },
+  { key: 'orgContact', type: 'text', label: 'Company phone' },
+  { key: 'orgAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
+];
+
+export const oilApplianceTypeOptions: readonly FieldOption[] = [
+  { value: 'boiler', label: 'Boiler' },
+  { value: 'combi_boiler', label: 'Combination boiler' },
+  { value: 'range_cooker', label: 'Range cooker' },
+  { value: 'warm_air', label: 'Warm air heater' },
+  { value: 'room_heater', label: 'Room heater (vaporising)' },
+];
+
+export const oilBurnerTypeOptions: readonly FieldOption[] = [
+  { value: 'pressure_jet', label: 'Pressure jet' },
+  { value: 'vaporising', label: 'Vaporising (pot)' },
+  { value: 'wallflame', label: 'Wallflame' },
 ];
 
 /** Outcome of a service check on one component. */
@@ -200,12 +244,7 @@ export const analyserFields: readonly Field[] = [
 
 /** Carbon monoxide alarm, required with every new solid fuel or oil appliance. */
 export const coAlarmFields: readonly Field[] = [
-  {
-    key: 'coAlarmPresent',
-    type: 'select',
-    label: 'CO alarm present in the room',
-    options: yesNoOptions,
-  },
+  select('coAlarmPresent', 'CO alarm present in the room', yesNoOptions),
   {
     key: 'coAlarmTested',
     type: 'select',
@@ -218,51 +257,3 @@ export const coAlarmFields: readonly Field[] = [
     visibleWhen: { field: 'coAlarmPresent', op: 'eq', value: 'yes' },
   },
 ];
-
-/** One person who signs a certificate. */
-export interface Signer {
-  /** Heading of the signature box on the PDF, e.g. "Engineer". */
-  readonly role: string;
-  /** Key of the signer's name, asked elsewhere in the form. */
-  readonly nameKey: string;
-  readonly signatureKey: string;
-  readonly dateKey: string;
-  readonly required?: boolean;
-  readonly dateDefaultsToToday?: boolean;
-  /** Printed under the signature, e.g. a registration number asked elsewhere. */
-  readonly additionalInfo?: readonly PdfSignatureInfo[];
-}
-
-/** The signature pad and date of a signer. */
-export function signerFields(signer: Signer): Field[] {
-  return signatureWithDate({
-    signatureKey: signer.signatureKey,
-    signatureLabel: `${signer.role} signature`,
-    dateKey: signer.dateKey,
-    dateLabel: 'Date signed',
-    required: signer.required === true,
-    dateDefaultsToToday: signer.dateDefaultsToToday === true,
-  });
-}
-
-/** The signature box of a signer on the PDF. */
-export function signerOnPdf(signer: Signer): PdfSignature {
-  return {
-    label: signer.role,
-    signatureKey: signer.signatureKey,
-    nameKey: signer.nameKey,
-    dateKey: signer.dateKey,
-    ...(signer.additionalInfo === undefined ? {} : { additionalInfo: signer.additionalInfo }),
-  };
-}
-
-/** The customer or responsible person who receives the certificate and signs for it. */
-export function customerSigner(role = 'Customer', dateDefaultsToToday = false): Signer {
-  return {
-    role,
-    nameKey: 'clientName',
-    signatureKey: 'clientSignature',
-    dateKey: 'clientSignatureDate',
-    dateDefaultsToToday,
-  };
-}

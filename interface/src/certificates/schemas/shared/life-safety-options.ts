@@ -1,12 +1,8 @@
 import type { Field, FieldOption } from '../../schema/types';
+import { required, select } from './fields';
 
 // Option lists of fire alarm, emergency lighting and security certificates. The values are
 // what certificates store, so a list here must never change once certificates hold them.
-
-export const passFailOptions: readonly FieldOption[] = [
-  { value: 'pass', label: 'Pass' },
-  { value: 'fail', label: 'Fail' },
-];
 
 export const fireAlarmSchemeOptions: readonly FieldOption[] = [
   { value: 'bafe_sp203_1', label: 'BAFE SP203-1' },
@@ -122,19 +118,8 @@ export const luminaireCategoryOptions: readonly FieldOption[] = [
 
 /** The four questions every emergency lighting certificate asks about the system. */
 export const emergencySystemFields: readonly Field[] = [
-  {
-    key: 'systemType',
-    type: 'select',
-    label: 'System type',
-    options: emergencySystemTypeOptions,
-    validation: { required: true },
-  },
-  {
-    key: 'operatingMode',
-    type: 'select',
-    label: 'Mode of operation',
-    options: operatingModeOptions,
-  },
+  select('systemType', 'System type', emergencySystemTypeOptions, required),
+  select('operatingMode', 'Mode of operation', operatingModeOptions),
   {
     key: 'ratedDuration',
     type: 'select',
@@ -143,12 +128,7 @@ export const emergencySystemFields: readonly Field[] = [
     options: ratedDurationOptions,
     validation: { required: true },
   },
-  {
-    key: 'testingMethod',
-    type: 'select',
-    label: 'Testing method',
-    options: emergencyTestingMethodOptions,
-  },
+  select('testingMethod', 'Testing method', emergencyTestingMethodOptions),
 ];
 
 /** The security grades of BS EN 50131-1, BS EN 62676-1-1 and BS EN 60839-11-1. */

@@ -1,5 +1,4 @@
 import type {
-  ChecklistItem,
   Field,
   FieldOption,
   PdfLayout,
@@ -8,10 +7,12 @@ import type {
   SectionContent,
   Step,
 } from '../../schema/types';
-import { signatureWithDate } from './declaration';
+import { requiredCertRefField } from './cert-ref';
+import { issuerSigner, signatureWithDate, type Signer, signerOnPdf } from './declaration';
+import { required, select, workDate } from './fields';
 import { pdfFromSteps } from './layout';
-import { passFailOptions, securitySchemeOptions } from './life-safety-options';
-import { passFailNaOptions } from './options';
+import { clientContactFields } from './property';
+import { securitySchemeOptions, securityWorkTypeOptions } from './life-safety-options';
 
 // Blocks that fire alarm, emergency lighting and security certificates share: the
 // reference and date every certificate opens with, the client and premises, and the
@@ -34,29 +35,23 @@ export function certificateSection(block: CertificateBlock): SectionContent {
     title: 'Certificate Details',
     columns: 2,
     fields: [
-      {
-        key: 'certRef',
-        type: 'text',
-        label: 'Certificate reference',
-        validation: { required: true },
-      },
-      {
-        key: block.dateKey,
-        type: 'date',
-        label: block.dateLabel,
-        defaultValue: 'today',
-        validation: { required: true },
-      },
+      requiredCertRefField('Certificate reference'),
+      workDate(block.dateKey, block.dateLabel),
       ...(block.extraFields ?? []),
     ],
   };
 }
 
+/** The reference, installation date and kind of work of a security system certificate. */
+export const securityCertificateSection: SectionContent = certificateSection({
+  dateKey: 'installationDate',
+  dateLabel: 'Date of installation',
+  extraFields: [select('workType', 'Work carried out', securityWorkTypeOptions, required)],
+});
+
 /** The client and the premises the certificate is for. */
 export const clientFields: readonly Field[] = [
-  { key: 'clientName', type: 'text', label: 'Client name', validation: { required: true } },
-  { key: 'clientPhone', type: 'text', label: 'Client phone' },
-  { key: 'clientEmail', type: 'text', label: 'Client email' },
+  ...clientContactFields(),
   {
     key: 'propertyAddress',
     type: 'text',
@@ -88,7 +83,7 @@ export function contractorFields(block: ContractorBlock): Field[] {
     { key: block.companyKey ?? 'orgName', type: 'text', label: 'Company name' },
     { key: 'orgAddress', type: 'textarea', label: 'Company address' },
     { key: 'orgContact', type: 'text', label: 'Company phone' },
-    { key: 'orgScheme', type: 'select', label: 'Certification scheme', options: block.schemes },
+    select('orgScheme', 'Certification scheme', block.schemes),
     { key: 'orgMembershipNo', type: 'text', label: 'Scheme membership number' },
   ];
 }
@@ -134,6 +129,102 @@ export const alarmInstallerSection: SectionContent = {
   ],
 };
 
+/** The installer's signature box on the PDF, matching `alarmInstallerSection`. */
+export const alarmInstallerSignature: PdfSignature = {
+  label: 'Installer',
+  signatureKey: 'installerSignature',
+  nameKey: 'installerName',
+  dateKey: 'installerSignatureDate',
+  additionalInfo: [{ key: 'registrationNumber', label: 'Registration No.' }],
+};
+
+const schemeNumber = [{ key: 'orgMembershipNo', label: 'Scheme No.' }];
+
+/** The contractor who signs for the work on the day, printed with their scheme number. */
+export function contractorSigner(
+  role: string,
+  prefix: string,
+  signatureLabel = `${role} signature`,
+): Signer {
+  return issuerSigner(role, prefix, {
+    additionalInfo: schemeNumber,
+    signatureLabel,
+    dateLabel: 'Date',
+  });
+}
+
+/** The client, who signs to accept the work whenever they receive the certificate. */
+export const clientSigner: Signer = {
+  role: 'Client',
+  nameKey: 'clientName',
+  signatureKey: 'clientSignature',
+  signatureLabel: 'Client signature',
+  dateKey: 'clientSignatureDate',
+  dateLabel: 'Date',
+};
+
+/** The engineer's own section, signed on the day the work is done. */
+export const engineerSignSection: SectionContent = {
+  kind: 'section',
+  key: 'engineerSign',
+  title: 'Engineer',
+  columns: 2,
+  fields: signatureWithDate({
+    signatureKey: 'engineerSignature',
+    signatureLabel: 'Engineer signature',
+    dateKey: 'engineerSignatureDate',
+    required: true,
+    dateDefaultsToToday: true,
+  }),
+};
+
+/** How the person receiving the certificate for the premises is recorded. */
+export interface Receipt {
+  /** Their position is asked beside their name and printed under the signature. */
+  readonly withPosition: boolean;
+  readonly dateDefaultsToToday: boolean;
+}
+
+const receiver: Signer = {
+  role: 'Received for the Premises',
+  nameKey: 'receivedByName',
+  signatureKey: 'receivedBySignature',
+  signatureLabel: 'Signature',
+  dateKey: 'receivedByDate',
+  dateLabel: 'Date',
+};
+
+const positionField: Field = { key: 'receivedByPosition', type: 'text', label: 'Position' };
+
+/** The person who receives the certificate for the premises, named where they sign. */
+export function receivedBySection(receipt: Receipt): SectionContent {
+  return {
+    kind: 'section',
+    key: 'receivedBy',
+    title: 'Received for the Premises',
+    columns: 2,
+    fields: [
+      { key: receiver.nameKey, type: 'text', label: 'Name' },
+      ...(receipt.withPosition ? [positionField] : []),
+      ...signatureWithDate({
+        signatureKey: receiver.signatureKey,
+        signatureLabel: 'Signature',
+        dateKey: receiver.dateKey,
+        ...(receipt.dateDefaultsToToday ? { dateDefaultsToToday: true } : {}),
+      }),
+    ],
+  };
+}
+
+/** The receiving person's signature box, matching `receivedBySection`. */
+export function receivedBySignature(receipt: Receipt): PdfSignature {
+  return signerOnPdf(
+    receipt.withPosition
+      ? { ...receiver, additionalInfo: [{ key: positionField.key, label: positionField.label }] }
+      : receiver,
+  );
+}
+
 export interface CertificatePdf {
   readonly title: string;
   readonly subtitle: string;
@@ -156,24 +247,4 @@ export function certificatePdf(steps: readonly Step[], layout: CertificatePdf): 
     signatures: layout.signatures,
     ...(layout.expiryDateField === undefined ? {} : { expiryDateField: layout.expiryDateField }),
   });
-}
-
-/** A test result; N/A is offered where the thing tested may not be fitted. */
-export function testResultField(key: string, label: string, naAllowed = false): Field {
-  return { key, type: 'select', label, options: naAllowed ? passFailNaOptions : passFailOptions };
-}
-
-/** A check met when the test recorded in `field` passed. */
-export function passedCheck(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'pass' } };
-}
-
-/** A check met when the question in `field` was answered yes. */
-export function yesCheck(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: 'yes' } };
-}
-
-/** A check met when the checkbox in `field` is ticked. */
-export function tickedCheck(label: string, field: string): ChecklistItem {
-  return { label, field, expect: { op: 'eq', value: true } };
 }

@@ -19,9 +19,13 @@ export const yesNoTitleCaseOptions: readonly FieldOption[] = [
   { value: 'No', label: 'No' },
 ];
 
-export const passFailNaOptions: readonly FieldOption[] = [
+export const passFailOptions: readonly FieldOption[] = [
   { value: 'pass', label: 'Pass' },
   { value: 'fail', label: 'Fail' },
+];
+
+export const passFailNaOptions: readonly FieldOption[] = [
+  ...passFailOptions,
   { value: 'na', label: 'N/A' },
 ];
 

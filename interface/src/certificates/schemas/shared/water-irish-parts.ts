@@ -1,9 +1,19 @@
-import type { Field, FieldOption } from '../../schema/types';
+import type {
+  Field,
+  FieldOption,
+  RepeatingGroup,
+  Section,
+  SectionContent,
+  Step,
+} from '../../schema/types';
+import { declarationNote, issuerSigner, type Signer, signerFields } from './declaration';
+import { radioGroup, required, select } from './fields';
+import { blankItem } from './items';
 import { passFailNaOptions } from './options';
-import { signerFields, type Signer } from './water-parts';
 
 // What the Irish electrical and gas certificates share: the Eircode address, the meter point
-// numbers, the circuit test columns and the registered contractor or installer who signs.
+// numbers, the circuit test columns and the registered contractor or installer who signs;
+// the plumbing and heating certificates use the address and signature blocks too.
 
 /** The address with its Eircode; `addressLine1` and `postcode` are pre-filled from a property. */
 export const eircodeAddressFields: readonly Field[] = [
@@ -18,6 +28,19 @@ export const eircodeAddressFields: readonly Field[] = [
   { key: 'town', type: 'text', label: 'Town' },
   { key: 'county', type: 'text', label: 'County' },
   { key: 'postcode', type: 'text', label: 'Eircode', placeholder: 'e.g. D02 X285' },
+];
+
+/** The job's address on one line and the client it was done for. */
+export const addressAndClientFields: readonly Field[] = [
+  {
+    key: 'propertyAddress',
+    type: 'text',
+    label: 'Address',
+    colSpan: 2,
+    validation: { required: true },
+  },
+  { key: 'clientName', type: 'text', label: 'Client' },
+  { key: 'clientPhone', type: 'text', label: 'Client phone' },
 ];
 
 /** The electricity meter point number that ESB Networks needs before it energises a supply. */
@@ -46,12 +69,7 @@ export const earthingSystemOptions: readonly FieldOption[] = [
 
 /** Supply and earthing readings, by key, for the certificates that record them. */
 export const supplyFields = {
-  earthingSystem: {
-    key: 'earthingSystem',
-    type: 'select',
-    label: 'Earthing system',
-    options: earthingSystemOptions,
-  },
+  earthingSystem: select('earthingSystem', 'Earthing system', earthingSystemOptions),
   ze: {
     key: 'ze',
     type: 'number',
@@ -142,16 +160,33 @@ export const circuitFields = {
   },
 } as const satisfies Record<string, Field>;
 
+/** The section in which the signer signs under the statement they certify. */
+export function certifiedSignatureSection(statement: string, signer: Signer): SectionContent {
+  return {
+    kind: 'section',
+    key: 'signature',
+    fields: [declarationNote(statement), ...signerFields(signer)],
+  };
+}
+
+/** The circuits of an installation, one card each with its test results. */
+export function circuitSchedule(sections: readonly Section[], maxItems: number): RepeatingGroup {
+  return {
+    kind: 'repeating',
+    key: 'circuits',
+    itemLabel: 'Circuit',
+    titleTemplate: 'Circuit {circuitNumber}: {description}',
+    minItems: 1,
+    maxItems,
+    defaultItem: blankItem(sections),
+    sections,
+  };
+}
+
 /** The registered electrical contractor who signs a completion certificate or report. */
-export const electricalContractor: Signer = {
-  role: 'Registered Electrical Contractor',
-  nameKey: 'contractorName',
-  signatureKey: 'contractorSignature',
-  dateKey: 'contractorSignatureDate',
-  required: true,
-  dateDefaultsToToday: true,
+export const electricalContractor = issuerSigner('Registered Electrical Contractor', 'contractor', {
   additionalInfo: [{ key: 'registrationNumber', label: 'Safe Electric reg. no.' }],
-};
+});
 
 /** Name, business and Safe Electric number of the contractor, then signature and date. */
 export function electricalContractorFields(nameLabel: string): Field[] {
@@ -186,8 +221,21 @@ export function gasInstaller(dateDefaultsToToday: boolean): Signer {
   };
 }
 
+/** The contractor's section: what they certify, then their name, registration and signature. */
+export function contractorDeclarationSection(
+  statement: readonly Field[],
+  nameLabel = 'Registered electrical contractor',
+): SectionContent {
+  return {
+    kind: 'section',
+    key: 'contractor',
+    columns: 2,
+    fields: [...statement, ...electricalContractorFields(nameLabel)],
+  };
+}
+
 /** Name and RGII number of the installer, then signature and date. */
-export function gasInstallerFields(signer: Signer): Field[] {
+function gasInstallerFields(signer: Signer): Field[] {
   return [
     { key: 'installerName', type: 'text', label: 'Installer name', validation: { required: true } },
     {
@@ -198,6 +246,38 @@ export function gasInstallerFields(signer: Signer): Field[] {
     },
     ...signerFields(signer),
   ];
+}
+
+export interface GasDeclaration {
+  /** Step title; "Declaration of Conformance" when absent. */
+  readonly title?: string;
+  /** Asked after the signature, such as when the next check is due. */
+  readonly followUp?: readonly Field[];
+}
+
+/** The last step of a gas certificate: the installer's declaration, identity and signature. */
+export function gasDeclarationStep(
+  statement: string,
+  installer: Signer,
+  declaration: GasDeclaration = {},
+): Step {
+  return {
+    key: 'declaration',
+    label: 'Declaration',
+    title: declaration.title ?? 'Declaration of Conformance',
+    content: [
+      {
+        kind: 'section',
+        key: 'installer',
+        columns: 2,
+        fields: [
+          declarationNote(statement),
+          ...gasInstallerFields(installer),
+          ...(declaration.followUp ?? []),
+        ],
+      },
+    ],
+  };
 }
 
 export const gasApplianceTypeOptions: readonly FieldOption[] = [
@@ -217,10 +297,9 @@ export const gasFlueTypeOptions: readonly FieldOption[] = [
 ];
 
 /** Soundness of the installation pipework to I.S. 813, tested before the gas is turned on. */
-export const tightnessTestResultField: Field = {
-  key: 'tightnessTestResult',
-  type: 'radio-group',
-  label: 'Tightness test result (I.S. 813)',
-  options: passFailNaOptions,
-  validation: { required: true },
-};
+export const tightnessTestResultField: Field = radioGroup(
+  'tightnessTestResult',
+  'Tightness test result (I.S. 813)',
+  passFailNaOptions,
+  required,
+);

@@ -6,9 +6,13 @@ import type {
   RepeatingGroup,
   Section,
   SectionContent,
+  Step,
 } from '../../schema/types';
-import { signatureWithDate } from './declaration';
+import { issuerSigner, signatureWithDate, type Signer, signerFields } from './declaration';
+import { select, workDate } from './fields';
 import { blankItem } from './items';
+import { passFailNaOptions, yesNoOptions } from './options';
+import { siteSection } from './property';
 
 // Parts that the Australian and United States certificates share. Option values are what
 // certificates store, so a list here must never change once certificates hold its values.
@@ -37,9 +41,146 @@ export const auAddressFields: readonly Field[] = [
     validation: { required: true },
   },
   { key: 'suburb', type: 'text', label: 'Suburb / town' },
-  { key: 'state', type: 'select', label: 'State / territory', options: auStateOptions },
+  select('state', 'State / territory', auStateOptions),
   { key: 'postcode', type: 'text', label: 'Postcode', validation: { maxLength: 4 } },
 ];
+
+/** How an Australian installation is supplied; the form asks it before any readings. */
+export const auSupplyTypeField: Field = {
+  key: 'supplyType',
+  type: 'select',
+  label: 'Supply type',
+  options: [
+    { value: 'single_phase', label: 'Single phase' },
+    { value: 'two_phase', label: 'Two phase' },
+    { value: 'three_phase', label: 'Three phase' },
+  ],
+  validation: { required: true },
+};
+
+/** The meter point the distributor identifies the supply by. */
+export const nmiField: Field = {
+  key: 'nmi',
+  type: 'text',
+  label: 'National Metering Identifier (NMI)',
+  validation: { maxLength: 11 },
+};
+
+/** The first step of work done for a customer at an Australian address. */
+export const auCustomerStep: Step = {
+  key: 'property',
+  label: 'Property',
+  title: 'Installation Address & Customer',
+  content: [
+    siteSection(auAddressFields, 'Installation Address'),
+    {
+      kind: 'section',
+      key: 'customer',
+      title: 'Customer',
+      columns: 2,
+      fields: [
+        { key: 'clientName', type: 'text', label: 'Customer name', validation: { required: true } },
+        { key: 'clientPhone', type: 'text', label: 'Customer phone' },
+      ],
+    },
+  ],
+};
+
+/** The first step of plumbing work: where it was done and the owner it was done for. */
+export function auOwnerStep(siteTitle: string): Step {
+  return {
+    key: 'property',
+    label: 'Property',
+    title: 'Property & Owner',
+    content: [
+      siteSection(
+        [
+          ...auAddressFields,
+          {
+            key: 'clientName',
+            type: 'text',
+            label: 'Owner / customer',
+            colSpan: 2,
+            validation: { required: true },
+          },
+        ],
+        siteTitle,
+      ),
+    ],
+  };
+}
+
+/** A worker licensed by an Australian state who certifies their own work. */
+export interface LicensedWorker {
+  /** e.g. "Plumber": asked as "Plumber name", signs as "Plumber signature", printed as "Licensed plumber". */
+  readonly trade: string;
+  /** The worker's keys are `{prefix}Name`, `{prefix}Signature` and `{prefix}SignatureDate`. */
+  readonly prefix: string;
+  /** Label of the licence number, which is kept in `engineerId`. */
+  readonly licenceLabel: string;
+}
+
+/** The licensed worker as the certificate's signer, printed with their licence number. */
+export function licensedSigner(worker: LicensedWorker): Signer {
+  return {
+    role: `Licensed ${worker.trade.toLowerCase()}`,
+    nameKey: `${worker.prefix}Name`,
+    signatureKey: `${worker.prefix}Signature`,
+    signatureLabel: `${worker.trade} signature`,
+    dateKey: `${worker.prefix}SignatureDate`,
+    required: true,
+    dateDefaultsToToday: true,
+    additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+  };
+}
+
+export interface LicensedDeclaration {
+  /** Step title; "{trade} Declaration" when absent. */
+  readonly title?: string;
+  /** What the worker certifies, shown just above the signature. */
+  readonly statement?: readonly Field[];
+}
+
+/**
+ * The last step: the date of the work and any fields asked with it, then the worker's name,
+ * licence number and signature.
+ */
+export function licensedDeclarationStep(
+  worker: LicensedWorker,
+  opening: readonly Field[],
+  declaration: LicensedDeclaration = {},
+): Step {
+  const signer = licensedSigner(worker);
+  return {
+    key: 'declaration',
+    label: 'Declaration',
+    title: declaration.title ?? `${worker.trade} Declaration`,
+    content: [
+      {
+        kind: 'section',
+        key: worker.trade.toLowerCase(),
+        columns: 2,
+        fields: [
+          ...opening,
+          {
+            key: signer.nameKey,
+            type: 'text',
+            label: `${worker.trade} name`,
+            validation: { required: true },
+          },
+          {
+            key: 'engineerId',
+            type: 'text',
+            label: worker.licenceLabel,
+            validation: { required: true },
+          },
+          ...(declaration.statement ?? []),
+          ...signerFields(signer),
+        ],
+      },
+    ],
+  };
+}
 
 const usStates: readonly (readonly [code: string, name: string])[] = [
   ['AL', 'Alabama'],
@@ -100,6 +241,12 @@ export const usStateOptions: readonly FieldOption[] = usStates.map(([value, labe
   label,
 }));
 
+/** The fuel gases United States appliances are set up for. */
+export const usFuelGasOptions: readonly FieldOption[] = [
+  { value: 'natural_gas', label: 'Natural gas' },
+  { value: 'propane', label: 'Propane (LP)' },
+];
+
 export const zipCodePattern: PatternRule = {
   regex: '^\\d{5}(-\\d{4})?$',
   message: 'Enter a valid ZIP code (e.g., 12345 or 12345-6789)',
@@ -115,7 +262,7 @@ export const usAddressFields: readonly Field[] = [
     validation: { required: true },
   },
   { key: 'city', type: 'text', label: 'City' },
-  { key: 'state', type: 'select', label: 'State', options: usStateOptions },
+  select('state', 'State', usStateOptions),
   {
     key: 'postcode',
     type: 'text',
@@ -124,6 +271,27 @@ export const usAddressFields: readonly Field[] = [
     validation: { pattern: zipCodePattern },
   },
 ];
+
+/** A state-licensed electrician signing for their work, printed with their license number. */
+export function licensedElectrician(prefix: string): Signer {
+  return issuerSigner('Licensed electrician', prefix, {
+    additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+    signatureLabel: 'Electrician signature',
+  });
+}
+
+/** The name and state license number of the tradesperson who signs, both required. */
+export function licenseFields(signer: Signer, nameLabel: string, licenseLabel: string): Field[] {
+  return [
+    { key: signer.nameKey, type: 'text', label: nameLabel, validation: { required: true } },
+    {
+      key: 'registrationNumber',
+      type: 'text',
+      label: licenseLabel,
+      validation: { required: true },
+    },
+  ];
+}
 
 /** The permit an inspection is made under and the authority that issued it. */
 export const usPermitFields: readonly Field[] = [
@@ -140,6 +308,80 @@ export const usPermitFields: readonly Field[] = [
     placeholder: 'e.g. City of Austin Development Services',
   },
 ];
+
+/** The job site and its owner or builder, the first step of a code inspection. */
+export const usJobSiteStep: Step = {
+  key: 'property',
+  label: 'Property',
+  title: 'Job Site',
+  content: [
+    siteSection([
+      ...usAddressFields,
+      { key: 'clientName', type: 'text', label: 'Owner / builder', colSpan: 2 },
+    ]),
+  ],
+};
+
+/** The permit the work was inspected under, followed by what else the inspection notes of it. */
+export function usPermitStep(fields: readonly Field[]): Step {
+  return {
+    key: 'permit',
+    label: 'Permit Info',
+    title: 'Permit Information',
+    content: [
+      {
+        kind: 'section',
+        key: 'permitDetails',
+        columns: 2,
+        fields: [...usPermitFields, ...fields],
+      },
+    ],
+  };
+}
+
+/** The code inspector, who signs on the day under their certification number (`engineerId`). */
+export const usInspector: Signer = issuerSigner('Inspector', 'inspector', {
+  additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
+});
+
+/** The last step of a code inspection: its date and the inspector who signs for it. */
+export function inspectorDeclarationStep(certificationLabel: string): Step {
+  return {
+    key: 'declaration',
+    label: 'Declaration',
+    title: 'Inspector Declaration',
+    content: [
+      {
+        kind: 'section',
+        key: 'inspector',
+        columns: 2,
+        fields: [
+          workDate('inspectionDate', 'Inspection date'),
+          {
+            key: 'inspectorName',
+            type: 'text',
+            label: 'Inspector name',
+            validation: { required: true },
+          },
+          { key: 'engineerId', type: 'text', label: certificationLabel },
+          ...signerFields(usInspector),
+        ],
+      },
+    ],
+  };
+}
+
+/** One item of an NFPA inspection, test and maintenance schedule, which must be answered. */
+export function inspectionItem(key: string, label: string, helpText?: string): Field {
+  return {
+    key,
+    type: 'select',
+    label,
+    options: passFailNaOptions,
+    validation: { required: true },
+    ...(helpText === undefined ? {} : { helpText }),
+  };
+}
 
 /** How an inspected item measured against the code. */
 export const compliantOptions: readonly FieldOption[] = [
@@ -234,15 +476,7 @@ export function fireSystemOutcomeFields(standard: string): Field[] {
       ],
       visibleWhen: { field: 'systemStatus', op: 'eq', value: 'impaired' },
     },
-    {
-      key: 'ownerNotified',
-      type: 'select',
-      label: 'Owner or representative informed of results',
-      options: [
-        { value: 'yes', label: 'Yes' },
-        { value: 'no', label: 'No' },
-      ],
-    },
+    select('ownerNotified', 'Owner or representative informed of results', yesNoOptions),
     { key: 'nextInspectionDate', type: 'date', label: 'Next inspection due' },
     { key: 'comments', type: 'textarea', label: 'Comments' },
   ];
