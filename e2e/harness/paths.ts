@@ -18,8 +18,9 @@ export const bridgePageDir = join(buildDir, 'e2e-bridge-page');
 /** Screenshots and logs a person can look at after a run. */
 export const artifactsDir = process.env.DOVRANE_E2E_ARTIFACTS ?? join(e2eRoot, 'artifacts');
 
-/** The stand-in backend's port; the test build admits exactly this origin. */
+/** The test backend's port; the test build admits exactly this origin. */
 export const backendPort = Number(process.env.DOVRANE_E2E_BACKEND_PORT ?? 54329);
 
-export const interfaceDist = join(repoRoot, 'interface', 'dist');
+/** The interface as the test build stores it: built for the test backend. */
+export const interfaceDist = join(buildDir, 'e2e-interface-dist');
 export const fixtureAssets = join(e2eRoot, 'fixtures', 'assets');

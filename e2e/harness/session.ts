@@ -54,7 +54,7 @@ export class DovraneSession {
     args: A,
     timeoutMs = 30_000,
   ): Promise<PageOutcome<T>> {
-    return this.settleSource<T>(fn.toString(), args, timeoutMs);
+    return this.settleSource<T>(fn.toString(), args, timeoutMs, fn.name);
   }
 
   /**
@@ -65,12 +65,13 @@ export class DovraneSession {
     functionSource: string,
     args: unknown[] = [],
     timeoutMs = 30_000,
+    name = '',
   ): Promise<PageOutcome<T>> {
     const script = asyncScript(functionSource);
     return withTimeout(
       this.driver.executeAsyncScript<PageOutcome<T>>(script, ...args),
       timeoutMs,
-      `page script in ${this.suite}`,
+      `page script ${name ? `${name} ` : ''}in ${this.suite}`,
     );
   }
 

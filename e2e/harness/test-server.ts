@@ -84,7 +84,9 @@ export class TestServer {
 
   async stop(): Promise<void> {
     for (const timer of this.timers) clearTimeout(timer);
-    for (const socket of this.sockets) socket.destroy();
+    // A reset rather than a close leaves no TIME_WAIT on the fixed port behind, where it would
+    // keep the next suite's backend from listening.
+    for (const socket of this.sockets) socket.resetAndDestroy();
     await withTimeout(
       new Promise<void>((resolve) => this.server.close(() => resolve())),
       5_000,

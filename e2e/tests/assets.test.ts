@@ -2,6 +2,7 @@
 import { describe, expect, test } from 'vitest';
 
 import { fetchAsset } from '../harness/page-functions';
+import { waitForPath, waitForText } from '../harness/screen';
 import { appOrigin, dovraneSuite } from '../harness/session';
 
 const app = dovraneSuite('assets');
@@ -41,12 +42,14 @@ describe('asset lookups', () => {
     expect(index.body).toContain(`<title>${productTitle}</title>`);
   });
 
-  test('a deep link of the interface opens the application page in the window', async () => {
+  test('a deep link of the interface opens the application page, whose guard asks a visitor to sign in', async () => {
     await app().load('/certificates/0b6f3c1e-8d2a-4f7b-9c55-2e1d7a9b4c10');
-    expect(await app().currentUrl()).toBe(
-      `${appOrigin}/certificates/0b6f3c1e-8d2a-4f7b-9c55-2e1d7a9b4c10`,
+    expect(await app().evaluate(() => document.querySelectorAll('body > #root').length, [])).toBe(
+      1,
     );
-    expect(await app().evaluate(() => document.title, [])).toBe(productTitle);
+    await waitForPath(app(), '/login');
+    await waitForText(app(), 'Sign in to your account');
+    expect(await app().evaluate(() => document.title, [])).toBe('Sign In | Dovrane');
     await app().screenshot('deep-link');
   });
 

@@ -1,0 +1,3 @@
+export const testJwtSecret: string;
+export function testAnonKey(): string;
+export function testServiceKey(): string;

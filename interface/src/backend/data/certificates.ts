@@ -1,0 +1,188 @@
+// Certificate records: lists, reads, creation with its referral follow-up, and deletion with
+// the certificate's files.
+import type { Certificate, CertificatePhoto } from '../../records/certificate';
+import { certificateFields } from '../../records/certificate';
+import { toCertificate } from '../../records/converters';
+import { toRow } from '../../records/field-table';
+import { backend } from '../backend-client';
+import {
+  deleteById,
+  insertReturningId,
+  readById,
+  readOptionalRow,
+  readRows,
+  write,
+} from './backend-calls';
+import { mergedList, newestFirst } from './merged-list';
+import { removeObjectsQuietly } from './storage-objects';
+import { PRIVATE_BUCKET } from './storage-paths';
+import {
+  CERTIFICATE_DELETE_LIMIT_MS,
+  CERTIFICATE_DELETE_TIMEOUT_MESSAGE,
+  CERTIFICATE_SAVE_LIMIT_MS,
+  CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
+  withTimeout,
+} from './timers';
+
+/** A certificate as the forms save it. */
+export type NewCertificate = Pick<
+  Certificate,
+  'typeCode' | 'typeName' | 'propertyId' | 'issuedByUid' | 'issuedByName' | 'issueDate'
+> &
+  Partial<
+    Pick<
+      Certificate,
+      'country' | 'expiryDate' | 'pdfUrl' | 'fileName' | 'notes' | 'formData' | 'orgId' | 'jobId'
+    >
+  >;
+
+export interface CertificatePage {
+  items: Certificate[];
+  /** Where the next page starts; absent on the last page. */
+  nextOffset?: number;
+  hasMore: boolean;
+}
+
+function certificatesNewestFirst(column: string, value: string) {
+  return backend
+    .from('certificates')
+    .select('*')
+    .eq(column, value)
+    .order('created_at', { ascending: false });
+}
+
+async function getOwnCertificates(uid: string): Promise<Certificate[]> {
+  const rows = await readRows(certificatesNewestFirst('issued_by_uid', uid));
+  return rows.map(toCertificate);
+}
+
+async function getOrganisationCertificates(orgId: string): Promise<Certificate[]> {
+  const rows = await readRows(certificatesNewestFirst('org_id', orgId));
+  return rows.map(toCertificate);
+}
+
+/** Certificates the user issued and, with an organisation, the organisation's; newest first. */
+export function getCertificatesForUser(uid: string, orgId?: string): Promise<Certificate[]> {
+  return mergedList(() => getOwnCertificates(uid), getOrganisationCertificates, orgId, newestFirst);
+}
+
+/**
+ * One page of the user's own certificates, newest first. One row more than a page is asked
+ * for, so the answer says whether another page exists without counting.
+ */
+export async function getCertificatesPaged(
+  uid: string,
+  pageSize: number,
+  offset = 0,
+): Promise<CertificatePage> {
+  const rows = await readRows(
+    certificatesNewestFirst('issued_by_uid', uid).range(offset, offset + pageSize),
+  );
+  const hasMore = rows.length > pageSize;
+  const items = rows.slice(0, pageSize).map(toCertificate);
+  return hasMore ? { items, hasMore, nextOffset: offset + pageSize } : { items, hasMore };
+}
+
+export async function getCertificatesForProperty(propertyId: string): Promise<Certificate[]> {
+  const rows = await readRows(
+    backend
+      .from('certificates')
+      .select('*')
+      .eq('property_id', propertyId)
+      .order('issue_date', { ascending: false }),
+  );
+  return rows.map(toCertificate);
+}
+
+/** The property's latest certificate of one type, by issue date. */
+export async function getMostRecentCertForPropertyAndType(
+  propertyId: string,
+  typeCode: string,
+): Promise<Certificate | null> {
+  const row = await readOptionalRow(
+    backend
+      .from('certificates')
+      .select('*')
+      .eq('property_id', propertyId)
+      .eq('type_code', typeCode)
+      .order('issue_date', { ascending: false })
+      .limit(1)
+      .maybeSingle(),
+  );
+  return row ? toCertificate(row) : null;
+}
+
+export async function getCertificatesForJob(jobId: string): Promise<Certificate[]> {
+  const rows = await readRows(certificatesNewestFirst('job_id', jobId));
+  return rows.map(toCertificate);
+}
+
+export async function getCertificate(id: string): Promise<Certificate | null> {
+  const row = await readById('certificates', id);
+  return row ? toCertificate(row) : null;
+}
+
+/**
+ * Saves a new certificate and returns its id. The save is given 5 s; after that the screen is
+ * told it timed out, although the insert itself may still complete. A referral waiting on
+ * the issuer's first certificate is then qualified, best effort.
+ */
+export async function addCertificate(certificate: NewCertificate): Promise<string> {
+  const row = toRow(certificateFields, {
+    ...certificate,
+    country: certificate.country ?? 'GB',
+    expiryDate: certificate.expiryDate ?? null,
+  });
+  const id = await withTimeout(
+    insertReturningId('certificates', row),
+    CERTIFICATE_SAVE_LIMIT_MS,
+    CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
+  );
+  try {
+    const { qualifyReferralIfNeeded } = await import('./referrals');
+    await qualifyReferralIfNeeded(certificate.issuedByUid);
+  } catch {
+    // Qualifying a referral never fails the save.
+  }
+  return id;
+}
+
+/** Marks a certificate as replaced by a newer one. */
+export function supersedeCertificate(id: string, newId: string): Promise<void> {
+  return write(
+    backend.from('certificates').update({ is_superseded: true, superseded_by: newId }).eq('id', id),
+  );
+}
+
+export function updateCertificateReminder(id: string, value: boolean): Promise<void> {
+  return write(backend.from('certificates').update({ customer_reminder: value }).eq('id', id));
+}
+
+/**
+ * Deletes a certificate, then its PDF and photos. The row goes first: were the files removed
+ * first and the row delete then failed, the certificate would stay with its files gone.
+ * Removing the files is best effort and only tried while the device has a connection.
+ */
+export async function deleteCertificate(
+  id: string,
+  pdfPath?: string,
+  photos?: readonly CertificatePhoto[],
+): Promise<void> {
+  await withTimeout(
+    deleteById('certificates', id),
+    CERTIFICATE_DELETE_LIMIT_MS,
+    CERTIFICATE_DELETE_TIMEOUT_MESSAGE,
+  );
+  if (!deviceIsOnline()) return;
+  await Promise.all([
+    removeObjectsQuietly(PRIVATE_BUCKET, pdfPath ? [pdfPath] : []),
+    removeObjectsQuietly(
+      PRIVATE_BUCKET,
+      (photos ?? []).map((photo) => photo.path),
+    ),
+  ]);
+}
+
+function deviceIsOnline(): boolean {
+  return typeof navigator === 'undefined' || navigator.onLine;
+}

@@ -1,0 +1,76 @@
+// Quotes and their lines.
+import { toQuote, toQuoteLineItem } from '../../records/converters';
+import type { QuoteStatus } from '../../records/enums';
+import { toRow } from '../../records/field-table';
+import type { LineItemValues } from '../../records/line-item';
+import { quoteFields, type Quote } from '../../records/quote';
+import { callProcedure, deleteById, readById } from './backend-calls';
+import {
+  addDocument,
+  quoteKind,
+  readDocumentsNewestFirst,
+  readItemRows,
+  updateDocument,
+  type NewDocumentBase,
+} from './documents';
+import { pickFields } from './pick-fields';
+
+export interface NewQuote extends NewDocumentBase {
+  validUntil?: Date;
+}
+
+const editableFields = [
+  'notes',
+  'terms',
+  'validUntil',
+  'status',
+] as const satisfies readonly (keyof Quote)[];
+
+export type QuoteChanges = Partial<Pick<Quote, (typeof editableFields)[number]>>;
+
+/** The moment a status change is stamped with, by status. */
+const statusStamps: Partial<Record<QuoteStatus, 'sentAt' | 'acceptedAt'>> = {
+  sent: 'sentAt',
+  accepted: 'acceptedAt',
+};
+
+export async function getQuotesForJob(jobId: string): Promise<Quote[]> {
+  return (await readDocumentsNewestFirst(quoteKind, 'job_id', jobId)).map((row) => toQuote(row));
+}
+
+/** One quote with its lines, or null. */
+export async function getQuote(id: string): Promise<Quote | null> {
+  const row = await readById('quotes', id);
+  if (!row) return null;
+  const items = (await readItemRows(quoteKind, id)).map(toQuoteLineItem);
+  return toQuote(row, items);
+}
+
+/** Creates a draft quote under the next quote number and returns its id. */
+export function addQuote(quote: NewQuote): Promise<string> {
+  return addDocument(quoteKind, quote, toRow(quoteFields, { validUntil: quote.validUntil }));
+}
+
+export function updateQuote(
+  id: string,
+  changes: QuoteChanges,
+  items?: readonly LineItemValues[],
+): Promise<void> {
+  const head = pickFields(changes, editableFields);
+  const stamp = changes.status && statusStamps[changes.status];
+  return updateDocument(
+    quoteKind,
+    id,
+    toRow(quoteFields, stamp ? { ...head, [stamp]: new Date() } : head),
+    items,
+  );
+}
+
+export function deleteQuote(id: string): Promise<void> {
+  return deleteById('quotes', id);
+}
+
+/** A client's answer to a sent quote, from the public quote page. */
+export async function respondToQuote(quoteId: string, accept: boolean): Promise<void> {
+  await callProcedure('respond_to_quote', { p_quote_id: quoteId, p_accept: accept });
+}

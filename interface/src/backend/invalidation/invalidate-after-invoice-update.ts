@@ -1,0 +1,13 @@
+import type { QueryClient } from '@tanstack/react-query';
+import { invalidatePrefixes } from './invalidate-prefixes';
+
+/** Refreshes what a screen may show after an invoice is edited, sent, e-mailed or paid. */
+export function invalidateAfterInvoiceUpdate(queryClient: QueryClient): Promise<void> {
+  return invalidatePrefixes(queryClient, [
+    ['invoices'],
+    ['invoice'],
+    ['invoicesForJob'],
+    ['invoicesForClient'],
+    ['invoicesForQuote'],
+  ]);
+}
