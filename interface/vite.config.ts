@@ -12,7 +12,8 @@ process.env.VITE_IN_PAGE_POLICY = inPagePolicy(settings);
 
 export default defineConfig({
   plugins: [react()],
-  base: './',
+  // Absolute asset paths: every route, however deep, loads the same scripts.
+  base: '/',
   build: {
     outDir: 'dist',
     emptyOutDir: true,

@@ -22,8 +22,6 @@ const result = spawnSync(
   [
     join(repoRoot, 'node_modules', 'vite', 'bin', 'vite.js'),
     'build',
-    '--base',
-    '/',
     '--outDir',
     resolve(outDir),
     '--emptyOutDir',
