@@ -3,6 +3,7 @@ import { Link, useNavigate } from 'react-router';
 import { ErrorNotice } from '../ui/error-notice';
 import { usePageSEO } from '../ui/page-seo';
 import { AuthCard } from './auth-card';
+import { EmailField, PasswordField } from './credential-fields';
 import { useAuth } from './auth-context';
 import { signInErrorMessage } from './auth-messages';
 
@@ -41,30 +42,13 @@ function PasswordStep() {
   return (
     <form className="form" onSubmit={submit}>
       {error && <ErrorNotice message={error} />}
-      <label className="field">
-        <span>Email</span>
-        <input
-          type="email"
-          name="email"
-          autoComplete="email"
-          placeholder="you@example.com"
-          required
-          value={email}
-          onChange={(event) => setEmail(event.target.value)}
-        />
-      </label>
-      <label className="field">
-        <span>Password</span>
-        <input
-          type="password"
-          name="password"
-          autoComplete="current-password"
-          placeholder="Your password"
-          required
-          value={password}
-          onChange={(event) => setPassword(event.target.value)}
-        />
-      </label>
+      <EmailField value={email} onChange={setEmail} />
+      <PasswordField
+        value={password}
+        onChange={setPassword}
+        autoComplete="current-password"
+        placeholder="Your password"
+      />
       <button type="submit" className="button button-primary" disabled={busy}>
         {busy ? 'Signing in...' : 'Sign in'}
       </button>

@@ -3,6 +3,7 @@ import { Link } from 'react-router';
 import { ErrorNotice } from '../ui/error-notice';
 import { usePageSEO } from '../ui/page-seo';
 import { AuthCard } from './auth-card';
+import { EmailField } from './credential-fields';
 import { useAuth } from './auth-context';
 import { resetErrorMessage } from './auth-messages';
 
@@ -38,18 +39,7 @@ export function ResetPasswordPage() {
       ) : (
         <form className="form" onSubmit={submit}>
           {error && <ErrorNotice message={error} />}
-          <label className="field">
-            <span>Email</span>
-            <input
-              type="email"
-              name="email"
-              autoComplete="email"
-              placeholder="you@example.com"
-              required
-              value={email}
-              onChange={(event) => setEmail(event.target.value)}
-            />
-          </label>
+          <EmailField value={email} onChange={setEmail} />
           <button type="submit" className="button button-primary" disabled={busy}>
             {busy ? 'Sending...' : 'Send reset link'}
           </button>

@@ -12,6 +12,7 @@ import {
 import { ErrorNotice } from '../ui/error-notice';
 import { usePageSEO } from '../ui/page-seo';
 import { AuthCard } from './auth-card';
+import { EmailField, PasswordField } from './credential-fields';
 import { useAuth, type OrganisationChoice } from './auth-context';
 import { signUpErrorMessage } from './auth-messages';
 import { OrganisationSearch } from './organisation-search';
@@ -118,30 +119,13 @@ export function SignUpPage() {
             onChange={(event) => setName(event.target.value)}
           />
         </label>
-        <label className="field">
-          <span>Email</span>
-          <input
-            type="email"
-            name="email"
-            autoComplete="email"
-            placeholder="you@example.com"
-            required
-            value={email}
-            onChange={(event) => setEmail(event.target.value)}
-          />
-        </label>
-        <label className="field">
-          <span>Password</span>
-          <input
-            type="password"
-            name="password"
-            autoComplete="new-password"
-            placeholder="At least 8 characters"
-            required
-            value={password}
-            onChange={(event) => setPassword(event.target.value)}
-          />
-        </label>
+        <EmailField value={email} onChange={setEmail} />
+        <PasswordField
+          value={password}
+          onChange={setPassword}
+          autoComplete="new-password"
+          placeholder="At least 8 characters"
+        />
         <label className="field">
           <span>I am a...</span>
           <select

@@ -15,29 +15,6 @@ constexpr const char* kLinkExpired =
     "#error=access_denied&error_code=otp_expired&error_description=Email+link+is+invalid+or+has+"
     "expired";
 
-std::string html_escape(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 mail::Message reset_message(const std::string& to, const std::string& link) {
     mail::Message message;
     message.to = to;
@@ -49,7 +26,7 @@ mail::Message reset_message(const std::string& to, const std::string& link) {
         "\n\nThe link works once and expires in one hour. If you did not ask for this, you can "
         "ignore this "
         "e-mail: your password stays as it is.\n";
-    const std::string href = html_escape(link);
+    const std::string href = mail::escape_html(link);
     message.html =
         "<!DOCTYPE html><html><body style=\"font-family: sans-serif; color: #1f2937;\">"
         "<p>Someone asked to reset the password of your Dovrane account.</p>"

@@ -105,32 +105,6 @@ std::string money(std::int64_t pence) {
     return text;
 }
 
-std::string escape_html(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::expected<mail::Message, std::string> quote_email(const nlohmann::json& data,
                                                       const std::string& site_origin) {
     const auto& quote = data["quote"];

@@ -6,13 +6,16 @@
 
 #include "mail/mailer.hpp"
 
+namespace dovrane::backend::functions {
+using mail::escape_html;
+}
+
 // The e-mails the functions send, built from rows the database returned. Every value is
 // escaped for HTML; nothing from the request body reaches the text.
 namespace dovrane::backend::functions {
 
 /** "£" and pence ÷ 100 with two decimals, as everywhere in the product. */
 std::string money(std::int64_t pence);
-std::string escape_html(const std::string& text);
 
 /**
  * `data` holds `quote` (a quotes row), `items`, `client` and `sender` (display_name,

@@ -50,6 +50,32 @@ std::string base64_body(const std::string& text) {
 
 }  // namespace
 
+std::string escape_html(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 bool is_valid_address(const std::string& address) {
     if (address.size() < 3 || address.size() > 254) return false;
     const auto at = address.find('@');

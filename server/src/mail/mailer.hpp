@@ -20,6 +20,9 @@ struct Message {
     std::string reply_to;
 };
 
+/** Text safe inside HTML element content and attribute values. */
+std::string escape_html(const std::string& text);
+
 /** A plausible single e-mail address with no spaces, line breaks or angle brackets. */
 bool is_valid_address(const std::string& address);
 
