@@ -47,7 +47,7 @@ const steps: readonly Step[] = [
             key: 'roadCategory',
             type: 'select',
             label: 'Road or footway category',
-            helpText: 'Specification for the Reinstatement of Openings in Highways',
+            helpText: 'The highway reinstatement code (SROH)',
             options: [
               { value: 'type_0', label: 'Type 0 road (over 30 msa)' },
               { value: 'type_1', label: 'Type 1 road (10–30 msa)' },
@@ -280,7 +280,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           yesNoNa('edgeSealing', 'Edges and joints sealed'),
-          yesNo('surfaceRegularityOk', 'Surface profile within the specification tolerances'),
+          yesNo('surfaceRegularityOk', 'Surface profile within the SROH tolerances'),
           yesNoNa('roadMarkingsReinstated', 'Road markings and studs reinstated'),
           yesNoNa('ironworkSet', 'Ironwork set to the surrounding level'),
         ],
@@ -348,7 +348,7 @@ const steps: readonly Step[] = [
         fields: [
           confirmation(
             'srohDeclaration',
-            'The reinstatement was carried out in accordance with the Specification for the Reinstatement of Openings in Highways',
+            'The reinstatement was carried out in accordance with the highway reinstatement code (SROH)',
             { colSpan: 2 },
           ),
           ...signatureWithDate({
@@ -386,7 +386,7 @@ const schema: FormSchema = {
       { label: 'Reinstatement type stated', field: 'reinstatementType' },
       tickedCheck('Reinstatement registered with the street authority', 'streetManagerNotified'),
       tickedCheck('Site cleared and left safe', 'siteCleared'),
-      tickedCheck('Reinstatement to the specification confirmed', 'srohDeclaration'),
+      tickedCheck('Reinstatement to SROH confirmed', 'srohDeclaration'),
       { label: 'Supervisor signed', field: 'supervisorSignature' },
     ],
   },

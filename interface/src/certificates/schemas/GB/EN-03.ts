@@ -213,7 +213,7 @@ const steps: Step[] = [
             ],
           },
           select('ductworkInsulated', 'Ductwork in unheated spaces insulated', yesNoNaOptions),
-          { key: 'designReference', type: 'text', label: 'Design specification reference' },
+          { key: 'designReference', type: 'text', label: 'Design document reference' },
         ],
       },
     ],

@@ -109,7 +109,7 @@ const steps: readonly Step[] = [
   {
     key: 'doorSpec',
     label: 'Door Spec',
-    title: 'Door Specification',
+    title: 'Door Details',
     content: [
       {
         kind: 'section',

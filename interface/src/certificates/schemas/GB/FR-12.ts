@@ -32,7 +32,7 @@ const steps: readonly Step[] = [
           {
             key: 'designReference',
             type: 'text',
-            label: 'Drawings / specification reference',
+            label: 'Drawings / design document reference',
           },
           {
             key: 'designStage',
@@ -315,7 +315,7 @@ const steps: readonly Step[] = [
         title: 'Information Passed On',
         columns: 2,
         fields: [
-          yesNo('installerInformationProvided', 'Specification passed to the installer'),
+          yesNo('installerInformationProvided', 'Design documents passed to the installer'),
           yesNo('userInstructionsRequired', 'User instructions to be left with occupants'),
           {
             key: 'maintenanceRecommendations',
@@ -409,7 +409,7 @@ const schema: FormSchema = {
       },
       yesCheck('Design complies with BS 5839-6', 'compliesWithBs5839Part6'),
       yesOrNaCheck('Variations justified', 'variationsJustified'),
-      yesCheck('Specification passed to the installer', 'installerInformationProvided'),
+      yesCheck('Design documents passed to the installer', 'installerInformationProvided'),
       { label: 'Signed by the designer', field: 'designerSignature' },
     ],
   },

@@ -111,7 +111,7 @@ const steps: Step[] = [
   {
     key: 'systemSpec',
     label: 'System',
-    title: 'System Specification (BS EN 1264)',
+    title: 'System Design (BS EN 1264)',
     content: [
       {
         kind: 'section',

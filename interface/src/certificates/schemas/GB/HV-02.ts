@@ -432,7 +432,7 @@ const schema: FormSchema = {
   review: reviewFromSteps(steps),
   pdf: pdfFromSteps(steps, {
     title,
-    subtitle: 'BESA TR19 Grease — Specification for kitchen extract ventilation hygiene',
+    subtitle: 'BESA TR19 Grease — kitchen extract ventilation hygiene',
     certRefField: 'certRef',
     expiryDateField: 'nextCleanDue',
     coverFields: [

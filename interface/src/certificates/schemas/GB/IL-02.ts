@@ -311,7 +311,7 @@ const schema: FormSchema = {
       { label: 'Insulation thickness recorded', field: 'thickness' },
       yesCheck('Pre-installation inspection carried out', 'preInstallSurvey'),
       yesCheck('Ventilation assessed', 'ventilationAssessed'),
-      yesCheck('Installed to specification', 'installedToSpec'),
+      yesCheck('Installed as designed', 'installedToSpec'),
       yesCheck('Lodged with TrustMark', 'trustmarkLodged'),
       { label: 'Signed by the installer', field: 'installerSignature' },
     ],

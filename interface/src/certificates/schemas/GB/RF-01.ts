@@ -128,9 +128,9 @@ const steps: readonly Step[] = [
             placeholder: 'e.g. 25 × 50 mm graded to BS 5534',
           },
           {
-            key: 'fixingSpecification',
+            key: 'fixingSchedule',
             type: 'text',
-            label: 'Fixing specification',
+            label: 'Fixing schedule',
             helpText: 'Wind uplift fixing schedule to BS 5534',
           },
         ],

@@ -69,7 +69,7 @@ const treeSections: readonly Section[] = [
       {
         key: 'workDetail',
         type: 'text',
-        label: 'Specification',
+        label: 'Work to be done',
         placeholder: 'e.g. Reduce crown by 2 m to natural growth points',
       },
     ],

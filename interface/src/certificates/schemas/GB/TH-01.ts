@@ -90,7 +90,7 @@ const steps: Step[] = [
           {
             key: 'constructionReference',
             type: 'text',
-            label: 'Construction specification reference',
+            label: 'Construction details reference',
           },
         ],
       },

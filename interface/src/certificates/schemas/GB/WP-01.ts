@@ -247,7 +247,7 @@ const steps: readonly Step[] = [
           {
             key: 'plasterSpec',
             type: 'text',
-            label: 'Replastering specification',
+            label: 'Replastering method',
             placeholder: 'e.g. 1:3 sand and cement with salt retardant, 1 m high',
             colSpan: 2,
           },
