@@ -44,6 +44,15 @@ The data directory is $DOVRANE_DATA_DIR, else $XDG_DATA_HOME/dovrane, else
 
 httplib::Server* running_server = nullptr;
 
+/** A request path as it may appear in the log: control characters cannot forge log lines. */
+std::string loggable(const std::string& path) {
+    std::string out = path.substr(0, 512);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return out;
+}
+
 void stop_on_signal(int) {
     if (running_server != nullptr) running_server->stop();
 }
@@ -130,7 +139,8 @@ int serve(backend::Context& context) {
         [log_all](const httplib::Request& request, const httplib::Response& response) {
             if (!log_all && response.status < 400) return;
             // The path only: query strings can carry tokens (signed files, calendar feeds).
-            std::cerr << request.method << " " << request.path << " " << response.status << "\n";
+            std::cerr << request.method << " " << loggable(request.path) << " " << response.status
+                      << "\n";
         });
     server.set_pre_routing_handler([](const httplib::Request& request,
                                       httplib::Response& response) {
@@ -160,7 +170,7 @@ int serve(backend::Context& context) {
                 what = exception.what();
             } catch (...) {
             }
-            std::cerr << "dovrane-backend: " << request.method << " " << request.path
+            std::cerr << "dovrane-backend: " << request.method << " " << loggable(request.path)
                       << " failed: " << what << "\n";
             backend::http::send_error(
                 response, backend::http::rest_error(500, "DOVRANE500", "Internal server error"));

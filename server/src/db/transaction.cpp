@@ -17,9 +17,12 @@ std::expected<void, pg::Error> begin_as(pg::Connection& connection, const http::
     return {};
 }
 
+http::Caller service_caller() {
+    return {"service_role", {{"role", "service_role"}}, R"({"role":"service_role"})", ""};
+}
+
 std::expected<void, pg::Error> begin_as_service(pg::Connection& connection) {
-    return begin_as(connection,
-                    {"service_role", {{"role", "service_role"}}, R"({"role":"service_role"})", ""});
+    return begin_as(connection, service_caller());
 }
 
 std::expected<void, pg::Error> commit(pg::Connection& connection) {

@@ -17,6 +17,9 @@ std::expected<void, pg::Error> begin_as_service(pg::Connection& connection);
 std::expected<void, pg::Error> commit(pg::Connection& connection);
 void rollback(pg::Connection& connection);
 
+/** The backend itself: the service role, which row-level security lets through. */
+http::Caller service_caller();
+
 /** The statements that open a transaction as the caller, for a pipelined request. */
 std::pair<std::string, pg::Params> set_caller_statement(const http::Caller& caller);
 

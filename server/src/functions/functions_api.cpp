@@ -74,7 +74,7 @@ class FunctionsApi {
         // The token is the only credential a calendar application can send, so the feed is read
         // as the backend itself and limited to the token owner's own rows.
         auto results = (*lease)->pipeline(
-            {{"SELECT set_config('role', 'service_role', true)", {}},
+            {db::set_caller_statement(db::service_caller()),
              {"SELECT json_build_object("
               "'certificates', coalesce((SELECT json_agg(json_build_object('id', c.id, 'date', "
               "c.expiry_date, 'type', c.type_name, "

@@ -375,7 +375,7 @@ class StorageApi {
         if (!lease)
             return std::unexpected(http::storage_error(503, "DatabaseError", lease.error()));
         auto results =
-            (*lease)->pipeline({{"SELECT set_config('role', 'service_role', true)", {}},
+            (*lease)->pipeline({db::set_caller_statement(db::service_caller()),
                                 {"SELECT coalesce(o.metadata->>'mimetype', "
                                  "'application/octet-stream') FROM storage.objects o "
                                  "JOIN storage.buckets b ON b.id = o.bucket_id WHERE o.bucket_id = "
