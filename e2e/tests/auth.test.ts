@@ -2,6 +2,7 @@
 import { describe, expect, test } from 'vitest';
 
 import { BackendApi } from '../harness/backend-api';
+import { mailedLink } from '../harness/mail';
 import {
   headerLinks,
   signInThroughScreen,
@@ -63,7 +64,10 @@ describe('sign-up', () => {
 
   test('an e-mail address that already has an account is refused and writes no profile', async () => {
     const email = api().newEmail('taken');
-    const existing = await api().createAccount({ email, displayName: 'First Owner' });
+    const existing = await api().createAccount({
+      email,
+      displayName: 'First Owner',
+    });
     await startSignedOut(app(), '/signup');
     await fillSignUp('Second Comer', email, 'another good password');
     await click(app(), 'Create account');
@@ -125,12 +129,16 @@ describe('sign-up with a referral link and an organisation', () => {
       { user_id: referrer.uid, code: 'RITAR-7K2P' },
     ]);
     const [organisation] = await api().insertAs(referrer, 'organisations', [
-      { name: 'Acme Heating Ltd', created_by_uid: referrer.uid, member_uids: [referrer.uid] },
+      {
+        name: 'Acme Heating Ltd',
+        created_by_uid: referrer.uid,
+        member_uids: [referrer.uid],
+      },
     ]);
 
     await startSignedOut(app(), '/signup?ref=%20ritar-7k2p%20');
-    // The backend lets no visitor read other users' names, so the banner names no one.
-    await waitForText(app(), 'Referred by a Dovrane user');
+    // The code's exact lookup gives a signed-out visitor the referrer's name and nothing else.
+    await waitForText(app(), 'Referred by Rita Referrer');
     expect(await app().evaluate(() => localStorage.getItem('dovrane_referral_code'), [])).toBe(
       'ritar-7k2p',
     );
@@ -153,7 +161,13 @@ describe('sign-up with a referral link and an organisation', () => {
         'referrals',
         `referred_uid=eq.${String(joined!.uid)}&select=referrer_uid,referral_code,status`,
       ),
-    ).toEqual([{ referrer_uid: referrer.uid, referral_code: 'RITAR-7K2P', status: 'pending' }]);
+    ).toEqual([
+      {
+        referrer_uid: referrer.uid,
+        referral_code: 'RITAR-7K2P',
+        status: 'pending',
+      },
+    ]);
     expect(
       await api().serviceSelect(
         'org_join_requests',
@@ -211,8 +225,11 @@ describe('sign-out', () => {
 });
 
 describe('password reset', () => {
-  test('sends the reset link and says so', async () => {
-    const account = await api().createAccount({ email: api().newEmail('forgetful') });
+  test('the mailed link leads to choosing a new password; then only the new one signs in', async () => {
+    const account = await api().createAccount({
+      email: api().newEmail('forgetful'),
+      displayName: 'Rhea Reset',
+    });
     await startSignedOut(app());
     await click(app(), 'Forgot password?');
     await waitForPath(app(), '/reset-password');
@@ -221,17 +238,57 @@ describe('password reset', () => {
     await click(app(), 'Send reset link');
     await waitForText(app(), 'Check your email for a password reset link.');
     await app().screenshot('reset-sent');
-    expect(
-      backend()
-        .outbox()
-        .filter((message) => message.includes(`To: ${account.email}`)),
-    ).toHaveLength(1);
+
+    // The link leads to the web site; its session comes along in the address's fragment,
+    // which this window receives as the site's page would.
+    const opened = await fetch(mailedLink(backend().outbox(), account.email, 'recovery'), {
+      redirect: 'manual',
+    });
+    const location = opened.headers.get('location') ?? '';
+    expect(location).toMatch(/^https:\/\/site\.test\/reset-password#access_token=/);
+    // A link opens a fresh page, not a jump within the one showing the request form.
+    await app().load('/login');
+    await app().load(`/reset-password${location.slice(location.indexOf('#'))}`);
+    await waitForText(app(), 'Set a new password');
+    expect(await path(app())).toBe('/reset-password');
+    await app().screenshot('reset-new-password');
+
+    const chosen = 'a password chosen after the reset';
+    await type(app(), 'input[name="new-password"]', chosen);
+    await type(app(), 'input[name="confirm-password"]', `${chosen}!`);
+    await click(app(), 'Set new password');
+    await waitForText(app(), 'The two passwords do not match.');
+    await type(app(), 'input[name="confirm-password"]', chosen);
+    await click(app(), 'Set new password');
+    await waitForPath(app(), '/');
+    await waitForText(app(), 'Welcome, Rhea Reset');
+    await signOutThroughHeader(app());
+
+    await signInThroughScreen(app(), account.email, account.password);
+    await waitForText(app(), 'Invalid email or password.');
+    await signInThroughScreen(app(), account.email, chosen);
+    await waitForText(app(), 'Welcome, Rhea Reset');
+    await signOutThroughHeader(app());
+  });
+
+  test('a used link comes back to the request form with the reason', async () => {
+    await startSignedOut(app());
+    await app().load(
+      '/reset-password#error=access_denied&error_code=otp_expired&error_description=Email+link+is+invalid+or+has+expired',
+    );
+    await waitForText(
+      app(),
+      'This reset link is invalid or has expired. Please request a new one.',
+    );
+    expect(await visibleText(app())).toContain('Send reset link');
   });
 });
 
 describe('sign-in', () => {
   test('wrong credentials are named as such', async () => {
-    const account = await api().createAccount({ email: api().newEmail('wrong') });
+    const account = await api().createAccount({
+      email: api().newEmail('wrong'),
+    });
     await signInThroughScreen(app(), account.email, 'not the password');
     await waitForText(app(), 'Invalid email or password.');
     expect(await path(app())).toBe('/login');
@@ -251,6 +308,8 @@ describe('sign-in', () => {
 
     await click(app(), 'Back to sign in');
     await element(app(), 'input[name="password"]');
+    // The password-only session is gone at once, not merely forgotten by the screen.
+    expect(await app().evaluate(() => localStorage.getItem('sb-127-auth-token'), [])).toBeNull();
     await type(app(), 'input[name="email"]', account.email);
     await type(app(), 'input[name="password"]', account.password);
     await click(app(), 'Sign in');

@@ -141,7 +141,11 @@ describe('certificate files', () => {
       new File(['%PDF'], 'record.pdf', { type: 'application/pdf' }),
     );
     const id = await addCertificate(certificate({ pdfUrl: pdfPath }));
-    const photo = await uploadCertificatePhoto(issuer.uid, id, new File(['x'], 'a.png'));
+    const photo = await uploadCertificatePhoto(
+      issuer.uid,
+      id,
+      new File(['x'], 'a.png', { type: 'image/png' }),
+    );
 
     await deleteCertificate(id, pdfPath, [photo]);
     expect(await getCertificate(id)).toBeNull();

@@ -7,7 +7,7 @@ import {
   getClientsForUser,
   updateClient,
 } from '../src/backend/data/clients';
-import { createOrganisation, joinOrganisation } from '../src/backend/data/organisations';
+import { createOrganisation } from '../src/backend/data/organisations';
 import { addProperty, getProperty } from '../src/backend/data/properties';
 import {
   acceptPropertyInvite,
@@ -27,7 +27,7 @@ import {
   revokeCalendarToken,
   updateUserProfile,
 } from '../src/backend/data/users';
-import { signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
+import { addColleague, signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 import { requestsTo } from './network';
 
 describe('clients', () => {
@@ -40,8 +40,8 @@ describe('clients', () => {
     orgId = await createOrganisation(uniqueName('Client Org'), owner.uid);
     await addClient({ createdByUid: owner.uid, name: 'zeta Homes' });
     await addClient({ createdByUid: owner.uid, name: 'Alpha Lettings', orgId });
+    await addColleague(owner, orgId, colleague);
     await signInAs(colleague);
-    await joinOrganisation(orgId, colleague.uid);
     await addClient({ createdByUid: colleague.uid, name: 'Mid Estates', orgId });
     await signInAs(owner);
   });

@@ -7,8 +7,16 @@ import {
   updateInvoice,
 } from '../src/backend/data/invoices';
 import { addJob } from '../src/backend/data/jobs';
-import { addQuote, getQuote, getQuotesForJob, updateQuote } from '../src/backend/data/quotes';
-import { signedInUser, type TestUser } from './accounts';
+import {
+  addQuote,
+  getPublicQuote,
+  getQuote,
+  getQuotesForJob,
+  respondToQuote,
+  updateQuote,
+} from '../src/backend/data/quotes';
+import { backend } from '../src/backend/backend-client';
+import { signedInUser, signInAs, type TestUser } from './accounts';
 import { failRequests } from './network';
 
 let user: TestUser;
@@ -34,6 +42,32 @@ const line = (description: string, quantity: number, unitPrice: number, vatRate:
 });
 
 describe('quotes', () => {
+  it('shows a sent quote, not a draft, on the public page to a signed-out visitor', async () => {
+    const id = await addQuote({
+      createdByUid: user.uid,
+      clientId,
+      jobId,
+      items: [line('Call-out', 1, 6000, 20)],
+    });
+    await backend.auth.signOut();
+    expect(await getPublicQuote(id)).toBeNull();
+    await signInAs(user);
+    await updateQuote(id, { status: 'sent' });
+
+    await backend.auth.signOut();
+    const shown = await getPublicQuote(id);
+    expect(shown?.quote).toMatchObject({ id, status: 'sent', total: 7200 });
+    expect(shown?.quote.items).toEqual([
+      expect.objectContaining({ description: 'Call-out', lineTotal: 6000 }),
+    ]);
+    expect(shown?.orgName).toBeUndefined();
+    const { data: listed } = await backend.from('quotes').select('id');
+    expect(listed ?? []).toEqual([]);
+    await respondToQuote(id, true);
+    expect((await getPublicQuote(id))?.quote.status).toBe('accepted');
+    await signInAs(user);
+  });
+
   it('stores 3 × 333 p at 20 % as a line of 999 with 200 VAT and a total of 1199', async () => {
     const id = await addQuote({
       createdByUid: user.uid,

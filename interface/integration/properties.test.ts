@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { createOrganisation, joinOrganisation } from '../src/backend/data/organisations';
+import { createOrganisation } from '../src/backend/data/organisations';
 import {
   addProperty,
   getPropertiesForUser,
@@ -7,7 +7,7 @@ import {
   updateProperty,
 } from '../src/backend/data/properties';
 import { failRequests } from './network';
-import { signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
+import { addColleague, signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 
 let owner: TestUser;
 let orgId: string;
@@ -21,8 +21,8 @@ beforeAll(async () => {
   orgId = await createOrganisation(uniqueName('Merged Lists Ltd'), owner.uid);
   ids.ownOnly = await addProperty({ address: '1 Own Road', memberUids: [owner.uid] });
   ids.shared = await addProperty({ address: '2 Shared Road', memberUids: [owner.uid], orgId });
+  await addColleague(owner, orgId, colleague);
   await signInAs(colleague);
-  await joinOrganisation(orgId, colleague.uid);
   ids.colleagues = await addProperty({
     address: '3 Team Road',
     memberUids: [colleague.uid],

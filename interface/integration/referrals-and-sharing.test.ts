@@ -86,20 +86,36 @@ describe('referrals', () => {
     ]);
   });
 
-  it('does not qualify a referral whose user already had a certificate before this one', async () => {
+  it('records no referral for a user who has already issued a certificate', async () => {
     const referred = await signedInUser('tradesman', 'Late Referral');
-    const property = await firstProperty(referred);
-    await certificateBy(referred, property);
-    await createReferral(referrer.uid, referred.uid, code);
+    await certificateBy(referred, await firstProperty(referred));
+    await expect(createReferral(referrer.uid, referred.uid, code)).rejects.toMatchObject({
+      code: '42501',
+    });
+    await signInAs(referrer);
+  });
 
-    await certificateBy(referred, property);
+  it('refuses a referral by someone else’s code, and lets nobody qualify their own', async () => {
+    const other = await signedInUser('tradesman', 'Other Referrer');
+    const otherCode = (await getOrCreateReferralCode(other.uid, 'Other Referrer')).code;
+    const referred = await signedInUser('tradesman', 'Eager Referral');
+    await expect(createReferral(referrer.uid, referred.uid, otherCode)).rejects.toMatchObject({
+      code: '42501',
+    });
+    await createReferral(referrer.uid, referred.uid, code);
+    const { data } = await backend
+      .from('referrals')
+      .update({ status: 'qualified' })
+      .eq('referred_uid', referred.uid)
+      .select('id');
+    expect(data ?? []).toEqual([]);
     expect(await referralStatus(referred.uid)).toBe('pending');
     await signInAs(referrer);
   });
 });
 
 describe('share links', () => {
-  it('lets a signed-out viewer read the snapshot without signature images, and count the view', async () => {
+  it('lets a signed-out viewer open the link, read the snapshot without signature images and the PDF', async () => {
     const issuer = await signedInUser('tradesman', 'Sharing Sparky');
     const property = await firstProperty(issuer);
     const pdfUrl = await uploadCertificateFile(
@@ -132,11 +148,15 @@ describe('share links', () => {
         formData: { engineerSignature: '[signature on file]', signatureNote: 'signed on site' },
       },
     });
+    expect(shared?.accessCount).toBe(1);
     const pdf = await fetch(shared!.certificate!.fileUrl!);
     expect(await pdf.text()).toBe('%PDF-shared');
 
+    // Opening counts the view; the earlier counting call adds nothing more.
     await incrementShareLinkAccess(link.token);
-    expect((await getShareLinkByToken(link.token))?.accessCount).toBe(1);
+    expect((await getShareLinkByToken(link.token))?.accessCount).toBe(2);
     expect(await getShareLinkByToken('0'.repeat(48))).toBeNull();
+    const { data: listed } = await backend.from('share_links').select('id');
+    expect(listed ?? []).toEqual([]);
   });
 });

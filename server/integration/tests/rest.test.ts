@@ -193,7 +193,7 @@ describe('errors in the shape the client reads', () => {
 });
 
 describe('a signed-out viewer', () => {
-  it('reads a live share link and counts its access, reads and answers a quote, and nothing else', async () => {
+  it('opens a live share link and counts its access, reads and answers a quote, and reads no table', async () => {
     const property = await addProperty(owner, '5 Share Street');
     const certificate = await addCertificate(owner, property, new Date().toISOString());
     const live = randomBytes(24).toString('hex');
@@ -205,12 +205,13 @@ describe('a signed-out viewer', () => {
     expect((await owner.client.from('share_links').insert(links)).error).toBeNull();
 
     const viewer = anonClient();
-    const read = await viewer.from('share_links').select('*').eq('id', live).eq('active', true).gte('expires_at', new Date().toISOString()).maybeSingle();
-    expect(read.data).toMatchObject({ id: live, access_count: 0 });
+    const opened = await viewer.rpc('get_share_link', { p_token: live });
+    expect(opened.data).toEqual([expect.objectContaining({ id: live, access_count: 1 })]);
     expect((await viewer.rpc('dovrane_increment_share_link_access', { p_token: live })).error).toBeNull();
-    expect((await viewer.from('share_links').select('access_count').eq('id', live).single()).data).toEqual({ access_count: 1 });
-    expect((await viewer.from('share_links').select('*').eq('id', expired).maybeSingle()).data).toBeNull();
+    expect((await owner.client.from('share_links').select('access_count').eq('id', live).single()).data).toEqual({ access_count: 1 });
+    expect((await viewer.rpc('get_share_link', { p_token: expired })).data).toEqual([]);
     expect((await viewer.rpc('dovrane_increment_share_link_access', { p_token: expired })).error).not.toBeNull();
+    expect((await viewer.from('share_links').select('*').eq('id', live)).error?.code).toBe('42501');
 
     const client = await owner.client.from('clients').insert({ created_by_uid: owner.uid, name: 'Viewer Co', email: 'v@example.com' }).select('id').single();
     const quote = await owner.client
@@ -218,7 +219,8 @@ describe('a signed-out viewer', () => {
       .insert({ created_by_uid: owner.uid, client_id: client.data?.id, quote_number: 'Q-VIEW', status: 'sent', subtotal: 100, vat_amount: 20, total: 120 })
       .select('id')
       .single();
-    expect((await viewer.from('quotes').select('*').eq('id', quote.data?.id).single()).data).toMatchObject({ quote_number: 'Q-VIEW' });
+    expect((await viewer.rpc('get_public_quote', { p_quote_id: quote.data?.id })).data).toMatchObject({ quote: { quote_number: 'Q-VIEW' }, items: [] });
+    expect((await viewer.from('quotes').select('*').eq('id', quote.data?.id)).error?.code).toBe('42501');
     expect((await viewer.rpc('respond_to_quote', { p_quote_id: quote.data?.id, p_accept: true })).error).toBeNull();
     expect((await owner.client.from('quotes').select('status').eq('id', quote.data?.id).single()).data).toEqual({ status: 'accepted' });
 

@@ -3,6 +3,8 @@
 -- fixture's row of that subject (an insert adds a row to the same scope, as
 -- the acting user); "y" means it saw or changed the row, "-" that it saw or
 -- changed nothing or was refused, anything else is the expected SQLSTATE.
+-- Everyone reads the certificate PDF because the fixture shares it through a
+-- live link; public_access_test covers when that stops.
 BEGIN;
 \ir lib/fixtures.sql
 
@@ -222,10 +224,10 @@ INSERT INTO statements VALUES
 
 --                                           owner member outsider stranger invitee anon admin admin_aal1
 INSERT INTO expected VALUES
-  ('users',                      'select',   'y',  'y',   '-',     '-',     '-',    '-', 'y',  '-'),
+  ('users',                      'select',   'y',  '-',  '-',  '-',  '-',  '-',  'y',  '-'),
   ('users',                      'update',   'y',  '-',   '-',     '-',     '-',    '-', 'y',  '-'),
   ('users',                      'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('organisations',              'select',   'y',  'y',   'y',     'y',     'y',    '-', 'y',  'y'),
+  ('organisations',              'select',   'y',  'y',  '-',  '-',  '-',  '-',  'y',  '-'),
   ('organisations',              'insert',   'y',  'y',   'y',     'y',     'y',    '-', 'y',  'y'),
   ('organisations',              'update',   'y',  'y',   '-',     '-',     '-',    '-', 'y',  '-'),
   ('organisations',              'delete',   '-',  '-',   '-',     '-',     '-',    '-', 'y',  '-'),
@@ -241,7 +243,7 @@ INSERT INTO expected VALUES
   ('property_invites',           'insert',   'y',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('property_invites',           'update',   '-',  '-',   '-',     '-',     'y',    '-', '-',  '-'),
   ('property_invites',           'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('share_links',                'select',   'y',  'y',   'y',     'y',     'y',    'y', 'y',  'y'),
+  ('share_links',                'select',   'y',  '-',  '-',  '-',  '-',  '-',  '-',  '-'),
   ('share_links',                'insert',   'y',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('share_links',                'update',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('share_links',                'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
@@ -281,14 +283,14 @@ INSERT INTO expected VALUES
   ('quotes (draft)',             'insert',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quotes (draft)',             'update',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quotes (draft)',             'delete',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('quotes (sent)',              'select',   'y',  'y',   'y',     'y',     'y',    'y', 'y',  'y'),
+  ('quotes (sent)',              'select',   'y',  'y',  '-',  '-',  '-',  '-',  '-',  '-'),
   ('quotes (sent)',              'update',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quotes (sent)',              'delete',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quote_items (draft)',        'select',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quote_items (draft)',        'insert',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quote_items (draft)',        'update',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quote_items (draft)',        'delete',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('quote_items (sent)',         'select',   'y',  'y',   'y',     'y',     'y',    'y', 'y',  'y'),
+  ('quote_items (sent)',         'select',   'y',  'y',  '-',  '-',  '-',  '-',  '-',  '-'),
   ('quote_items (sent)',         'insert',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('quote_items (sent)',         'delete',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
   ('invoices',                   'select',   'y',  'y',   '-',     '-',     '-',    '-', '-',  '-'),
@@ -304,15 +306,15 @@ INSERT INTO expected VALUES
   ('notifications',              'update',   'y',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('notifications',              'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('org_join_requests',          'select',   'y',  '-',   '-',     'y',     '-',    '-', 'y',  '-'),
-  ('org_join_requests',          'insert',   'y',  'y',   'y',     'y',     'y',    '-', 'y',  'y'),
+  ('org_join_requests',          'insert',   'y',  'y',  'y',  '23505',  'y',  '-',  'y',  'y'),
   ('org_join_requests',          'update',   'y',  '-',   '-',     '-',     '-',    '-', 'y',  '-'),
   ('org_join_requests',          'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('referral_codes',             'select',   'y',  'y',   'y',     'y',     'y',    'y', 'y',  'y'),
+  ('referral_codes',             'select',   'y',  '-',  '-',  '-',  '-',  '-',  'y',  '-'),
   ('referral_codes',             'insert',   '23505', 'y', 'y',    'y',     'y',    '-', 'y',  'y'),
   ('referral_codes',             'update',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('referral_codes',             'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('referrals',                  'select',   'y',  '-',   '-',     'y',     '-',    '-', 'y',  '-'),
-  ('referrals',                  'insert',   '23514', 'y', 'y',    '23505', 'y',    '-', 'y',  'y'),
+  ('referrals',                  'insert',   '-',  'y',  'y',  '23505',  'y',  '-',  'y',  'y'),
   ('referrals',                  'update',   '-',  '-',   '-',     '-',     '-',    '-', 'y',  '-'),
   ('referrals',                  'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('feedback',                   'select',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
@@ -351,7 +353,7 @@ INSERT INTO expected VALUES
   ('xero_invoice_sync',          'insert',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('xero_invoice_sync',          'update',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('xero_invoice_sync',          'delete',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
-  ('storage: certificate PDF',   'select',   'y',  'y',   '-',     '-',     'y',    '-', 'y',  '-'),
+  ('storage: certificate PDF',   'select',   'y',  'y',  'y',  'y',  'y',  'y',  'y',  'y'),
   ('storage: certificate PDF',   'insert',   'y',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('storage: certificate PDF',   'update',   '-',  '-',   '-',     '-',     '-',    '-', '-',  '-'),
   ('storage: certificate PDF',   'delete',   'y',  '-',   '-',     '-',     '-',    '-', '-',  '-'),

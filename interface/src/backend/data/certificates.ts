@@ -124,8 +124,8 @@ export async function getCertificate(id: string): Promise<Certificate | null> {
 
 /**
  * Saves a new certificate and returns its id. The save is given 5 s; after that the screen is
- * told it timed out, although the insert itself may still complete. A referral waiting on
- * the issuer's first certificate is then qualified, best effort.
+ * told it timed out, although the insert itself may still complete. A referral waiting on the
+ * issuer's first certificate is qualified by the backend when the row lands.
  */
 export async function addCertificate(certificate: NewCertificate): Promise<string> {
   const row = toRow(certificateFields, {
@@ -133,18 +133,11 @@ export async function addCertificate(certificate: NewCertificate): Promise<strin
     country: certificate.country ?? 'GB',
     expiryDate: certificate.expiryDate ?? null,
   });
-  const id = await withTimeout(
+  return withTimeout(
     insertReturningId('certificates', row),
     CERTIFICATE_SAVE_LIMIT_MS,
     CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
   );
-  try {
-    const { qualifyReferralIfNeeded } = await import('./referrals');
-    await qualifyReferralIfNeeded(certificate.issuedByUid);
-  } catch {
-    // Qualifying a referral never fails the save.
-  }
-  return id;
 }
 
 /** Marks a certificate as replaced by a newer one. */

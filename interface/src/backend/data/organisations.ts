@@ -7,7 +7,6 @@ import {
   callProcedure,
   insertReturningId,
   readById,
-  readOptionalRow,
   readRows,
   updateById,
   write,
@@ -67,9 +66,13 @@ export function updateOrganisation(id: string, changes: OrganisationChanges): Pr
   );
 }
 
+/**
+ * Adds a user to an organisation and points their profile at it. Only the organisation's
+ * creator (for a user who asked to join) or an administrator may; everyone else asks with
+ * `createOrgJoinRequest`.
+ */
 export async function joinOrganisation(orgId: string, uid: string): Promise<void> {
   await callProcedure('dovrane_add_org_member', { p_org_id: orgId, p_user_id: uid });
-  await setUserOrganisation(uid, orgId);
 }
 
 export async function leaveOrganisation(orgId: string, uid: string): Promise<void> {
@@ -97,9 +100,18 @@ export async function searchOrganisationsPublic(text: string): Promise<Organisat
   return (found ?? []).map(({ id, name }) => ({ id, name }));
 }
 
+/** The organisation with exactly this id, for joining by a pasted id; null when there is none. */
+export async function findOrganisationById(id: string): Promise<OrganisationSummary | null> {
+  const found = await callProcedure<OrganisationSummary[] | null>('find_organisation_by_id', {
+    p_org_id: id,
+  });
+  const first = found?.[0];
+  return first ? { id: first.id, name: first.name } : null;
+}
+
 /**
- * Asks to join an organisation. The owner is then told in a notification, best effort: the
- * request stands even when the notice cannot be written.
+ * Asks to join an organisation. The backend records the requester's own name and address on
+ * the request and notifies the organisation's creator itself.
  */
 export async function createOrgJoinRequest(
   orgId: string,
@@ -115,23 +127,6 @@ export async function createOrgJoinRequest(
       user_email: email ?? null,
     }),
   );
-  try {
-    const organisation = await readOptionalRow(
-      backend.from('organisations').select('created_by_uid, name').eq('id', orgId).maybeSingle(),
-    );
-    if (!organisation) return;
-    await write(
-      backend.from('notifications').insert({
-        user_id: organisation['created_by_uid'],
-        type: 'org_join_request',
-        title: `${name || 'Someone'} wants to join ${String(organisation['name'])}`,
-        body: `${email || 'A new user'} has requested to join your organisation.`,
-        link: '/account',
-      }),
-    );
-  } catch {
-    // The notice is a courtesy; the request itself is already stored.
-  }
 }
 
 /** Pending requests of an organisation, newest first; a failed read gives none. */
@@ -151,24 +146,16 @@ export async function getOrgJoinRequests(orgId: string): Promise<OrgJoinRequest[
   }
 }
 
-function answerJoinRequest(requestId: string, status: 'approved' | 'rejected'): Promise<void> {
-  return write(
-    backend
-      .from('org_join_requests')
-      .update({ status, responded_at: new Date().toISOString() })
-      .eq('id', requestId),
-  );
-}
-
-export async function approveOrgJoinRequest(
-  requestId: string,
-  orgId: string,
-  uid: string,
-): Promise<void> {
-  await answerJoinRequest(requestId, 'approved');
-  await joinOrganisation(orgId, uid);
+/** Adds the requester as a member and marks the request approved, both or neither. */
+export async function approveOrgJoinRequest(requestId: string): Promise<void> {
+  await callProcedure('dovrane_approve_org_join_request', { p_request_id: requestId });
 }
 
 export function rejectOrgJoinRequest(requestId: string): Promise<void> {
-  return answerJoinRequest(requestId, 'rejected');
+  return write(
+    backend
+      .from('org_join_requests')
+      .update({ status: 'rejected', responded_at: new Date().toISOString() })
+      .eq('id', requestId),
+  );
 }

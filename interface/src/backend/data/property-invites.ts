@@ -50,18 +50,23 @@ export async function getInvitesForProperty(
   return rows.map(toPropertyInvite);
 }
 
+/**
+ * Joins the property first and then marks the invite, so a refused join (an address not yet
+ * confirmed, say) leaves the invite pending rather than accepted without access. The backend
+ * honours invites only for a confirmed address.
+ */
 export async function acceptPropertyInvite(
   inviteId: string,
   uid: string,
   propertyId: string,
   role: InviteRole,
 ): Promise<void> {
-  await write(backend.from('property_invites').update({ status: 'accepted' }).eq('id', inviteId));
   await callProcedure('dovrane_add_property_member', {
     p_property_id: propertyId,
     p_user_id: uid,
     p_role: role,
   });
+  await write(backend.from('property_invites').update({ status: 'accepted' }).eq('id', inviteId));
 }
 
 export function declinePropertyInvite(inviteId: string): Promise<void> {

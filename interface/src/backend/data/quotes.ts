@@ -1,7 +1,7 @@
 // Quotes and their lines.
 import { toQuote, toQuoteLineItem } from '../../records/converters';
 import type { QuoteStatus } from '../../records/enums';
-import { toRow } from '../../records/field-table';
+import { toRow, type Row } from '../../records/field-table';
 import type { LineItemValues } from '../../records/line-item';
 import { quoteFields, type Quote } from '../../records/quote';
 import { callProcedure, deleteById, readById } from './backend-calls';
@@ -14,6 +14,13 @@ import {
   type NewDocumentBase,
 } from './documents';
 import { pickFields } from './pick-fields';
+
+/** A quote as the public quote page shows it, with its organisation's branding. */
+export interface PublicQuote {
+  quote: Quote;
+  orgName?: string;
+  orgLogoUrl?: string;
+}
 
 export interface NewQuote extends NewDocumentBase {
   validUntil?: Date;
@@ -68,6 +75,25 @@ export function updateQuote(
 
 export function deleteQuote(id: string): Promise<void> {
   return deleteById('quotes', id);
+}
+
+/**
+ * One quote with its lines and branding for the public quote page, readable without signing
+ * in once the quote has been sent; null when there is no such quote.
+ */
+export async function getPublicQuote(id: string): Promise<PublicQuote | null> {
+  const found = await callProcedure<{
+    quote: Row;
+    items: Row[];
+    org_name: string | null;
+    org_logo_url: string | null;
+  } | null>('get_public_quote', { p_quote_id: id });
+  if (!found) return null;
+  return {
+    quote: toQuote(found.quote, found.items.map(toQuoteLineItem)),
+    ...(found.org_name ? { orgName: found.org_name } : {}),
+    ...(found.org_logo_url ? { orgLogoUrl: found.org_logo_url } : {}),
+  };
 }
 
 /** A client's answer to a sent quote, from the public quote page. */

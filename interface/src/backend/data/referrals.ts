@@ -1,10 +1,12 @@
-// Referral codes and referrals. Loaded on demand: sign-up and certificate creation need it
-// only when a referral is involved.
+// Referral codes and referrals. Loaded on demand: sign-up and the referral card need it only
+// when a referral is involved. A referral qualifies in the backend, when the referred user's
+// first certificate is stored.
 import { toReferral, toReferralCode } from '../../records/converters';
 import type { Referral, ReferralCode } from '../../records/referral';
 import { backend } from '../backend-client';
-import { readCount, readOptionalRow, readRows, write } from './backend-calls';
+import { callProcedure, readOptionalRow, readRows, write } from './backend-calls';
 import { generateReferralCode } from './referral-code';
+import { getUserNames } from './users';
 
 const codeAttempts = 3;
 const uniqueViolation = '23505';
@@ -43,36 +45,24 @@ export async function getOrCreateReferralCode(uid: string, name?: string): Promi
   throw new Error(`Failed to generate a unique referral code after ${codeAttempts} attempts`);
 }
 
-/** Who owns a code, for the sign-up banner; any failure reads as an unknown code. */
+/**
+ * Who owns a code, for the sign-up banner. The backend answers for the exact code only, so
+ * codes cannot be listed; any failure reads as an unknown code.
+ */
 export async function lookupReferralCode(code: string): Promise<ReferralLookup> {
-  let owner: Record<string, unknown> | null;
+  let owners: { referrer_uid: string; referrer_name: string | null }[] | null;
   try {
-    owner = await readOptionalRow(
-      backend
-        .from('referral_codes')
-        .select('user_id')
-        .eq('code', code.trim().toUpperCase())
-        .maybeSingle(),
-    );
+    owners = await callProcedure('lookup_referral_code', { p_code: code.trim().toUpperCase() });
   } catch {
     return { valid: false };
   }
+  const owner = owners?.[0];
   if (!owner) return { valid: false };
-  const referrerUid = String(owner['user_id']);
-  return { valid: true, referrerName: await referrerDisplayName(referrerUid), referrerUid };
-}
-
-async function referrerDisplayName(uid: string): Promise<string> {
-  try {
-    const user = await readOptionalRow(
-      backend.from('users').select('display_name').eq('uid', uid).maybeSingle(),
-    );
-    const name = user?.['display_name'];
-    if (typeof name === 'string' && name) return name;
-  } catch {
-    // Someone signing up may not read other users' names; the banner still shows.
-  }
-  return 'a Dovrane user';
+  return {
+    valid: true,
+    referrerName: owner.referrer_name || 'a Dovrane user',
+    referrerUid: owner.referrer_uid,
+  };
 }
 
 export function createReferral(
@@ -109,54 +99,10 @@ export async function getMyReferrals(uid: string): Promise<ReferralWithName[]> {
   );
   const referrals = rows.map(toReferral);
   if (referrals.length === 0) return [];
-  const users = await readRows(
-    backend
-      .from('users')
-      .select('uid, display_name')
-      .in(
-        'uid',
-        referrals.map((referral) => referral.referredUid),
-      ),
-  );
-  const names = new Map(users.map((user) => [String(user['uid']), user['display_name']]));
+  const users = await getUserNames(referrals.map((referral) => referral.referredUid));
+  const names = new Map(users.map((user) => [user.uid, user.displayName]));
   return referrals.map((referral) => {
     if (!names.has(referral.referredUid)) return referral;
-    const name = names.get(referral.referredUid);
-    return { ...referral, referredName: typeof name === 'string' && name ? name : 'Unknown' };
+    return { ...referral, referredName: names.get(referral.referredUid) || 'Unknown' };
   });
-}
-
-/**
- * Qualifies the user's pending referral once their first certificate exists. Exactly one
- * certificate is required, so a later certificate never revives a referral that was rejected
- * in the meantime. Any failure ends the check silently.
- */
-export async function qualifyReferralIfNeeded(uid: string): Promise<void> {
-  try {
-    const referral = await readOptionalRow(
-      backend
-        .from('referrals')
-        .select('id, status')
-        .eq('referred_uid', uid)
-        .eq('status', 'pending')
-        .maybeSingle(),
-    );
-    if (!referral) return;
-    const certificates = await readCount(
-      backend
-        .from('certificates')
-        .select('id', { count: 'exact', head: true })
-        .eq('issued_by_uid', uid),
-    );
-    if (certificates !== 1) return;
-    const now = new Date().toISOString();
-    await write(
-      backend
-        .from('referrals')
-        .update({ status: 'qualified', qualified_at: now, updated_at: now })
-        .eq('id', String(referral['id'])),
-    );
-  } catch {
-    // Qualification is best effort and never fails its caller.
-  }
 }

@@ -1,16 +1,16 @@
 // Time-limited public links to a certificate. The link's row holds a frozen snapshot, so an
-// anonymous viewer never reads the certificates table.
+// anonymous viewer never reads the certificates table; the viewer opens a link by its token
+// through the backend, which counts the view and names the PDF to sign at that moment.
 import { buildShareLinkSnapshot, toSharedCertificate } from '../../records/converters';
 import type { ShareLink, ShareLinkOrganisation, SharedCertificate } from '../../records/share-link';
 import { backend } from '../backend-client';
 import { callProcedure, readOptionalRow, readRows, write } from './backend-calls';
 import { getCertificate } from './certificates';
-import { getFileUrl } from './certificate-files';
+import { DEFAULT_SIGNED_URL_SECONDS, getFileUrl } from './certificate-files';
 import { getOrganisation } from './organisations';
 import { getProperty } from './properties';
 
 export const DEFAULT_SHARE_LINK_DAYS = 7;
-const secondsPerDay = 86_400;
 const tokenBytes = 24;
 
 /** 24 cryptographically random bytes as 48 lower-case hexadecimal characters. */
@@ -39,9 +39,6 @@ export async function createShareLink(
   const certificate = await getCertificate(certificateId);
   if (!certificate) throw new Error('Certificate not found');
   const property = await getProperty(certificate.propertyId).catch(() => null);
-  const fileUrl = certificate.pdfUrl
-    ? await getFileUrl(certificate.pdfUrl, days * secondsPerDay)
-    : undefined;
   const organisation = await issuerOrganisation(uid);
 
   await write(
@@ -52,7 +49,7 @@ export async function createShareLink(
       expires_at: expiresAt.toISOString(),
       access_count: 0,
       active: true,
-      certificate: buildShareLinkSnapshot(certificate, fileUrl),
+      certificate: buildShareLinkSnapshot(certificate),
       property_address: property?.address ?? 'Unknown',
       property_postcode: property?.postcode ?? '',
       ...(organisation ? { organisation } : {}),
@@ -84,24 +81,34 @@ async function issuerOrganisation(uid: string): Promise<ShareLinkOrganisation | 
     : { name: organisation.name };
 }
 
-/** A live link's certificate, or null when the link is unknown, switched off or expired. */
+/**
+ * Opens a live link: its certificate with a freshly signed address of the PDF, or null when
+ * the link is unknown, switched off or expired. Opening counts one view.
+ */
 export async function getShareLinkByToken(token: string): Promise<SharedCertificate | null> {
   const now = new Date();
-  const row = await readOptionalRow(
-    backend
-      .from('share_links')
-      .select('*')
-      .eq('id', token)
-      .eq('active', true)
-      .gte('expires_at', now.toISOString())
-      .maybeSingle(),
-  );
+  const rows = await callProcedure<Record<string, unknown>[] | null>('get_share_link', {
+    p_token: token,
+  });
+  const row = rows?.[0];
   if (!row) return null;
-  const shared = toSharedCertificate(row);
-  return shared.expiresAt.getTime() < now.getTime() ? null : shared;
+  const { pdf_path: pdfPath, ...columns } = row;
+  const shared = toSharedCertificate(columns);
+  const secondsLeft = Math.floor((shared.expiresAt.getTime() - now.getTime()) / 1000);
+  if (secondsLeft <= 0) return null;
+  if (shared.certificate && typeof pdfPath === 'string' && pdfPath) {
+    shared.certificate.fileUrl = await getFileUrl(
+      pdfPath,
+      Math.min(secondsLeft, DEFAULT_SIGNED_URL_SECONDS),
+    );
+  }
+  return shared;
 }
 
-/** Counts one view of a shared certificate; a failure is only logged. */
+/**
+ * Kept for callers of the earlier contract: `getShareLinkByToken` already counts the view, so
+ * this only checks the link; a failure is only logged.
+ */
 export async function incrementShareLinkAccess(token: string): Promise<void> {
   try {
     await callProcedure('dovrane_increment_share_link_access', { p_token: token });

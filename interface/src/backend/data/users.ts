@@ -1,9 +1,9 @@
-// The signed-in user's own profile row.
+// The signed-in user's own profile row, and the names of the people they work with.
 import { userProfileFields, type EngineerProfile, type UserProfile } from '../../records/account';
 import { toUserProfile } from '../../records/converters';
 import { toRow } from '../../records/field-table';
 import { backend } from '../backend-client';
-import { readOptionalRow, write } from './backend-calls';
+import { callProcedure, readOptionalRow, write } from './backend-calls';
 import { pickFields } from './pick-fields';
 
 const editableFields = [
@@ -54,4 +54,26 @@ export async function generateCalendarToken(uid: string): Promise<string> {
 
 export function revokeCalendarToken(uid: string): Promise<void> {
   return updateUser(uid, { calendar_token: null });
+}
+
+/** A user's display name as colleagues and referrers see it. */
+export interface UserName {
+  uid: string;
+  displayName?: string;
+}
+
+/**
+ * Display names of those of the given users the signed-in user works with (organisation
+ * members, referred users, the referrer); others are left out. Other users' profile rows
+ * are not readable, names come only through this.
+ */
+export async function getUserNames(uids: readonly string[]): Promise<UserName[]> {
+  if (uids.length === 0) return [];
+  const rows = await callProcedure<{ uid: string; display_name: string | null }[] | null>(
+    'dovrane_user_names',
+    { p_uids: [...new Set(uids)] },
+  );
+  return (rows ?? []).map(({ uid, display_name }) =>
+    display_name ? { uid, displayName: display_name } : { uid },
+  );
 }

@@ -169,8 +169,9 @@ $$;
 
 -- ------------------------------------------------------------------- world
 
-INSERT INTO auth.users (id, email)
-SELECT DISTINCT uid, email FROM tst.actors;
+-- Every account has confirmed its address; tests of unconfirmed addresses clear it.
+INSERT INTO auth.users (id, email, email_confirmed_at)
+SELECT DISTINCT uid, email, now() FROM tst.actors;
 
 INSERT INTO dovrane.users (uid, email, display_name, role, country, is_admin)
 SELECT DISTINCT ON (uid) uid, email, initcap(name),
