@@ -3,6 +3,11 @@
 import { randomUUID } from 'node:crypto';
 import { signUpUser, type TestUser } from '../../server/integration/harness/backend';
 import { backend } from '../src/backend/backend-client';
+import {
+  approveOrgJoinRequest,
+  createOrgJoinRequest,
+  getOrgJoinRequests,
+} from '../src/backend/data/organisations';
 
 export type { TestUser };
 
@@ -27,4 +32,17 @@ export async function signInAs(user: TestUser): Promise<void> {
 
 export function uniqueName(prefix: string): string {
   return `${prefix} ${randomUUID().slice(0, 8)}`;
+}
+
+/**
+ * Makes `colleague` a member of the owner's organisation the only way there is: the colleague
+ * asks to join and the owner approves. Ends with the owner signed in.
+ */
+export async function addColleague(owner: TestUser, orgId: string, colleague: TestUser) {
+  await signInAs(colleague);
+  await createOrgJoinRequest(orgId, colleague.uid);
+  await signInAs(owner);
+  const request = (await getOrgJoinRequests(orgId)).find((r) => r.userId === colleague.uid);
+  if (!request) throw new Error('the join request did not reach the owner');
+  await approveOrgJoinRequest(request.id);
 }

@@ -49,10 +49,57 @@ TEST(RedirectTarget, AcceptsOnlyAddressesOnTheSiteItself) {
         {"", fallback},
     };
     for (const auto& [requested, expected] : cases) {
-        EXPECT_EQ(rules::redirect_target(site, requested), expected) << requested;
+        EXPECT_EQ(rules::redirect_target(site, requested, "/reset-password"), expected)
+            << requested;
     }
-    EXPECT_EQ(rules::redirect_target("https://dovrane.app/", "https://dovrane.app/ok"),
+    EXPECT_EQ(rules::redirect_target("https://dovrane.app/", "https://dovrane.app/ok", "/"),
               "https://dovrane.app/ok");
+    EXPECT_EQ(rules::redirect_target(site, "https://dovrane.app\\@evil.example/", "/"),
+              "https://dovrane.app/");
+}
+
+TEST(LinkType, KnowsOnlyTheThreeMailedLinks) {
+    EXPECT_EQ(rules::link_type("signup"), rules::LinkType::Signup);
+    EXPECT_EQ(rules::link_type("email_change"), rules::LinkType::EmailChange);
+    EXPECT_EQ(rules::link_type("recovery"), rules::LinkType::Recovery);
+    for (const char* other : {"", "magiclink", "invite", "SIGNUP", "email"})
+        EXPECT_EQ(rules::link_type(other), rules::LinkType::Unknown) << other;
+    EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::Recovery), 3600);
+    EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::Signup), 86400);
+    EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::EmailChange), 86400);
+}
+
+struct CredentialCase {
+    const char* name;
+    rules::CredentialChange change;
+    bool allowed;
+};
+
+class CredentialChange : public testing::TestWithParam<CredentialCase> {};
+
+TEST_P(CredentialChange, NeedsTheCurrentPasswordOrAFreshSignIn) {
+    EXPECT_EQ(rules::may_change_credentials(GetParam().change, 300), GetParam().allowed)
+        << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CredentialChange,
+    testing::Values(
+        CredentialCase{"signed in a minute ago", {60, false, false}, true},
+        CredentialCase{"signed in exactly at the window's end", {300, false, false}, true},
+        CredentialCase{
+            "signed in an hour ago, kept alive by refreshing", {3600, false, false}, false},
+        CredentialCase{"old session with the current password", {86400, false, true}, true},
+        CredentialCase{"reset link followed 20 minutes ago", {1200, true, false}, true},
+        CredentialCase{"reset link followed two hours ago", {7200, true, false}, false},
+        CredentialCase{"a sign-in in the future (clock trouble)", {-5, false, false}, false}));
+
+TEST(FactorLockout, LocksFromTheFifthWrongCodeInARow) {
+    for (int failures = 1; failures < rules::kFactorFailuresBeforeLock; ++failures)
+        EXPECT_FALSE(rules::wrong_code_locks_factor(failures)) << failures;
+    EXPECT_TRUE(rules::wrong_code_locks_factor(5));
+    // After a lock has run out, the next wrong code locks again at once.
+    EXPECT_TRUE(rules::wrong_code_locks_factor(6));
 }
 
 TEST(NormaliseEmail, TrimsAndLowerCases) {

@@ -23,6 +23,7 @@ interface Case {
   loading: boolean;
   user: boolean;
   mfaPending: boolean;
+  passwordRecovery?: boolean;
   isAdmin: boolean;
   factors: Factors;
 }
@@ -40,6 +41,8 @@ const signedIn: Case = { ...signedOut, user: true };
 const awaitingCode: Case = { ...signedOut, mfaPending: true };
 const awaitingCodeWithUser: Case = { ...signedIn, mfaPending: true };
 const admin = (factors: Factors): Case => ({ ...signedIn, isAdmin: true, factors });
+// Opened from a reset link: signed in, the new password still to choose.
+const recovering: Case = { ...signedIn, passwordRecovery: true };
 
 function authState(c: Case): AuthState {
   const user = c.user ? ({ id: 'u1', email: 'pat@example.com' } as User) : null;
@@ -59,12 +62,14 @@ function authState(c: Case): AuthState {
     profile,
     loading: c.loading,
     mfaPending: c.mfaPending,
+    passwordRecovery: c.passwordRecovery ?? false,
     signIn: unused,
     verifyMfaCode: unused,
     cancelMfa: () => undefined,
     signUp: unused,
     signOut: unused,
     resetPassword: unused,
+    setNewPassword: unused,
     refreshProfile: unused,
   };
 }
@@ -103,6 +108,7 @@ const outcomes = {
   landing: () => screen.queryByText(/Compliance certificates for tradespeople/),
   dashboard: () => screen.queryByText('Welcome, Pat'),
   'sign-in screen': () => screen.queryByText('Sign in to your account'),
+  'new password step': () => screen.queryByText('Set a new password'),
   'screen in the layout': () =>
     screen.queryByRole('navigation', { name: 'Main' }) && screen.queryByText('Page not found'),
   'MFA required': () =>
@@ -137,6 +143,8 @@ describe.each<[string, string, Case, Outcome, string]>([
   ['public-only', '/login', awaitingCode, 'sign-in screen', '/login'],
   ['public-only', '/login', awaitingCodeWithUser, 'sign-in screen', '/login'],
   ['public-only', '/login', signedIn, 'dashboard', '/'],
+  ['public-only', '/reset-password', signedIn, 'dashboard', '/'],
+  ['public-only', '/reset-password', recovering, 'new password step', '/reset-password'],
   // administrator screens
   ['admin', '/admin/users', signedIn, 'dashboard', '/'],
   ['admin', '/admin/users', admin('verified'), 'screen in the layout', '/admin/users'],

@@ -34,10 +34,13 @@ export function RequireSignedIn() {
   return <AppLayout />;
 }
 
-/** Sign-in, sign-up and reset: a signed-in user has no business there. */
+/**
+ * Sign-in, sign-up and reset: a signed-in user has no business there, except one who came
+ * from a reset link and still has to choose the new password.
+ */
 export function PublicOnlyRoute() {
-  const { loading, user, mfaPending } = useAuth();
-  if (!loading && user && !mfaPending) return <Navigate to="/" />;
+  const { loading, user, mfaPending, passwordRecovery } = useAuth();
+  if (!loading && user && !mfaPending && !passwordRecovery) return <Navigate to="/" />;
   return <Outlet />;
 }
 

@@ -17,7 +17,9 @@ import type { UserProfile } from '../records/account';
 import type { CountryCode, UserRole } from '../records/enums';
 import { saveNewProfile, setReferredBy } from './profile-writes';
 import { sessionLacksSecondFactor } from './assurance';
+import { authLinkOutcome } from './auth-link';
 import {
+  endPasswordOnlySession,
   startSecondFactorChallenge,
   verifySecondFactorCode,
   type PendingSecondFactor,
@@ -46,6 +48,8 @@ export interface AuthState {
   profile: UserProfile | null;
   loading: boolean;
   mfaPending: boolean;
+  /** The window was opened from a password-reset link and no new password is chosen yet. */
+  passwordRecovery: boolean;
   /** Resolves to true when the account needs its authenticator code next. */
   signIn: (email: string, password: string) => Promise<boolean>;
   verifyMfaCode: (code: string) => Promise<void>;
@@ -53,6 +57,8 @@ export interface AuthState {
   signUp: (details: SignUpDetails) => Promise<void>;
   signOut: () => Promise<void>;
   resetPassword: (email: string) => Promise<void>;
+  /** Replaces the signed-in user's password; ends the password-reset step. */
+  setNewPassword: (password: string) => Promise<void>;
   refreshProfile: () => Promise<void>;
 }
 
@@ -66,14 +72,23 @@ export const AuthContext = createContext<AuthState>({
   profile: null,
   loading: true,
   mfaPending: false,
+  passwordRecovery: false,
   signIn: notReady,
   verifyMfaCode: notReady,
   cancelMfa: () => undefined,
   signUp: notReady,
   signOut: notReady,
   resetPassword: notReady,
+  setNewPassword: notReady,
   refreshProfile: notReady,
 });
+
+/**
+ * Read as the page starts: the backend client takes the session out of the address and
+ * clears it soon after, and its recovery event can come before anyone listens.
+ */
+const openedFromResetLink =
+  typeof window !== 'undefined' && authLinkOutcome(window.location.hash) === 'recovery';
 
 export function useAuth(): AuthState {
   return useContext(AuthContext);
@@ -119,6 +134,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   const [profile, setProfile] = useState<UserProfile | null>(null);
   const [loading, setLoading] = useState(true);
   const [mfaPending, setMfaPending] = useState(false);
+  const [passwordRecovery, setPasswordRecovery] = useState(openedFromResetLink);
   const pendingFactor = useRef<PendingSecondFactor | null>(null);
   // Sign-in and sign-up set the user themselves; the session events they cause are ignored.
   const signingIn = useRef(false);
@@ -170,6 +186,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
         // The first answer of the restore above covers the initial session.
         if (event === 'INITIAL_SESSION') return;
         if (!active || pendingFactor.current) return;
+        if (event === 'PASSWORD_RECOVERY') setPasswordRecovery(true);
         if ((signingIn.current || signingUp.current) && session?.user) return;
         // Not awaited: the client waits for its listeners before it finishes its own work.
         void adopt(session, false);
@@ -222,8 +239,13 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const cancelMfa = useCallback(() => {
+    const pending = pendingFactor.current;
     pendingFactor.current = null;
     setMfaPending(false);
+    // The password-only session goes at once: were the window closed now, the next start
+    // must not find it.
+    localStorage.removeItem(sessionStorageKey);
+    if (pending) void endPasswordOnlySession(pending.accessToken);
   }, []);
 
   const signUp = useCallback(async (details: SignUpDetails) => {
@@ -280,6 +302,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setProfile(null);
     pendingFactor.current = null;
     setMfaPending(false);
+    setPasswordRecovery(false);
     await endBackendSession();
   }, []);
 
@@ -288,6 +311,12 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       redirectTo: `${settings.siteOrigin}/reset-password`,
     });
     if (error) throw error;
+  }, []);
+
+  const setNewPassword = useCallback(async (password: string) => {
+    const { error } = await backend.auth.updateUser({ password });
+    if (error) throw error;
+    setPasswordRecovery(false);
   }, []);
 
   const refreshProfile = useCallback(async () => {
@@ -302,12 +331,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       profile,
       loading,
       mfaPending,
+      passwordRecovery,
       signIn,
       verifyMfaCode,
       cancelMfa,
       signUp,
       signOut,
       resetPassword,
+      setNewPassword,
       refreshProfile,
     }),
     [
@@ -315,12 +346,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       profile,
       loading,
       mfaPending,
+      passwordRecovery,
       signIn,
       verifyMfaCode,
       cancelMfa,
       signUp,
       signOut,
       resetPassword,
+      setNewPassword,
       refreshProfile,
     ],
   );

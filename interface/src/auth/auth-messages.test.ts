@@ -1,5 +1,10 @@
 import { describe, expect, test } from 'vitest';
-import { resetErrorMessage, signInErrorMessage, signUpErrorMessage } from './auth-messages';
+import {
+  codeErrorMessage,
+  resetErrorMessage,
+  signInErrorMessage,
+  signUpErrorMessage,
+} from './auth-messages';
 
 const apiError = (status: number, code: string, message: string) => ({ status, code, message });
 
@@ -17,6 +22,27 @@ describe('the sign-in screen', () => {
     ],
   ])('%o reads "%s"', (error, expected) => {
     expect(signInErrorMessage(error)).toBe(expected);
+  });
+});
+
+describe('the code step', () => {
+  test.each([
+    [
+      Object.assign(new Error('Invalid TOTP code entered'), { status: 422 }),
+      'Invalid verification code. Please try again.',
+    ],
+    [
+      Object.assign(
+        new Error(
+          'Too many wrong codes in a row: this authenticator is locked. Try again in 15 minutes.',
+        ),
+        { status: 429 },
+      ),
+      'Too many attempts. Please try again later.',
+    ],
+    [new Error('Verification failed (500)'), 'Invalid verification code. Please try again.'],
+  ])('%o reads "%s"', (error, expected) => {
+    expect(codeErrorMessage(error)).toBe(expected);
   });
 });
 

@@ -30,6 +30,14 @@ export function signInErrorMessage(error: unknown): string {
   return somethingWentWrong;
 }
 
+export const tooManyAttempts = 'Too many attempts. Please try again later.';
+
+export function codeErrorMessage(error: unknown): string {
+  const { status } = fieldsOf(error);
+  if (status === 429) return tooManyAttempts;
+  return 'Invalid verification code. Please try again.';
+}
+
 export function signUpErrorMessage(error: unknown): string {
   const { message } = fieldsOf(error);
   if (/already exists|already registered/i.test(message)) return accountExists;
@@ -46,7 +54,7 @@ export function resetErrorMessage(error: unknown): string {
     return 'Please enter a valid email address.';
   }
   if (status === 429 || code.startsWith('over_') || /rate limit/i.test(message)) {
-    return 'Too many attempts. Please try again later.';
+    return tooManyAttempts;
   }
   return 'Could not send reset email. Please try again.';
 }

@@ -25,15 +25,24 @@ export function EmailField({ value, onChange }: FieldProps) {
 interface PasswordFieldProps extends FieldProps {
   autoComplete: 'current-password' | 'new-password';
   placeholder: string;
+  label?: string;
+  name?: string;
 }
 
-export function PasswordField({ value, onChange, autoComplete, placeholder }: PasswordFieldProps) {
+export function PasswordField({
+  value,
+  onChange,
+  autoComplete,
+  placeholder,
+  label = 'Password',
+  name = 'password',
+}: PasswordFieldProps) {
   return (
     <label className="field">
-      <span>Password</span>
+      <span>{label}</span>
       <input
         type="password"
-        name="password"
+        name={name}
         autoComplete={autoComplete}
         placeholder={placeholder}
         required

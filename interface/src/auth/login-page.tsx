@@ -5,7 +5,7 @@ import { usePageSEO } from '../ui/page-seo';
 import { AuthCard } from './auth-card';
 import { EmailField, PasswordField } from './credential-fields';
 import { useAuth } from './auth-context';
-import { signInErrorMessage } from './auth-messages';
+import { codeErrorMessage, signInErrorMessage } from './auth-messages';
 
 export function LoginPage() {
   usePageSEO({ title: 'Sign In | Dovrane', path: '/login', noIndex: true });
@@ -74,8 +74,8 @@ function CodeStep() {
     setBusy(true);
     try {
       await verifyMfaCode(code);
-    } catch {
-      setError('Invalid verification code. Please try again.');
+    } catch (failure) {
+      setError(codeErrorMessage(failure));
     } finally {
       setBusy(false);
     }

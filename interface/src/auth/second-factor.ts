@@ -86,7 +86,8 @@ export async function verifySecondFactorCode(
         : typeof body.message === 'string' && body.message !== ''
           ? body.message
           : `Verification failed (${response.status})`;
-    throw new Error(text);
+    // The status goes along: a locked authenticator is told apart from a wrong code by it.
+    throw Object.assign(new Error(text), { status: response.status });
   }
   if (typeof body.access_token === 'string') {
     localStorage.setItem(
@@ -100,6 +101,23 @@ export async function verifySecondFactorCode(
         user: body.user,
       }),
     );
+  }
+}
+
+/**
+ * Ends the password-only session of an abandoned code step on the backend. Best effort: the
+ * stored copy is already gone, and this token alone cannot reach anything the factor guards.
+ */
+export async function endPasswordOnlySession(accessToken: string): Promise<void> {
+  try {
+    // The admin client's sign-out is the ordinary one, for a token that is not the stored one.
+    await withTimeout(
+      backend.auth.admin.signOut(accessToken, 'local'),
+      stepLimitMs,
+      'signOut timeout',
+    );
+  } catch {
+    // nothing more to undo
   }
 }
 

@@ -1,6 +1,7 @@
 import { createHmac, randomUUID } from 'node:crypto';
 import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 import { inject } from 'vitest';
+import { followLink, fragmentOf, takeVerifyLink } from './outbox';
 
 // Clients of the throw-away backend, configured as the interface configures its own.
 
@@ -10,8 +11,9 @@ export const dataDir = inject('dataDir');
 
 export type Client = SupabaseClient<any, 'dovrane'>; // eslint-disable-line @typescript-eslint/no-explicit-any -- rows are checked by the tests themselves
 
-export function anonClient(): Client {
-  return createClient(backendUrl, anonKey, {
+/** A signed-out client of the suite's backend, or of another one at `url`. */
+export function anonClient(url = backendUrl): Client {
+  return createClient(url, anonKey, {
     db: { schema: 'dovrane' },
     auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
   });
@@ -44,8 +46,12 @@ export interface TestUser {
   password: string;
 }
 
-/** A new account, signed in, with its `users` row as sign-up writes it. */
-export async function signUpUser(role = 'tradesman', displayName = 'Test User'): Promise<TestUser> {
+/**
+ * A new account, signed in, with its `users` row as sign-up writes it. Its address is
+ * confirmed through the mailed link unless `confirmed` is false; invitations match only a
+ * confirmed address.
+ */
+export async function signUpUser(role = 'tradesman', displayName = 'Test User', { confirmed = true } = {}): Promise<TestUser> {
   const client = anonClient();
   const email = `user-${randomUUID()}@example.com`;
   const password = 'correct horse battery';
@@ -54,5 +60,18 @@ export async function signUpUser(role = 'tradesman', displayName = 'Test User'):
   const uid = data.user.id;
   const profile = await client.from('users').upsert({ uid, email, display_name: displayName, role, country: 'GB', trades: [] }, { onConflict: 'uid' });
   if (profile.error) throw new Error(profile.error.message);
-  return { client, uid, email, password };
+  const user = { client, uid, email, password };
+  if (confirmed) await confirmAddress(user);
+  return user;
+}
+
+/**
+ * Follows the confirmation link mailed to the user's address, then refreshes the user's
+ * session so that its tokens carry the now confirmed address.
+ */
+export async function confirmAddress(user: TestUser): Promise<void> {
+  const location = await followLink(takeVerifyLink(user.email, 'signup'));
+  if (!fragmentOf(location).get('access_token')) throw new Error(`the confirmation link led to ${location}`);
+  const refreshed = await user.client.auth.refreshSession();
+  if (refreshed.error) throw refreshed.error;
 }

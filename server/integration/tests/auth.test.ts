@@ -1,14 +1,11 @@
-import { createHmac, randomUUID } from 'node:crypto';
+import { randomUUID } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import {
-  isAuthApiError,
-  isAuthWeakPasswordError,
-  type AuthError,
-  type Session,
-} from '@supabase/supabase-js';
+import { isAuthWeakPasswordError, type AuthError, type Session } from '@supabase/supabase-js';
 import { describe, expect, it } from 'vitest';
 import { anonClient, anonKey, backendUrl, dataDir, type Client } from '../harness/backend';
+import { claimsOf, expectApiError } from '../harness/auth-checks';
+import { totpCode } from '../harness/totp';
 
 // The auth API as the interface uses it: the official client against the real backend.
 
@@ -17,26 +14,6 @@ const siteOrigin = 'https://site.test';
 
 function freshEmail(): string {
   return `auth-${randomUUID()}@example.com`;
-}
-
-interface Claims {
-  sub: string;
-  aud: string;
-  role: string;
-  email: string;
-  iss: string;
-  iat: number;
-  exp: number;
-  aal: string;
-  amr: { method: string; timestamp: number }[];
-  session_id: string;
-  is_anonymous: boolean;
-  user_metadata: Record<string, unknown>;
-}
-
-function claimsOf(accessToken: string): Claims {
-  const body = accessToken.split('.')[1] ?? '';
-  return JSON.parse(Buffer.from(body, 'base64url').toString('utf8')) as Claims;
 }
 
 async function signUp(
@@ -67,40 +44,6 @@ async function refresh(refreshToken: string) {
   return anonClient().auth.refreshSession({ refresh_token: refreshToken });
 }
 
-function expectApiError(
-  error: AuthError | null,
-  status: number,
-  code: string,
-  message?: string,
-): void {
-  expect(error).not.toBeNull();
-  expect(isAuthApiError(error)).toBe(true);
-  expect(error?.status).toBe(status);
-  expect(error?.code).toBe(code);
-  if (message !== undefined) expect(error?.message).toBe(message);
-}
-
-function totpCode(base32Secret: string, unixSeconds = Date.now() / 1000): string {
-  const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
-  const bytes: number[] = [];
-  let buffer = 0;
-  let bits = 0;
-  for (const c of base32Secret) {
-    buffer = (buffer << 5) | alphabet.indexOf(c);
-    bits += 5;
-    if (bits >= 8) {
-      bits -= 8;
-      bytes.push((buffer >> bits) & 0xff);
-    }
-  }
-  const counter = Buffer.alloc(8);
-  counter.writeBigUInt64BE(BigInt(Math.floor(unixSeconds / 30)));
-  const mac = createHmac('sha1', Buffer.from(bytes)).update(counter).digest();
-  const offset = (mac[mac.length - 1] ?? 0) & 0x0f;
-  const value = mac.readUInt32BE(offset) & 0x7fffffff;
-  return String(value % 1_000_000).padStart(6, '0');
-}
-
 /** The text part of the newest e-mail written to the outbox for this address, if any. */
 function mailTo(address: string): { subject: string; text: string; html: string } | undefined {
   const outbox = join(dataDir, 'outbox');
@@ -127,7 +70,7 @@ function mailTo(address: string): { subject: string; text: string; html: string 
 }
 
 describe('sign-up', () => {
-  it('creates a confirmed account and answers with a session the client stores', async () => {
+  it('creates an account whose address waits for its link, and answers with a session the client stores', async () => {
     const email = freshEmail();
     const { client, session } = await signUp(`  ${email.toUpperCase()} `);
     expect(session.token_type).toBe('bearer');
@@ -135,11 +78,12 @@ describe('sign-up', () => {
     expect(session.refresh_token).toBeTruthy();
     const { user } = session;
     expect(user.email).toBe(email);
-    expect(user.email_confirmed_at).toBeTruthy();
-    expect(user.user_metadata).toEqual({ display_name: 'Ann Example', app: 'dovrane' });
+    expect(user.email_confirmed_at).toBeUndefined();
+    expect(user.user_metadata).toEqual({ display_name: 'Ann Example', app: 'dovrane', email_verified: false });
     expect(user.app_metadata).toEqual({ provider: 'email', providers: ['email'] });
     expect(user.identities).toHaveLength(1);
     expect(user.identities?.[0]?.identity_data?.['email']).toBe(email);
+    expect(user.identities?.[0]?.identity_data?.['email_verified']).toBe(false);
     expect(user.is_anonymous).toBe(false);
     expect('factors' in user).toBe(false);
 
@@ -148,7 +92,8 @@ describe('sign-up', () => {
       sub: user.id,
       aud: 'authenticated',
       role: 'authenticated',
-      email,
+      // Nobody has shown yet that the address is theirs.
+      email: '',
       aal: 'aal1',
     });
     expect(claims.iss).toBe(`${backendUrl}/auth/v1`);
@@ -156,6 +101,7 @@ describe('sign-up', () => {
     expect(session.expires_at).toBe(claims.exp);
     expect(claims.amr.map((entry) => entry.method)).toEqual(['password']);
     expect(claims.user_metadata['display_name']).toBe('Ann Example');
+    expect(claims.user_metadata['email_verified']).toBe(false);
 
     const current = await client.auth.getUser();
     expect(current.error).toBeNull();
@@ -255,21 +201,30 @@ describe('refresh tokens', () => {
 });
 
 describe('the current user', () => {
-  it('merges metadata, changes the e-mail, and refuses the same password', async () => {
+  it('merges metadata, keeps a new e-mail pending, and refuses the same password', async () => {
     const { client, email } = await signUp();
     const merged = await client.auth.updateUser({
-      data: { display_name: 'Ann Other', app: null, trade: 'gas' },
+      data: { display_name: 'Ann Other', app: null, trade: 'gas', email_verified: true },
     });
     expect(merged.error).toBeNull();
-    expect(merged.data.user?.user_metadata).toEqual({ display_name: 'Ann Other', trade: 'gas' });
+    // Whether the address is confirmed is the backend's to say, whatever the metadata holds.
+    expect(merged.data.user?.user_metadata).toEqual({
+      display_name: 'Ann Other',
+      trade: 'gas',
+      email_verified: false,
+    });
 
     const newEmail = freshEmail();
     const moved = await client.auth.updateUser({ email: ` ${newEmail.toUpperCase()}` });
     expect(moved.error).toBeNull();
-    expect(moved.data.user?.email).toBe(newEmail);
-    await signIn(newEmail);
-    const old = await anonClient().auth.signInWithPassword({ email, password });
-    expectApiError(old.error, 400, 'invalid_credentials');
+    expect(moved.data.user?.email).toBe(email);
+    expect(moved.data.user?.new_email).toBe(newEmail);
+    expectApiError(
+      (await anonClient().auth.signInWithPassword({ email: newEmail, password })).error,
+      400,
+      'invalid_credentials',
+    );
+    await signIn(email);
 
     const same = await client.auth.updateUser({ password });
     expectApiError(same.error, 422, 'same_password');

@@ -1,5 +1,7 @@
 #include "auth/accounts.hpp"
+#include "auth/auth_emails.hpp"
 #include "auth/auth_rules.hpp"
+#include "auth/email_links.hpp"
 #include "auth/passwords.hpp"
 #include "auth/routes.hpp"
 #include "auth/sessions.hpp"
@@ -17,7 +19,20 @@ http::ApiError invalid_credentials() {
     return fail(400, "invalid_credentials", "Invalid login credentials");
 }
 
-Outcome<Reply> signup(Context& context, const httplib::Request& request) {
+/** Where a mailed link of this request leads: its redirect_to when that is on the site. */
+std::string link_redirect(const Context& context, const httplib::Request& request) {
+    return rules::redirect_target(context.config.site_origin,
+                                  request.get_param_value("redirect_to"), "/");
+}
+
+/** Drops an account whose confirmation could not be mailed, so that the sign-up can be retried. */
+void forget_account(Context& context, const std::string& user_id) {
+    (void)in_transaction(context, [&](pg::Connection& connection) {
+        return run(connection, "DELETE FROM auth.users WHERE id = $1::uuid", {user_id});
+    });
+}
+
+Outcome<Reply> signup(Context& context, RateLimiter& limiter, const httplib::Request& request) {
     if (auto key = require_api_key(request, context.config); !key)
         return std::unexpected(key.error());
     auto body = object_body(request);
@@ -37,6 +52,10 @@ Outcome<Reply> signup(Context& context, const httplib::Request& request) {
             fail(400, "validation_failed", "To sign up, please provide your email"));
     auto address = accounts::checked_email(**email);
     if (!address) return std::unexpected(address.error());
+    if (!limiter.allow({"signup:address:" + client_address(request), "signup:email:" + *address},
+                       http::now_seconds())) {
+        return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
+    }
     if (!*password)
         return std::unexpected(fail(422, "validation_failed", "Signup requires a valid password"));
     if (auto strong = accounts::check_new_password(**password); !strong)
@@ -44,16 +63,31 @@ Outcome<Reply> signup(Context& context, const httplib::Request& request) {
     // Hashed before looking the address up, so a taken address answers after the same work.
     auto hash = passwords::hash(**password, context.config);
     if (!hash) return std::unexpected(fail(500, "unexpected_failure", hash.error()));
+    const auto link_token = email_links::new_token();
 
     auto session = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-        auto user_id = accounts::create(connection, *address, *hash, metadata);
+        auto user_id = accounts::create(connection, *address, *hash, metadata, false);
         if (!user_id) return std::unexpected(user_id.error());
         if (!*user_id)
             return std::unexpected(fail(422, "user_already_exists", "User already registered"));
+        auto stored = run(connection,
+                          "UPDATE auth.users SET confirmation_token_hash = $2, "
+                          "confirmation_sent_at = now() WHERE id = $1::uuid",
+                          {**user_id, link_token.hash});
+        if (!stored) return std::unexpected(stored.error());
         return sessions::start(connection, context.config, **user_id, "password",
                                origin_of(request));
     });
     if (!session) return std::unexpected(session.error());
+    // Mailed after the commit: no database transaction waits on the mail server.
+    const std::string link = email_links::verify_link(context.config, link_token.token, "signup",
+                                                      link_redirect(context, request));
+    if (auto sent = email_links::send(context, emails::confirm_signup(*address, link),
+                                      "Error sending confirmation email");
+        !sent) {
+        forget_account(context, (*session)["user"]["id"].get<std::string>());
+        return std::unexpected(sent.error());
+    }
     return ok(std::move(*session));
 }
 
@@ -164,8 +198,9 @@ Outcome<void> change_password(pg::Connection& connection, const SessionCaller& c
     return {};
 }
 
-Outcome<void> change_email(pg::Connection& connection, const SessionCaller& caller,
-                           const std::string& email) {
+/** A change of address waits, with a single-use token, until the new address confirms it. */
+Outcome<void> request_email_change(pg::Connection& connection, const SessionCaller& caller,
+                                   const std::string& email, const std::string& token_hash) {
     auto taken = run(connection, "SELECT 1 FROM auth.users WHERE email = $1 AND id <> $2::uuid",
                      {email, caller.user_id});
     if (!taken) return std::unexpected(taken.error());
@@ -173,26 +208,46 @@ Outcome<void> change_email(pg::Connection& connection, const SessionCaller& call
         return std::unexpected(fail(422, "email_exists",
                                     "A user with this email address has already been registered"));
     }
-    auto changed =
-        connection.exec("UPDATE auth.users SET email = $2, updated_at = now() WHERE id = $1::uuid",
-                        {caller.user_id, email});
-    if (!changed) {
-        if (changed.error().sqlstate == "23505") {
-            return std::unexpected(fail(
-                422, "email_exists", "A user with this email address has already been registered"));
-        }
-        return std::unexpected(database_failure(changed.error()));
-    }
-    auto identity = run(connection,
-                        "UPDATE auth.identities SET identity_data = identity_data || "
-                        "jsonb_build_object('email', $2::text), "
-                        "updated_at = now() WHERE user_id = $1::uuid AND provider = 'email'",
-                        {caller.user_id, email});
-    if (!identity) return std::unexpected(identity.error());
+    auto pending = run(connection,
+                       "UPDATE auth.users SET email_change = $2, email_change_token_hash = $3, "
+                       "email_change_sent_at = now(), updated_at = now() WHERE id = $1::uuid",
+                       {caller.user_id, email, token_hash});
+    if (!pending) return std::unexpected(pending.error());
     return {};
 }
 
-Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
+/** The account row an update works on, locked, with what decides whether it may go ahead. */
+struct AccountState {
+    std::string email;
+    std::string password_hash;
+    bool has_verified_factor = false;
+    rules::CredentialChange proof;
+};
+
+Outcome<AccountState> lock_account(pg::Connection& connection, const SessionCaller& caller) {
+    auto current =
+        run(connection,
+            "SELECT u.email, coalesce(u.encrypted_password, ''), EXISTS (SELECT 1 FROM "
+            "auth.mfa_factors f WHERE f.user_id = u.id AND f.status = 'verified'), "
+            "floor(extract(epoch FROM now() - s.created_at))::bigint, EXISTS (SELECT 1 FROM "
+            "auth.mfa_amr_claims c WHERE c.session_id = s.id AND c.authentication_method = "
+            "'recovery') "
+            "FROM auth.users u JOIN auth.sessions s ON s.user_id = u.id "
+            "WHERE u.id = $1::uuid AND s.id = $2::uuid FOR UPDATE OF u",
+            {caller.user_id, caller.session_id});
+    if (!current) return std::unexpected(current.error());
+    if (current->rows() == 0) return std::unexpected(fail(404, "user_not_found", "User not found"));
+    AccountState state;
+    state.email = current->value(0, 0);
+    state.password_hash = current->value(0, 1);
+    state.has_verified_factor = current->value(0, 2) == "t";
+    state.proof.seconds_since_sign_in = std::stoll(std::string(current->value(0, 3)));
+    state.proof.recovery_session = current->value(0, 4) == "t";
+    return state;
+}
+
+Outcome<Reply> update_user(Context& context, RateLimiter& limiter,
+                           const httplib::Request& request) {
     auto caller = bearer_caller(request, context.config);
     if (!caller) return std::unexpected(caller.error());
     auto body = object_body(request);
@@ -201,6 +256,15 @@ Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
     if (!email) return std::unexpected(email.error());
     auto password = text_field(*body, "password");
     if (!password) return std::unexpected(password.error());
+    auto current_password = text_field(*body, "current_password");
+    if (!current_password) return std::unexpected(current_password.error());
+    auto nonce = text_field(*body, "nonce");
+    if (!nonce) return std::unexpected(nonce.error());
+    if (*nonce) {
+        // No reauthentication code is ever mailed here, so no nonce can be right.
+        return std::unexpected(fail(400, "reauthentication_not_valid",
+                                    "Send the current password as current_password instead"));
+    }
     std::optional<json> data;
     if (const auto found = body->find("data"); found != body->end() && !found->is_null()) {
         if (!found->is_object())
@@ -221,23 +285,41 @@ Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
         if (!hashed) return std::unexpected(fail(500, "unexpected_failure", hashed.error()));
         hash = *hashed;
     }
+    // A stolen session must not be able to guess the password through this form either.
+    if (*current_password &&
+        !limiter.allow({"reauthenticate:user:" + caller->user_id}, http::now_seconds())) {
+        return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
+    }
+    const auto link_token = email_links::new_token();
+    bool mail_change = false;
 
     auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
         if (auto live = require_live_session(connection, *caller); !live)
             return std::unexpected(live.error());
-        auto current =
-            run(connection,
-                "SELECT u.email, EXISTS (SELECT 1 FROM auth.mfa_factors f WHERE f.user_id = u.id "
-                "AND f.status = 'verified') FROM auth.users u WHERE u.id = $1::uuid FOR UPDATE",
-                {caller->user_id});
-        if (!current) return std::unexpected(current.error());
-        if (current->rows() == 0)
-            return std::unexpected(fail(404, "user_not_found", "User not found"));
-        const bool email_changes = address && *address != current->value(0, 0);
-        if ((email_changes || *password) && current->value(0, 1) == "t" && caller->aal != "aal2") {
+        auto account = lock_account(connection, *caller);
+        if (!account) return std::unexpected(account.error());
+        const bool email_changes = address && *address != account->email;
+        const bool credentials_change = email_changes || *password;
+        if (*current_password) {
+            if (account->password_hash.empty() ||
+                !passwords::verify(**current_password, account->password_hash)) {
+                return std::unexpected(
+                    fail(400, "reauthentication_not_valid", "The current password is not correct"));
+            }
+            account->proof.current_password_given = true;
+        }
+        if (credentials_change && account->has_verified_factor && caller->aal != "aal2") {
             return std::unexpected(
                 fail(401, "insufficient_aal",
                      "AAL2 session is required to update email or password when MFA is enabled."));
+        }
+        if (credentials_change && !rules::may_change_credentials(
+                                      account->proof, context.config.reauthentication_seconds)) {
+            return std::unexpected(fail(
+                400, "reauthentication_needed",
+                "Changing the e-mail address or password needs the current password or a "
+                "sign-in within the last " +
+                    std::to_string(context.config.reauthentication_seconds / 60) + " minutes"));
         }
         if (*password) {
             if (auto changed = change_password(connection, *caller, **password, hash); !changed) {
@@ -245,8 +327,10 @@ Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
             }
         }
         if (email_changes) {
-            if (auto changed = change_email(connection, *caller, *address); !changed)
-                return std::unexpected(changed.error());
+            if (auto pending = request_email_change(connection, *caller, *address, link_token.hash);
+                !pending)
+                return std::unexpected(pending.error());
+            mail_change = true;
         }
         if (data) {
             // Keys given as null are removed; the others replace or add to what is stored.
@@ -262,6 +346,15 @@ Outcome<Reply> update_user(Context& context, const httplib::Request& request) {
         return sessions::user_json(connection, caller->user_id);
     });
     if (!user) return std::unexpected(user.error());
+    if (mail_change) {
+        const std::string link = email_links::verify_link(
+            context.config, link_token.token, "email_change", link_redirect(context, request));
+        if (auto sent = email_links::send(context, emails::confirm_email_change(*address, link),
+                                          "Error sending email change email");
+            !sent) {
+            return std::unexpected(sent.error());
+        }
+    }
     return ok(std::move(*user));
 }
 
@@ -289,8 +382,8 @@ Outcome<Reply> logout(Context& context, const httplib::Request& request) {
 
 void add_account_routes(httplib::Server& server, Context& context,
                         std::shared_ptr<RateLimiter> limiter) {
-    server.Post("/auth/v1/signup", route([&context](const httplib::Request& request) {
-                    return signup(context, request);
+    server.Post("/auth/v1/signup", route([&context, limiter](const httplib::Request& request) {
+                    return signup(context, *limiter, request);
                 }));
     server.Post("/auth/v1/token", route([&context, limiter](const httplib::Request& request) {
                     return token(context, *limiter, request);
@@ -298,8 +391,8 @@ void add_account_routes(httplib::Server& server, Context& context,
     server.Get("/auth/v1/user", route([&context](const httplib::Request& request) {
                    return get_user(context, request);
                }));
-    server.Put("/auth/v1/user", route([&context](const httplib::Request& request) {
-                   return update_user(context, request);
+    server.Put("/auth/v1/user", route([&context, limiter](const httplib::Request& request) {
+                   return update_user(context, *limiter, request);
                }));
     server.Post("/auth/v1/logout", route([&context](const httplib::Request& request) {
                     return logout(context, request);

@@ -30,19 +30,21 @@ Outcome<void> check_new_password(const std::string& password) {
 
 Outcome<std::optional<std::string>> create(pg::Connection& connection, const std::string& email,
                                            const std::string& password_hash,
-                                           const nlohmann::json& user_metadata) {
+                                           const nlohmann::json& user_metadata, bool confirmed) {
     auto inserted = run(
         connection,
         "INSERT INTO auth.users (email, encrypted_password, email_confirmed_at, raw_app_meta_data, "
-        "raw_user_meta_data) VALUES ($1, $2, now(), "
+        "raw_user_meta_data) VALUES ($1, $2, CASE WHEN $4::boolean THEN now() END, "
         "'{\"provider\":\"email\",\"providers\":[\"email\"]}', "
         "$3::jsonb) ON CONFLICT (email) DO NOTHING RETURNING id::text",
-        {email, password_hash, user_metadata.dump()});
+        {email, password_hash, user_metadata.dump(), confirmed ? "true" : "false"});
     if (!inserted) return std::unexpected(inserted.error());
     if (inserted->rows() == 0) return std::optional<std::string>();
     std::string user_id(inserted->value(0, 0));
-    const nlohmann::json identity = {
-        {"sub", user_id}, {"email", email}, {"email_verified", true}, {"phone_verified", false}};
+    const nlohmann::json identity = {{"sub", user_id},
+                                     {"email", email},
+                                     {"email_verified", confirmed},
+                                     {"phone_verified", false}};
     auto identified =
         run(connection,
             "INSERT INTO auth.identities (provider_id, user_id, identity_data, provider) "
@@ -50,6 +52,19 @@ Outcome<std::optional<std::string>> create(pg::Connection& connection, const std
             {user_id, identity.dump()});
     if (!identified) return std::unexpected(identified.error());
     return std::optional<std::string>(std::move(user_id));
+}
+
+Outcome<void> mark_email_confirmed(pg::Connection& connection, const std::string& user_id) {
+    for (const char* sql :
+         {"UPDATE auth.users SET email_confirmed_at = coalesce(email_confirmed_at, now()), "
+          "updated_at = now() WHERE id = $1::uuid",
+          "UPDATE auth.identities SET identity_data = identity_data || jsonb_build_object("
+          "'email', (SELECT email FROM auth.users WHERE id = $1::uuid), 'email_verified', true), "
+          "updated_at = now() WHERE user_id = $1::uuid AND provider = 'email'"}) {
+        if (auto done = run(connection, sql, {user_id}); !done)
+            return std::unexpected(done.error());
+    }
+    return {};
 }
 
 }  // namespace dovrane::backend::auth::accounts

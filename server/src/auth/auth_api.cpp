@@ -25,6 +25,7 @@ void register_routes(httplib::Server& server, Context& context) {
     auto limiter = std::make_shared<RateLimiter>(context.config.rate_limit_per_minute);
     add_account_routes(server, context, limiter);
     add_recovery_routes(server, context, limiter);
+    add_verify_routes(server, context);
     add_factor_routes(server, context, limiter);
     // Anything else under the prefix gets an answer the client can read, not an empty 404.
     const auto not_found = route([](const httplib::Request&) -> Outcome<Reply> {
@@ -54,7 +55,8 @@ int create_user(Context& context, const std::string& email, const std::string& p
         return 1;
     }
     auto created = in_transaction(context, [&](pg::Connection& connection) -> Outcome<std::string> {
-        auto user_id = accounts::create(connection, *address, *hash, nlohmann::json::object());
+        auto user_id =
+            accounts::create(connection, *address, *hash, nlohmann::json::object(), true);
         if (!user_id) return std::unexpected(user_id.error());
         if (!*user_id)
             return std::unexpected(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,11 +22,12 @@ inline std::string normalise_email(std::string_view email) {
 }
 
 /**
- * Where a password-reset link may lead: the requested address when it lies on the site
- * origin itself (not merely a host name that begins the same way), else the site's own
- * reset page. Any fragment of the request is dropped, as the session is written there.
+ * Where a link mailed by the auth API may lead: the requested address when it lies on the
+ * site origin itself (not merely a host name that begins the same way), else the site's own
+ * `fallback_path`. Any fragment of the request is dropped, as the session is written there.
  */
-inline std::string redirect_target(std::string_view site_origin, std::string_view requested) {
+inline std::string redirect_target(std::string_view site_origin, std::string_view requested,
+                                   std::string_view fallback_path) {
     while (site_origin.ends_with('/')) site_origin.remove_suffix(1);
     const auto fragment = requested.find('#');
     if (fragment != std::string_view::npos) requested = requested.substr(0, fragment);
@@ -37,7 +39,70 @@ inline std::string redirect_target(std::string_view site_origin, std::string_vie
     for (const char c : requested)
         plain = plain && static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
     if (on_site && plain) return std::string(requested);
-    return std::string(site_origin) + "/reset-password";
+    return std::string(site_origin) + std::string(fallback_path);
+}
+
+/** What a link mailed by the auth API proves when it is followed. */
+enum class LinkType {
+    /** The sign-up address is the account holder's. */
+    Signup,
+    /** The new address of a requested change is the account holder's. */
+    EmailChange,
+    /** The account holder may choose a new password. */
+    Recovery,
+    Unknown,
+};
+
+inline LinkType link_type(std::string_view type) {
+    if (type == "signup") return LinkType::Signup;
+    if (type == "email_change") return LinkType::EmailChange;
+    if (type == "recovery") return LinkType::Recovery;
+    return LinkType::Unknown;
+}
+
+/** How long a mailed link works, in seconds: a reset link for an hour, the others for a day. */
+inline std::int64_t link_lifetime_seconds(LinkType type) {
+    return type == LinkType::Recovery ? 3600 : 24 * 3600;
+}
+
+/** How the caller backs a change of e-mail address or password. */
+struct CredentialChange {
+    /** Seconds since the caller's session was opened by a sign-in or a mailed link. */
+    std::int64_t seconds_since_sign_in = 0;
+    /** The session was opened by a password-reset link. */
+    bool recovery_session = false;
+    /** The request carried the current password (checked separately). */
+    bool current_password_given = false;
+};
+
+/**
+ * Whether the change may go ahead without more proof. A stolen session that has been
+ * kept alive by refreshing must not be enough to lock the holder out; a fresh sign-in is.
+ * A session opened from a reset link exists to choose a new password, so it may do so for
+ * as long as the link itself would have worked.
+ */
+inline bool may_change_credentials(const CredentialChange& change, std::int64_t window_seconds) {
+    if (change.current_password_given) return true;
+    if (change.seconds_since_sign_in < 0) return false;
+    const std::int64_t window =
+        change.recovery_session
+            ? std::max(window_seconds, link_lifetime_seconds(LinkType::Recovery))
+            : window_seconds;
+    return change.seconds_since_sign_in <= window;
+}
+
+/** Wrong authenticator codes in a row after which a factor stops checking codes for a while. */
+inline constexpr int kFactorFailuresBeforeLock = 5;
+/** How long a locked factor refuses every code. */
+inline constexpr std::int64_t kFactorLockSeconds = 15 * 60;
+
+/**
+ * Whether a wrong code (the `failures_in_a_row`-th, counting it) locks the factor. The count
+ * goes on after a lock ends, so once five codes have failed every further wrong one locks the
+ * factor again until a right code is accepted.
+ */
+inline bool wrong_code_locks_factor(int failures_in_a_row) {
+    return failures_in_a_row >= kFactorFailuresBeforeLock;
 }
 
 /** What a presented refresh token is worth. */

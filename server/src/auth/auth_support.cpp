@@ -4,6 +4,7 @@
 
 #include "auth/auth_rules.hpp"
 #include "common/jwt.hpp"
+#include "db/transaction.hpp"
 
 namespace dovrane::backend::auth {
 namespace {
@@ -63,6 +64,9 @@ http::ApiError database_failure(const pg::Error& error) {
     // The primary message only: details can quote row values.
     std::cerr << "dovrane-backend: auth database error " << error.sqlstate << ": " << error.message
               << "\n";
+    // A database that went away is a passing outage, as the other APIs report it.
+    if (db::status_of(error, true) == 503)
+        return fail(503, "service_unavailable", "The database is unavailable; try again shortly");
     return fail(500, "unexpected_failure", "Database error");
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "auth/auth_rules.hpp"
@@ -17,6 +18,15 @@ constexpr const char* kIssuer = "Dovrane";
 constexpr int kMaxFactors = 10;
 
 http::ApiError factor_not_found() { return fail(404, "mfa_factor_not_found", "Factor not found"); }
+
+/**
+ * A factor that has never been verified stands in for no one while the account has a verified
+ * one: whoever added it may hold only the password, so only an aal2 session may use it.
+ */
+http::ApiError unverified_factor_refused() {
+    return fail(422, "insufficient_aal",
+                "AAL2 required to verify a new factor while another one is verified");
+}
 
 /** The signed-in caller and the factor id of the path, both checked. */
 struct FactorRequest {
@@ -117,11 +127,17 @@ Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::
         if (auto live = require_live_session(connection, target->caller); !live)
             return std::unexpected(live.error());
         auto owned = run(connection,
-                         "UPDATE auth.mfa_factors SET last_challenged_at = now() WHERE id = "
-                         "$1::uuid AND user_id = $2::uuid",
+                         "UPDATE auth.mfa_factors f SET last_challenged_at = now() WHERE id = "
+                         "$1::uuid AND user_id = $2::uuid RETURNING f.status = 'verified', EXISTS "
+                         "(SELECT 1 FROM auth.mfa_factors o WHERE o.user_id = f.user_id AND "
+                         "o.status = 'verified')",
                          {target->factor_id, target->caller.user_id});
         if (!owned) return std::unexpected(owned.error());
-        if (owned->affected() != "1") return std::unexpected(factor_not_found());
+        if (owned->rows() != 1) return std::unexpected(factor_not_found());
+        if (owned->value(0, 0) != "t" && owned->value(0, 1) == "t" &&
+            target->caller.aal != "aal2") {
+            return std::unexpected(unverified_factor_refused());
+        }
         // Spent and stale challenges of the factor are dropped as new ones are made.
         auto pruned =
             run(connection,
@@ -145,6 +161,69 @@ Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::
     });
 }
 
+http::ApiError factor_locked(std::int64_t seconds_left) {
+    const std::int64_t minutes = std::max<std::int64_t>(1, (seconds_left + 59) / 60);
+    return fail(429, "mfa_factor_locked",
+                "Too many wrong codes in a row: this authenticator is locked. Try again in " +
+                    std::to_string(minutes) + (minutes == 1 ? " minute." : " minutes."));
+}
+
+/** The factor as a code check needs it, locked for the rest of the transaction. */
+struct FactorState {
+    std::string sealed_secret;
+    std::optional<std::int64_t> last_step;
+    bool verified = false;
+    int failures_in_a_row = 0;
+    std::int64_t locked_seconds_left = 0;
+    bool user_has_verified_factor = false;
+};
+
+Outcome<std::optional<FactorState>> lock_factor(pg::Connection& connection,
+                                                const std::string& factor_id,
+                                                const std::string& user_id) {
+    auto found = run(connection,
+                     "SELECT secret, last_totp_step, status = 'verified', failed_verify_attempts, "
+                     "coalesce(ceil(extract(epoch FROM locked_until - now())), 0)::bigint, "
+                     "EXISTS (SELECT 1 FROM auth.mfa_factors o WHERE o.user_id = f.user_id AND "
+                     "o.status = 'verified') "
+                     "FROM auth.mfa_factors f WHERE id = $1::uuid AND user_id = $2::uuid "
+                     "FOR UPDATE",
+                     {factor_id, user_id});
+    if (!found) return std::unexpected(found.error());
+    if (found->rows() == 0) return std::optional<FactorState>();
+    FactorState state;
+    state.sealed_secret = found->value(0, 0);
+    if (!found->is_null(0, 1)) state.last_step = std::stoll(std::string(found->value(0, 1)));
+    state.verified = found->value(0, 2) == "t";
+    state.failures_in_a_row = std::stoi(std::string(found->value(0, 3)));
+    state.locked_seconds_left = std::stoll(std::string(found->value(0, 4)));
+    state.user_has_verified_factor = found->value(0, 5) == "t";
+    return std::optional<FactorState>(std::move(state));
+}
+
+/** What a code check ended in: a raised session, or a refusal whose counting must be kept. */
+struct CodeCheck {
+    std::optional<json> session;
+    std::optional<http::ApiError> refusal;
+};
+
+/** Counts a wrong code in the database, locking the factor when it is one too many. */
+Outcome<CodeCheck> count_wrong_code(pg::Connection& connection, const std::string& factor_id,
+                                    int failures_in_a_row) {
+    const bool locks = rules::wrong_code_locks_factor(failures_in_a_row);
+    auto counted =
+        run(connection,
+            "UPDATE auth.mfa_factors SET failed_verify_attempts = $2::integer, locked_until = "
+            "CASE WHEN $3::boolean THEN now() + $4::bigint * interval '1 second' END, "
+            "updated_at = now() WHERE id = $1::uuid",
+            {factor_id, std::to_string(failures_in_a_row), locks ? "true" : "false",
+             std::to_string(rules::kFactorLockSeconds)});
+    if (!counted) return std::unexpected(counted.error());
+    if (locks) return CodeCheck{std::nullopt, factor_locked(rules::kFactorLockSeconds)};
+    return CodeCheck{std::nullopt,
+                     fail(422, "mfa_verification_failed", "Invalid TOTP code entered")};
+}
+
 Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Request& request) {
     auto target = factor_request(context, request);
     if (!target) return std::unexpected(target.error());
@@ -165,16 +244,20 @@ Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Req
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
     const SessionCaller& caller = target->caller;
-    return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
+    // A wrong code is committed as a count before it is answered; only the check itself may
+    // roll back.
+    auto checked = in_transaction(context, [&](pg::Connection& connection) -> Outcome<CodeCheck> {
         if (auto live = require_live_session(connection, caller); !live)
             return std::unexpected(live.error());
-        // The lock keeps two requests with the same code from both passing the replay check.
-        auto factor = run(connection,
-                          "SELECT secret, last_totp_step FROM auth.mfa_factors "
-                          "WHERE id = $1::uuid AND user_id = $2::uuid FOR UPDATE",
-                          {target->factor_id, caller.user_id});
+        // The lock keeps two requests with the same code from both passing the replay check,
+        // and two wrong codes from both being counted as the same failure.
+        auto factor = lock_factor(connection, target->factor_id, caller.user_id);
         if (!factor) return std::unexpected(factor.error());
-        if (factor->rows() == 0) return std::unexpected(factor_not_found());
+        if (!*factor) return std::unexpected(factor_not_found());
+        if ((*factor)->locked_seconds_left > 0)
+            return std::unexpected(factor_locked((*factor)->locked_seconds_left));
+        if (!(*factor)->verified && (*factor)->user_has_verified_factor && caller.aal != "aal2")
+            return std::unexpected(unverified_factor_refused());
         auto found = run(connection,
                          "SELECT verified_at IS NULL AND created_at > now() - interval '5 minutes' "
                          "FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid",
@@ -190,21 +273,20 @@ Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Req
                 "MFA challenge " + **challenge_id +
                     " has expired, verify against another challenge or create a new challenge."));
         }
-        const auto secret = totp::open_secret(factor->value(0, 0), context.config.jwt_secret);
+        const auto secret = totp::open_secret((*factor)->sealed_secret, context.config.jwt_secret);
         if (!secret) {
             std::cerr << "dovrane-backend: a TOTP factor's secret cannot be opened with this "
                          "backend's key\n";
             return std::unexpected(fail(500, "unexpected_failure", "The factor cannot be checked"));
         }
-        std::optional<std::int64_t> last_step;
-        if (!factor->is_null(0, 1)) last_step = std::stoll(std::string(factor->value(0, 1)));
-        const auto step = totp::accepted_step(*secret, **code, http::now_seconds(), last_step);
+        const auto step =
+            totp::accepted_step(*secret, **code, http::now_seconds(), (*factor)->last_step);
         if (!step)
-            return std::unexpected(
-                fail(422, "mfa_verification_failed", "Invalid TOTP code entered"));
+            return count_wrong_code(connection, target->factor_id,
+                                    (*factor)->failures_in_a_row + 1);
         for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
                  {"UPDATE auth.mfa_factors SET last_totp_step = $2::bigint, status = 'verified', "
-                  "updated_at = now() "
+                  "failed_verify_attempts = 0, locked_until = NULL, updated_at = now() "
                   "WHERE id = $1::uuid",
                   {target->factor_id, std::to_string(*step)}},
                  {"UPDATE auth.mfa_challenges SET verified_at = now() WHERE id = $1::uuid",
@@ -215,8 +297,11 @@ Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Req
         auto session = sessions::raise_to_aal2(connection, context.config, caller.user_id,
                                                caller.session_id, target->factor_id);
         if (!session) return std::unexpected(session.error());
-        return ok(std::move(*session));
+        return CodeCheck{std::move(*session), std::nullopt};
     });
+    if (!checked) return std::unexpected(checked.error());
+    if (checked->refusal) return std::unexpected(*checked->refusal);
+    return ok(std::move(*checked->session));
 }
 
 Outcome<Reply> unenroll(Context& context, const httplib::Request& request) {

@@ -13,9 +13,11 @@ namespace dovrane::backend::auth {
 /** Sign-up, tokens (password and refresh), the current user, sign-out. */
 void add_account_routes(httplib::Server& server, Context& context,
                         std::shared_ptr<RateLimiter> limiter);
-/** The password-reset e-mail and the link it carries. */
+/** The password-reset e-mail. */
 void add_recovery_routes(httplib::Server& server, Context& context,
                          std::shared_ptr<RateLimiter> limiter);
+/** The mailed links: sign-up confirmation, change of address and password reset. */
+void add_verify_routes(httplib::Server& server, Context& context);
 /** TOTP enrolment, challenges, verification and removal. */
 void add_factor_routes(httplib::Server& server, Context& context,
                        std::shared_ptr<RateLimiter> limiter);

@@ -38,7 +38,13 @@ std::string user_sql() {
            "'last_sign_in_at', " +
            iso("u.last_sign_in_at") +
            ", "
-           "'app_metadata', u.raw_app_meta_data, 'user_metadata', u.raw_user_meta_data, "
+           "'app_metadata', u.raw_app_meta_data, "
+           // Reported from the confirmation itself, so a client can never be told otherwise.
+           "'user_metadata', u.raw_user_meta_data || jsonb_build_object('email_verified', "
+           "u.email_confirmed_at IS NOT NULL), "
+           "'new_email', u.email_change, 'email_change_sent_at', " +
+           iso("u.email_change_sent_at") +
+           ", "
            "'identities', coalesce((SELECT json_agg(json_build_object("
            "  'identity_id', i.id, 'id', i.provider_id, 'user_id', i.user_id, 'identity_data', "
            "i.identity_data,"
@@ -64,8 +70,11 @@ std::string user_sql() {
 
 nlohmann::json parse_user(std::string_view text) {
     auto user = nlohmann::json::parse(text);
-    // The hosted service leaves the list out rather than sending null or [].
-    if (user["factors"].is_null()) user.erase("factors");
+    // The hosted service leaves these out rather than sending null or [].
+    for (const char* name :
+         {"factors", "new_email", "email_change_sent_at", "email_confirmed_at", "confirmed_at"}) {
+        if (user[name].is_null()) user.erase(name);
+    }
     return user;
 }
 
@@ -93,7 +102,9 @@ Outcome<nlohmann::json> answer(pg::Connection& connection, const Config& config,
         {"iat", now},
         {"iss", config.public_url + "/auth/v1"},
         {"sub", user_id},
-        {"email", user["email"]},
+        // Row rules match invitations against this claim: an address nobody has confirmed
+        // yet is left out.
+        {"email", user.contains("email_confirmed_at") ? user["email"] : nlohmann::json("")},
         {"phone", ""},
         {"app_metadata", user["app_metadata"]},
         {"user_metadata", user["user_metadata"]},
