@@ -2,8 +2,10 @@
 # The local backend: a private PostgreSQL cluster and dovrane-backend, both inside one data
 # directory. `make run`, the integration tests and the end-to-end tests all use this.
 #
-#   local-backend.sh start     create everything on first use, migrate, start both
-#   local-backend.sh stop      stop the backend, then the database (no error when stopped)
+#   local-backend.sh start     create everything on first use, migrate, start both; the
+#                              backend runs under a supervisor that restarts it if it dies
+#   local-backend.sh stop      stop the supervisor and backend, then the database (no error
+#                              when stopped)
 #   local-backend.sh anon-key  print the anon key (made once, then reused)
 #   local-backend.sh pg-dir    print the cluster's directory (its socket lives there)
 #
@@ -42,8 +44,49 @@ fi
 export DOVRANE_DATABASE_URL="host=$pg_dir port=$pg_port dbname=dovrane user=authenticator"
 export DOVRANE_ADMIN_DATABASE_URL="host=$pg_dir port=$pg_port dbname=dovrane user=postgres"
 
+# supervisor.pid is the supervising loop; backend.pid the backend it runs at the moment.
 backend_running() {
-  [[ -f $data/backend.pid ]] && kill -0 "$(cat "$data/backend.pid")" 2>/dev/null
+  [[ -f $data/supervisor.pid ]] && kill -0 "$(cat "$data/supervisor.pid")" 2>/dev/null
+}
+
+# Runs the backend and starts it again when it fails (killed, or a non-zero exit): after
+# 0.5 s, doubling to at most 10 s, and giving up after 5 restarts within a minute (a backend
+# that cannot start at all). TERM or INT stops the backend and then the loop.
+supervise() {
+  set +e
+  local child='' stopping=0 status delay=0.5 started now
+  local -a restarts=()
+  trap 'stopping=1; [[ -n $child ]] && kill -TERM "$child" 2>/dev/null' TERM INT
+  while ((!stopping)); do
+    started=$(date +%s)
+    "$backend" serve &
+    child=$!
+    echo "$child" >"$data/backend.pid"
+    wait "$child"
+    status=$?
+    # A trapped signal ends the wait early; wait again for the backend's own exit.
+    while kill -0 "$child" 2>/dev/null; do wait "$child"; status=$?; done
+    ((stopping)) && break
+    if ((status == 0)); then
+      echo "local-backend: the backend stopped by itself"
+      break
+    fi
+    now=$(date +%s)
+    restarts=("${restarts[@]}" "$now")
+    local -a recent=()
+    for at in "${restarts[@]}"; do ((now - at < 60)) && recent+=("$at"); done
+    restarts=("${recent[@]}")
+    if ((${#restarts[@]} > 5)); then
+      echo "local-backend: the backend keeps exiting (status $status); not restarting it again"
+      break
+    fi
+    ((now - started >= 60)) && delay=0.5
+    echo "local-backend: the backend exited with status $status; restarting it in ${delay}s"
+    sleep "$delay" &
+    wait $! || kill $! 2>/dev/null
+    delay=$(awk -v d="$delay" 'BEGIN { d *= 2; print (d > 10 ? 10 : d) }')
+  done
+  rm -f "$data/backend.pid"
 }
 
 cmd_start() {
@@ -60,8 +103,9 @@ cmd_start() {
     echo "local-backend: already running on 127.0.0.1:$port" >&2
     return 0
   fi
-  "$backend" serve >>"$data/backend.log" 2>&1 &
-  echo $! >"$data/backend.pid"
+  rm -f "$data/backend.pid"
+  supervise </dev/null >>"$data/backend.log" 2>&1 &
+  echo $! >"$data/supervisor.pid"
   for _ in $(seq 1 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       echo "local-backend: listening on http://127.0.0.1:$port (data in $data)" >&2
@@ -70,19 +114,29 @@ cmd_start() {
     backend_running || { tail -n 20 "$data/backend.log" >&2; die "the backend stopped while starting"; }
     sleep 0.1
   done
+  stop_supervised
   tail -n 20 "$data/backend.log" >&2
   die "the backend did not start listening on port $port"
 }
 
-cmd_stop() {
+# Ends the supervisor and the backend; neither may outlive this.
+stop_supervised() {
   if backend_running; then
-    local pid
-    pid=$(cat "$data/backend.pid")
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
+    local supervisor child
+    supervisor=$(cat "$data/supervisor.pid")
+    child=$(cat "$data/backend.pid" 2>/dev/null || true)
+    kill -TERM "$supervisor" 2>/dev/null || true
+    for _ in $(seq 1 60); do kill -0 "$supervisor" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$supervisor" 2>/dev/null || true
+    if [[ -n $child ]] && grep -qa dovrane-backend "/proc/$child/cmdline" 2>/dev/null; then
+      kill -KILL "$child" 2>/dev/null || true
+    fi
   fi
-  rm -f "$data/backend.pid"
+  rm -f "$data/supervisor.pid" "$data/backend.pid"
+}
+
+cmd_stop() {
+  stop_supervised
   "$here/pg-cluster.sh" stop "$pg_dir"
 }
 
@@ -100,5 +154,5 @@ case ${1:-} in
   start) cmd_start ;;
   stop) cmd_stop ;;
   anon-key) cmd_anon_key ;;
-  *) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  *) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac

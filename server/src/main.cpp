@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,8 +19,10 @@
 #include "common/config.hpp"
 #include "common/context.hpp"
 #include "common/crypto.hpp"
+#include "common/guarded_server.hpp"
 #include "common/http.hpp"
 #include "common/jwt.hpp"
+#include "db/transaction.hpp"
 #include "functions/functions_api.hpp"
 #include "rest/rest_api.hpp"
 #include "storage/storage_api.hpp"
@@ -117,10 +120,17 @@ int migrate(const backend::Config& config) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+/** Room for a file's multipart framing (boundaries, part headers, small fields). */
+constexpr std::int64_t kMultipartSlack = 64 * 1024;
+
 int serve(backend::Context& context) {
-    httplib::Server server;
-    server.set_payload_max_length(static_cast<std::size_t>(context.config.storage_max_bytes) +
-                                  1024 * 1024);
+    backend::http::GuardedServer server;
+    const backend::limits::BodyLimits body_limits{
+        context.config.body_max_bytes, context.config.storage_max_bytes + kMultipartSlack};
+    server.set_payload_max_length(
+        static_cast<std::size_t>(std::max(body_limits.json_bytes, body_limits.upload_bytes)));
+    backend::db::configure(
+        {context.config.statement_timeout_ms, context.config.anon_statement_timeout_ms});
     server.set_keep_alive_max_count(10000);
     server.set_socket_options([](socket_t socket) {
         httplib::default_socket_options(socket);
@@ -142,10 +152,30 @@ int serve(backend::Context& context) {
             std::cerr << request.method << " " << loggable(request.path) << " " << response.status
                       << "\n";
         });
-    server.set_pre_routing_handler([](const httplib::Request& request,
+    // A body that cannot be read with a known, bounded length is refused before any of it is
+    // read, and its connection closed, so the unread rest never reaches the next request.
+    const auto refuse = [body_limits](const httplib::Request& request,
                                       httplib::Response& response) {
+        auto refusal = backend::http::refusal_of(request, body_limits);
+        if (!refusal) return false;
+        backend::http::send_error(
+            response,
+            backend::http::rest_error(refusal->status, "DOVRANE" + std::to_string(refusal->status),
+                                      refusal->message));
+        backend::http::close_after_response(response);
+        return true;
+    };
+    server.set_expect_100_continue_handler(
+        [refuse](const httplib::Request& request, httplib::Response& response) {
+            return refuse(request, response) ? response.status : 100;
+        });
+    server.set_pre_routing_handler([refuse](const httplib::Request& request,
+                                            httplib::Response& response) {
         // Web pages call a few endpoints directly (second-factor checks, file downloads).
         response.set_header("Access-Control-Allow-Origin", "*");
+        // Stored files and answers alike are taken as the type they are sent as.
+        response.set_header("X-Content-Type-Options", "nosniff");
+        if (refuse(request, response)) return httplib::Server::HandlerResponse::Handled;
         response.set_header("Access-Control-Expose-Headers",
                             "Content-Range, Content-Length, Content-Type, X-Supabase-Api-Version");
         if (request.method == "OPTIONS") {
@@ -232,6 +262,12 @@ int main(int argc, char** argv) {
         std::cout << backend::jwt::make_anon_key(config->jwt_secret, backend::http::now_seconds())
                   << "\n";
         return 0;
+    }
+    if (!config->smtp_url.empty()) {
+        if (auto security = backend::mail::smtp_security(config->smtp_url); !security) {
+            std::cerr << "dovrane-backend: SMTP_URL: " << security.error() << "\n";
+            return 2;
+        }
     }
     backend::Context context(*config);
     if (command == "serve") return serve(context);

@@ -200,7 +200,7 @@ TEST(Procedures, NamedArgumentsAreCastToTheirCatalogueTypes) {
     const auto catalogue = test_catalogue();
     auto procedure = find_procedure(catalogue, "next_job_number", {"p_user_id"});
     ASSERT_TRUE(procedure.has_value());
-    auto call = build_call(catalogue, **procedure, {{"p_user_id", "u1"}});
+    auto call = build_call(catalogue, **procedure, {{"p_user_id", "u1"}}, 1000);
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(call->sql,
               "SELECT to_json(\"dovrane\".\"next_job_number\"(\"p_user_id\" := $1::uuid))::text, "

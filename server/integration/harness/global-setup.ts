@@ -1,23 +1,13 @@
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import type { TestProject } from 'vitest/node';
+import { freePort, quickAuthSettings } from './test-settings';
 
 const root = resolve(import.meta.dirname, '../../..');
 const script = join(root, 'scripts/local-backend.sh');
 
-function freePort(): Promise<number> {
-  return new Promise((resolvePort, reject) => {
-    const server = createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const address = server.address();
-      server.close(() => (typeof address === 'object' && address ? resolvePort(address.port) : reject(new Error('no port'))));
-    });
-  });
-}
 
 declare module 'vitest' {
   export interface ProvidedContext {
@@ -25,6 +15,9 @@ declare module 'vitest' {
     anonKey: string;
     jwtSecret: string;
     dataDir: string;
+    /** What a second backend process needs to serve the same database. */
+    databaseUrl: string;
+    backendBin: string;
   }
 }
 
@@ -37,11 +30,7 @@ export default async function setup(project: TestProject) {
     DOVRANE_PORT: String(port),
     DOVRANE_PG_PORT: String(await freePort()),
     DOVRANE_PG_EPHEMERAL: '1',
-    // The suite signs in far more often than a person would.
-    DOVRANE_RATE_LIMIT_PER_MINUTE: '100000',
-    // Cheap hashes keep hundreds of sign-ups quick; the production limits are benchmarked.
-    DOVRANE_ARGON2_OPS_LIMIT: '1',
-    DOVRANE_ARGON2_MEM_LIMIT: String(8 * 1024 * 1024),
+    ...quickAuthSettings,
     DOVRANE_SITE_ORIGIN: 'https://site.test',
     // Small enough to test the size limit without moving tens of megabytes.
     DOVRANE_STORAGE_MAX_BYTES: String(2 * 1024 * 1024),
@@ -66,5 +55,8 @@ export default async function setup(project: TestProject) {
   project.provide('anonKey', anonKey);
   project.provide('jwtSecret', secret);
   project.provide('dataDir', dataDir);
+  const pgDir = execFileSync(script, ['pg-dir'], { env, encoding: 'utf8' }).trim();
+  project.provide('databaseUrl', `host=${pgDir} port=${env.DOVRANE_PG_PORT} dbname=dovrane user=authenticator`);
+  project.provide('backendBin', process.env.DOVRANE_BACKEND_BIN ?? join(root, 'build/bin/dovrane-backend'));
   return stop;
 }

@@ -47,6 +47,14 @@ std::expected<void, std::string> apply(Config& config, const std::string& key,
         config.mail_from = value;
     else if (key == "STORAGE_MAX_BYTES")
         return to_int(config.storage_max_bytes);
+    else if (key == "BODY_MAX_BYTES")
+        return to_int(config.body_max_bytes);
+    else if (key == "STATEMENT_TIMEOUT_MS")
+        return to_int(config.statement_timeout_ms);
+    else if (key == "ANON_STATEMENT_TIMEOUT_MS")
+        return to_int(config.anon_statement_timeout_ms);
+    else if (key == "MAX_ROWS")
+        return to_int(config.max_rows);
     else if (key == "POOL_SIZE")
         return to_int(config.pool_size);
     else if (key == "HTTP_WORKERS")
@@ -63,6 +71,8 @@ std::expected<void, std::string> apply(Config& config, const std::string& key,
         return to_int(config.argon2_mem_limit);
     else if (key == "RATE_LIMIT_PER_MINUTE")
         return to_int(config.rate_limit_per_minute);
+    else if (key == "REAUTHENTICATION_SECONDS")
+        return to_int(config.reauthentication_seconds);
     return {};
 }
 
@@ -76,6 +86,10 @@ const char* const kKeys[] = {"LISTEN_HOST",
                              "SMTP_URL",
                              "MAIL_FROM",
                              "STORAGE_MAX_BYTES",
+                             "BODY_MAX_BYTES",
+                             "STATEMENT_TIMEOUT_MS",
+                             "ANON_STATEMENT_TIMEOUT_MS",
+                             "MAX_ROWS",
                              "POOL_SIZE",
                              "HTTP_WORKERS",
                              "LOG_REQUESTS",
@@ -83,7 +97,8 @@ const char* const kKeys[] = {"LISTEN_HOST",
                              "REFRESH_REUSE_SECONDS",
                              "ARGON2_OPS_LIMIT",
                              "ARGON2_MEM_LIMIT",
-                             "RATE_LIMIT_PER_MINUTE"};
+                             "RATE_LIMIT_PER_MINUTE",
+                             "REAUTHENTICATION_SECONDS"};
 
 }  // namespace
 
@@ -138,7 +153,8 @@ std::expected<Config, std::string> load_config(const std::string& data_dir,
         }
     }
     for (const auto& flag : flags) {
-        // --port=54321 sets PORT; secrets on a command line would be visible to every user.
+        // --port=54321 sets PORT; secrets on a command line would be visible to every user, and
+        // the SMTP address carries the mail server's password.
         if (!flag.starts_with("--") || flag.find('=') == std::string::npos) {
             return std::unexpected("unknown argument \"" + flag + "\"");
         }
@@ -148,6 +164,9 @@ std::expected<Config, std::string> load_config(const std::string& data_dir,
         if (key == "JWT_SECRET")
             return std::unexpected(
                 "the JWT secret is read from backend.env or the environment only");
+        if (key == "SMTP_URL")
+            return std::unexpected(
+                "the SMTP address is read from backend.env or the environment only");
         bool known = false;
         for (const char* candidate : kKeys) known = known || key == candidate;
         if (!known) return std::unexpected("unknown setting \"" + flag + "\"");

@@ -27,6 +27,14 @@ struct Config {
     std::string smtp_url;
     std::string mail_from = "Dovrane <no-reply@dovrane.local>";
     std::int64_t storage_max_bytes = 50LL * 1024 * 1024;
+    /** The largest JSON body any API reads; files go through storage_max_bytes. */
+    std::int64_t body_max_bytes = 8LL * 1024 * 1024;
+    /** Each request's statements are cancelled after this long (signed-in and service). */
+    int statement_timeout_ms = 8000;
+    /** The same for requests without a signed-in user. */
+    int anon_statement_timeout_ms = 3000;
+    /** Rows one table read returns at most; more are cut off and Content-Range says so. */
+    int max_rows = 1000;
     int pool_size = 10;
     /** Threads answering HTTP; each open keep-alive connection holds one. */
     int http_workers = 64;
@@ -39,6 +47,8 @@ struct Config {
     std::size_t argon2_mem_limit = 19 * 1024 * 1024;
     /** Attempts per address and e-mail per minute for sign-in, recovery and second factors. */
     int rate_limit_per_minute = 30;
+    /** How long after signing in a session may change its e-mail or password without the current one. */
+    int reauthentication_seconds = 300;
 };
 
 /** KEY=VALUE lines; blank lines and # comments are skipped, values may be quoted. */

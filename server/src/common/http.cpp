@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "common/json_parse.hpp"
 #include "common/jwt.hpp"
 
 namespace dovrane::backend::http {
@@ -133,20 +134,38 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
 std::expected<nlohmann::json, ApiError> json_body(const httplib::Request& request,
                                                   ErrorShape shape) {
     if (request.body.empty()) return nlohmann::json::object();
-    auto body = nlohmann::json::parse(request.body, nullptr, false);
-    if (body.is_discarded()) {
-        switch (shape) {
-            case ErrorShape::Rest:
-                return std::unexpected(rest_error(400, "PGRST102", "Empty or invalid json"));
-            case ErrorShape::Auth:
-                return std::unexpected(
-                    auth_error(400, "bad_json", "Could not parse request body as JSON"));
-            case ErrorShape::Storage:
-                return std::unexpected(
-                    storage_error(400, "InvalidRequest", "The request body is not valid JSON"));
-        }
+    auto body = json_input::parse(request.body);
+    if (body) return std::move(*body);
+    const bool deep = body.error() == json_input::Fault::TooDeep;
+    const std::string message = deep ? "The JSON body is nested more than " +
+                                           std::to_string(json_input::kMaxDepth) + " levels deep"
+                                     : std::string("The request body is not valid JSON");
+    switch (shape) {
+        case ErrorShape::Rest:
+            return std::unexpected(
+                rest_error(400, "PGRST102", deep ? message : "Empty or invalid json"));
+        case ErrorShape::Auth:
+            return std::unexpected(auth_error(
+                400, "bad_json", deep ? message : "Could not parse request body as JSON"));
+        case ErrorShape::Storage:
+            return std::unexpected(storage_error(400, "InvalidRequest", message));
     }
-    return body;
+    return std::unexpected(rest_error(400, "PGRST102", message));
+}
+
+std::optional<limits::Refusal> refusal_of(const httplib::Request& request,
+                                          const limits::BodyLimits& body_limits) {
+    limits::RequestHead head{request.method, request.path, {}, {}, {}};
+    const auto values = [&](const char* name) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < request.get_header_value_count(name); ++i)
+            found.push_back(request.get_header_value(name, i));
+        return found;
+    };
+    head.content_length = values("Content-Length");
+    head.transfer_encoding = values("Transfer-Encoding");
+    head.content_encoding = values("Content-Encoding");
+    return limits::refuse_before_body(head, body_limits);
 }
 
 std::optional<std::string> percent_decode(std::string_view text, bool plus_is_space) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/config.hpp"
+#include "common/request_limits.hpp"
 
 // What every API of the backend shares: the JSON error answer, reading the caller's
 // token, and small request helpers.
@@ -58,6 +59,10 @@ std::int64_t now_seconds();
 /** The request's JSON body; an empty body is an empty object. */
 std::expected<nlohmann::json, ApiError> json_body(const httplib::Request& request,
                                                   ErrorShape shape);
+
+/** The refusal of a request whose body must not be read (see limits::refuse_before_body). */
+std::optional<limits::Refusal> refusal_of(const httplib::Request& request,
+                                          const limits::BodyLimits& body_limits);
 
 /** Decodes %XX and, where `plus_is_space`, '+' as a space; nullopt on a broken escape. */
 std::optional<std::string> percent_decode(std::string_view text, bool plus_is_space);

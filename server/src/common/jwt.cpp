@@ -1,6 +1,7 @@
 #include "common/jwt.hpp"
 
 #include "common/crypto.hpp"
+#include "common/json_parse.hpp"
 
 namespace dovrane::backend::jwt {
 namespace {
@@ -39,7 +40,7 @@ std::expected<nlohmann::json, std::string> verify(std::string_view token, std::s
     const auto signature = crypto::base64url_decode(token.substr(second + 1));
     if (!header_text || !body_text || !signature) return std::unexpected("token is not base64url");
 
-    const auto header = nlohmann::json::parse(*header_text, nullptr, false);
+    const auto header = json_input::parse(*header_text).value_or(nlohmann::json());
     if (!header.is_object() || !header.contains("alg") || header["alg"] != "HS256") {
         // "none" and every other algorithm are refused: only the shared secret signs tokens.
         return std::unexpected("token algorithm is not HS256");
@@ -48,7 +49,7 @@ std::expected<nlohmann::json, std::string> verify(std::string_view token, std::s
     if (!crypto::constant_time_equal(expected, *signature)) {
         return std::unexpected("token signature does not match");
     }
-    auto claims = nlohmann::json::parse(*body_text, nullptr, false);
+    auto claims = json_input::parse(*body_text).value_or(nlohmann::json());
     if (!claims.is_object()) return std::unexpected("token claims are not an object");
     if (claims.contains("exp")) {
         if (!claims["exp"].is_number()) return std::unexpected("token expiry is not a number");

@@ -1,5 +1,7 @@
 #include "db/pg.hpp"
 
+#include <poll.h>
+
 namespace dovrane::backend::pg {
 namespace {
 
@@ -18,6 +20,15 @@ std::vector<const char*> values_of(const Params& params) {
 bool ok(const PGresult* result) {
     const auto status = PQresultStatus(result);
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+/** The failure of a connection that the server dropped or that broke on the way. */
+Error lost_connection(const PGconn* conn) {
+    const char* text = PQerrorMessage(conn);
+    std::string message = text != nullptr && *text != '\0' ? text : "";
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    return {"08006", "the database connection was lost" + (message.empty() ? "" : ": " + message),
+            "", ""};
 }
 
 }  // namespace
@@ -46,6 +57,14 @@ std::expected<std::unique_ptr<Connection>, std::string> Connection::open(const s
 }
 
 Connection::~Connection() { PQfinish(conn_); }
+
+bool Connection::still_open() {
+    if (PQstatus(conn_) != CONNECTION_OK) return false;
+    // An idle connection has nothing to say; anything readable is the server's goodbye
+    // (a termination notice or the end of the stream), so the connection is given up.
+    pollfd socket{PQsocket(conn_), POLLIN, 0};
+    return ::poll(&socket, 1, 0) == 0;
+}
 
 bool Connection::healthy() const {
     return PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
@@ -102,13 +121,28 @@ std::expected<std::vector<Result>, Error> Connection::pipeline(
             return std::unexpected(error);
         }
     }
-    PQpipelineSync(conn_);
     std::vector<Result> results;
     std::optional<Error> failure;
+    if (PQpipelineSync(conn_) != 1) {
+        Error error = lost_connection(conn_);
+        PQexitPipelineMode(conn_);
+        return std::unexpected(error);
+    }
     // Every statement yields its result then a null; the sync yields PGRES_PIPELINE_SYNC.
+    // A connection that breaks on the way yields nulls only, so two in a row, or a null on
+    // a broken connection, end the wait instead of spinning on it.
+    bool after_null = false;
     for (;;) {
         PGresult* raw = PQgetResult(conn_);
-        if (raw == nullptr) continue;
+        if (raw == nullptr) {
+            if (after_null || PQstatus(conn_) == CONNECTION_BAD) {
+                failure = lost_connection(conn_);
+                break;
+            }
+            after_null = true;
+            continue;
+        }
+        after_null = false;
         const auto status = PQresultStatus(raw);
         if (status == PGRES_PIPELINE_SYNC) {
             PQclear(raw);
@@ -134,10 +168,12 @@ Lease::~Lease() {
 std::expected<Lease, std::string> Pool::acquire(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (!idle_.empty()) {
+        while (!idle_.empty()) {
             auto connection = std::move(idle_.back());
             idle_.pop_back();
-            return Lease(*this, std::move(connection));
+            if (connection->still_open()) return Lease(*this, std::move(connection));
+            // Dropped by the server while idle (a restart): replaced by a new one below.
+            --open_;
         }
         if (open_ < size_) {
             ++open_;

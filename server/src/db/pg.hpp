@@ -65,6 +65,8 @@ class Connection {
     /** Plain text without parameters, possibly several statements (used for ROLLBACK). */
     bool run(const char* sql);
     bool healthy() const;
+    /** False when the server has closed this idle connection since it was last used. */
+    bool still_open();
 
   private:
     explicit Connection(PGconn* conn) : conn_(conn) {}

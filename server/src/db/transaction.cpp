@@ -1,10 +1,22 @@
 #include "db/transaction.hpp"
 
 namespace dovrane::backend::db {
+namespace {
+
+// Set once at start from the settings, before any request runs; read-only afterwards.
+StatementLimits statement_limits;
+
+}  // namespace
+
+void configure(const StatementLimits& limits) { statement_limits = limits; }
 
 std::pair<std::string, pg::Params> set_caller_statement(const http::Caller& caller) {
-    return {"SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true)",
-            {caller.role, caller.claims_text}};
+    // All three are local to the request's transaction, so a pooled connection keeps none.
+    return {
+        "SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true), "
+        "set_config('statement_timeout', $3, true)",
+        {caller.role, caller.claims_text,
+         std::to_string(timeout_ms_for(caller.role, statement_limits))}};
 }
 
 std::expected<void, pg::Error> begin_as(pg::Connection& connection, const http::Caller& caller) {
@@ -47,6 +59,8 @@ int status_of(const pg::Error& error, bool signed_in) {
     if (code == "42883" || code == "42P01") return 404;
     if (code == "40001" || code == "40P01") return 409;
     if (code == "57014") return 504;
+    // The server shut down or ended the connection, or is not yet accepting them again.
+    if (code == "57P01" || code == "57P02" || code == "57P03") return 503;
     if (code.starts_with("08")) return 503;
     if (code == "53300") return 503;
     if (code.starts_with("42")) return 400;

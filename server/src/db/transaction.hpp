@@ -5,10 +5,14 @@
 
 #include "common/http.hpp"
 #include "db/pg.hpp"
+#include "db/statement_limits.hpp"
 
 // Every request's database work runs in one transaction as the caller's role, with the
 // verified claims in request.jwt.claims, exactly as row-level security expects them.
 namespace dovrane::backend::db {
+
+/** The statement timeouts every request's transaction sets; called once at start. */
+void configure(const StatementLimits& limits);
 
 /** BEGIN, then take on the role and claims (both bound, never spliced into SQL). */
 std::expected<void, pg::Error> begin_as(pg::Connection& connection, const http::Caller& caller);

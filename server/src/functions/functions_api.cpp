@@ -25,6 +25,11 @@ http::ApiError function_error(int status, const std::string& message) {
     return {status, {{"error", message}}};
 }
 
+/** A database failure, with the status it maps to (503 when the database went away). */
+http::ApiError failure_of(const pg::Error& error) {
+    return function_error(db::status_of(error, true), error.message);
+}
+
 bool is_uuid(const nlohmann::json& value) {
     static const std::regex kUuid(
         "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
@@ -56,7 +61,10 @@ class FunctionsApi {
         if (caller->user_id.empty())
             return http::send_error(response, function_error(401, "Sign in to use this function"));
         auto body = http::json_body(request, http::ErrorShape::Rest);
-        if (!body || !body->is_object())
+        if (!body)
+            return http::send_error(response,
+                                    function_error(400, body.error().body.value("message", "")));
+        if (!body->is_object())
             return http::send_error(response,
                                     function_error(400, "The body must be a JSON object"));
         if (name == "send-quote-email") return send_document(*caller, *body, response, true);
@@ -145,40 +153,55 @@ class FunctionsApi {
             "'organisation', (SELECT json_build_object('name', o.name) FROM dovrane.organisations "
             "o WHERE o.id = d.org_id), "
             "'sender', " +
-            kSenderSql + ")::text FROM dovrane." + table + " d WHERE d.id = $1::uuid";
-        auto lease = context_.pool.acquire();
-        if (!lease) return http::send_error(response, function_error(503, lease.error()));
-        if (auto begun = db::begin_as(**lease, caller); !begun)
-            return http::send_error(response, function_error(500, begun.error().message));
-        auto row = (*lease)->exec(sql, {body[key].get<std::string>()});
-        if (!row || row->rows() != 1) {
-            db::rollback(**lease);
-            return http::send_error(
-                response, function_error(404, quote ? "Quote not found" : "Invoice not found"));
+            kSenderSql + ")::text FROM dovrane." + table +
+            " d WHERE d.id = $1::uuid FOR UPDATE OF d";
+        const std::string id = body[key].get<std::string>();
+        const char* missing = quote ? "Quote not found" : "Invoice not found";
+        // The document is read (and, by the row lock, shown to be writable by the caller) in a
+        // short transaction that ends before the mail server is contacted, so a slow mail
+        // server never holds a database connection or a lock.
+        std::string data_text;
+        {
+            auto lease = context_.pool.acquire();
+            if (!lease) return http::send_error(response, function_error(503, lease.error()));
+            if (auto begun = db::begin_as(**lease, caller); !begun)
+                return http::send_error(response, failure_of(begun.error()));
+            auto row = (*lease)->exec(sql, {id});
+            if (!row || row->rows() != 1) {
+                db::rollback(**lease);
+                if (!row && db::status_of(row.error(), true) >= 500)
+                    return http::send_error(response, failure_of(row.error()));
+                return http::send_error(response, function_error(404, missing));
+            }
+            data_text = row->value(0, 0);
+            if (auto committed = db::commit(**lease); !committed)
+                return http::send_error(response, failure_of(committed.error()));
         }
-        const auto data = nlohmann::json::parse(row->value(0, 0));
+        const auto data = nlohmann::json::parse(data_text);
         auto message = quote ? quote_email(data, context_.config.site_origin)
                              : invoice_email(data, context_.config.site_origin);
-        if (!message) {
-            db::rollback(**lease);
-            return http::send_error(response, function_error(400, message.error()));
-        }
-        // Recorded as sent in the same transaction, committed only once the e-mail has gone.
-        auto marked = (*lease)->exec(
-            "UPDATE dovrane." + table +
-                " SET status = CASE WHEN status = 'draft' THEN 'sent' ELSE status END, "
-                "sent_at = now() WHERE id = $1::uuid",
-            {body[key].get<std::string>()});
-        if (!marked) {
-            db::rollback(**lease);
-            return http::send_error(response, function_error(403, marked.error().message));
-        }
-        if (auto sent = context_.mailer.send(*message); !sent) {
-            db::rollback(**lease);
+        if (!message) return http::send_error(response, function_error(400, message.error()));
+        if (auto sent = context_.mailer.send(*message); !sent)
             return http::send_error(response, function_error(502, sent.error()));
-        }
-        if (auto committed = db::commit(**lease); !committed) {
-            return http::send_error(response, function_error(500, committed.error().message));
+        // Recorded once the e-mail has gone, in a transaction of its own.
+        auto lease = context_.pool.acquire();
+        if (!lease)
+            return http::send_error(
+                response, function_error(503,
+                                         "The e-mail was sent but could not be recorded as "
+                                         "sent: " +
+                                             lease.error()));
+        auto marked = (*lease)->pipeline(
+            {db::set_caller_statement(caller),
+             {"UPDATE dovrane." + table +
+                  " SET status = CASE WHEN status = 'draft' THEN 'sent' ELSE status END, "
+                  "sent_at = now() WHERE id = $1::uuid",
+              {id}}});
+        if (!marked) {
+            return http::send_error(
+                response, function_error(db::status_of(marked.error(), true),
+                                         "The e-mail was sent but could not be recorded as sent: " +
+                                             marked.error().message));
         }
         http::send_json(response, 200, {{"success", true}});
     }
@@ -210,8 +233,7 @@ class FunctionsApi {
             {db::set_caller_statement(caller),
              {sql,
               {body["certificateId"].get<std::string>(), body["propertyId"].get<std::string>()}}});
-        if (!results)
-            return http::send_error(response, function_error(500, results.error().message));
+        if (!results) return http::send_error(response, failure_of(results.error()));
         auto message = landlord_reminder_email(nlohmann::json::parse(results->back().value(0, 0)),
                                                utc_now("%Y-%m-%d"));
         if (!message) return http::send_error(response, function_error(400, message.error()));

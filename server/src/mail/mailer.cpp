@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -71,8 +72,35 @@ std::size_t read_upload(char* buffer, std::size_t size, std::size_t count, void*
     return chunk;
 }
 
+bool is_loopback(std::string host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host == "localhost" || host == "::1") return true;
+    // 127.0.0.0/8 written as four numbers; "127.0.0.1.example.com" is a name, not loopback.
+    int parts = 0;
+    int value = 0;
+    bool digits = false;
+    for (const char c : host + ".") {
+        if (c == '.') {
+            if (!digits || value > 255 || (parts == 0 && value != 127)) return false;
+            ++parts;
+            value = 0;
+            digits = false;
+        } else if (c >= '0' && c <= '9' && value <= 255) {
+            value = value * 10 + (c - '0');
+            digits = true;
+        } else {
+            return false;
+        }
+    }
+    return parts == 4;
+}
+
 std::expected<void, std::string> send_smtp(const std::string& url, const std::string& from,
                                            const std::string& to, const std::string& text) {
+    auto security = smtp_security(url);
+    if (!security) return std::unexpected(security.error());
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return std::unexpected("cannot start the SMTP client");
     curl_slist* recipients = curl_slist_append(nullptr, to.c_str());
@@ -88,9 +116,9 @@ std::expected<void, std::string> send_smtp(const std::string& url, const std::st
     curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(
         curl.get(), CURLOPT_USE_SSL,
-        static_cast<long>(url.starts_with("smtps://") ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
+        static_cast<long>(*security == SmtpSecurity::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, 5L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kSmtpSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK)
@@ -100,6 +128,23 @@ std::expected<void, std::string> send_smtp(const std::string& url, const std::st
 }
 
 }  // namespace
+
+std::expected<SmtpSecurity, std::string> smtp_security(const std::string& url) {
+    const bool implicit_tls = url.starts_with("smtps://");
+    if (!implicit_tls && !url.starts_with("smtp://"))
+        return std::unexpected("the SMTP address must start with smtp:// or smtps://");
+    const std::string rest = url.substr(implicit_tls ? 8 : 7);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    const auto at = authority.rfind('@');
+    const bool credentials = at != std::string::npos;
+    const std::string host_port = credentials ? authority.substr(at + 1) : authority;
+    const std::string host = host_port.starts_with("[")
+                                 ? host_port.substr(0, host_port.find(']') + 1)
+                                 : host_port.substr(0, host_port.find(':'));
+    if (host.empty()) return std::unexpected("the SMTP address names no host");
+    if (implicit_tls || (credentials && !is_loopback(host))) return SmtpSecurity::Required;
+    return SmtpSecurity::WhenOffered;
+}
 
 std::expected<void, std::string> Mailer::send(const Message& message) const {
     if (!is_valid_address(message.to))

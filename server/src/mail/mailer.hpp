@@ -30,6 +30,23 @@ bool is_valid_address(const std::string& address);
 std::string compose(const Message& message, const std::string& from, const std::string& message_id,
                     const std::string& date);
 
+/** How an SMTP connection must be secured. */
+enum class SmtpSecurity {
+    /** smtps://, or STARTTLS that must succeed: a password never crosses the network bare. */
+    Required,
+    /** STARTTLS when the server offers it (no password is sent, or the server is this host). */
+    WhenOffered,
+};
+
+/**
+ * The security an SMTP address needs: one with a user name or password must use TLS unless
+ * its host is a loopback address. The error names what is wrong with the address.
+ */
+std::expected<SmtpSecurity, std::string> smtp_security(const std::string& url);
+
+/** Seconds one message may take over SMTP in all, within the interface's 15 s for a call. */
+inline constexpr long kSmtpSeconds = 10;
+
 class Mailer {
   public:
     explicit Mailer(const Config& config) : config_(config) {}

@@ -123,9 +123,11 @@ class RestApi {
                                                   : std::optional(query.error().details)));
         }
         apply_range(request, *query);
+        const bool read = request.method == "GET" || request.method == "HEAD";
+        // Like PostgREST's max-rows: a longer read is cut off, and Content-Range shows where.
+        if (read) query->limit = db::capped_rows(query->limit, context_.config.max_rows);
         const Preferences preferences = preferences_of(request);
         const bool single = wants_object(request);
-        const bool read = request.method == "GET" || request.method == "HEAD";
 
         std::expected<Statement, BuildError> statement = std::unexpected(BuildError{});
         nlohmann::json body;
@@ -231,7 +233,7 @@ class RestApi {
                 response, http::rest_error(405, "PGRST101",
                                            "Only POST may call a procedure that changes data"));
         }
-        auto statement = build_call(**catalogue, **procedure, arguments);
+        auto statement = build_call(**catalogue, **procedure, arguments, context_.config.max_rows);
         if (!statement) return http::send_error(response, build_error(statement.error()));
         auto lease = context_.pool.acquire();
         if (!lease)

@@ -394,7 +394,8 @@ std::expected<const Procedure*, BuildError> find_procedure(const Catalogue& cata
 
 std::expected<Statement, BuildError> build_call(const Catalogue& catalogue,
                                                 const Procedure& procedure,
-                                                const nlohmann::json& arguments) {
+                                                const nlohmann::json& arguments,
+                                                std::int64_t max_rows) {
     if (!arguments.is_object()) {
         return std::unexpected(
             BuildError{400, "PGRST102", "Procedure arguments must be a JSON object", "", ""});
@@ -414,7 +415,10 @@ std::expected<Statement, BuildError> build_call(const Catalogue& catalogue,
     if (procedure.returns_void) {
         statement.sql = "SELECT " + call;
     } else if (procedure.returns_set) {
-        statement.sql = "SELECT coalesce(json_agg(_r), '[]')::text, count(*) FROM " + call + " _r";
+        // Cut off like a table read; `_r` is each returned value, a row or a scalar alike.
+        statement.sql =
+            "SELECT coalesce(json_agg(_s._r), '[]')::text, count(*) FROM (SELECT _r FROM " + call +
+            " _r LIMIT " + add_param(statement.params, std::to_string(max_rows)) + ") _s";
     } else if (procedure.returns_row) {
         statement.sql = "SELECT to_json(_r)::text, 1::bigint FROM " + call + " _r";
     } else {

@@ -51,10 +51,14 @@ std::expected<Statement, BuildError> build_update(const Catalogue& catalogue, co
 std::expected<Statement, BuildError> build_delete(const Catalogue& catalogue, const Table& table,
                                                   const Query& query, Returning returning);
 
-/** A procedure call with named arguments; `procedure` is the overload that fits `arguments`. */
+/**
+ * A procedure call with named arguments; `procedure` is the overload that fits `arguments`.
+ * A procedure returning a set returns at most `max_rows` of it.
+ */
 std::expected<Statement, BuildError> build_call(const Catalogue& catalogue,
                                                 const Procedure& procedure,
-                                                const nlohmann::json& arguments);
+                                                const nlohmann::json& arguments,
+                                                std::int64_t max_rows);
 
 /** The overload of `name` whose arguments fit the given argument names, if any. */
 std::expected<const Procedure*, BuildError> find_procedure(const Catalogue& catalogue,

@@ -1,26 +1,27 @@
 #include "storage/storage_api.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/crypto.hpp"
+#include "common/guarded_server.hpp"
 #include "common/jwt.hpp"
 #include "db/transaction.hpp"
 #include "rest/query_parser.hpp"
+#include "storage/file_rules.hpp"
 #include "storage/object_path.hpp"
 
 namespace dovrane::backend::storage {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::int64_t kMaxSignedSeconds = 10LL * 365 * 24 * 3600;
 
 http::ApiError not_found() { return http::storage_error(404, "not_found", "Object not found"); }
 
@@ -31,8 +32,82 @@ http::ApiError db_error(const pg::Error& error) {
         return http::storage_error(403, "Unauthorized",
                                    "new row violates row-level security policy");
     }
-    return http::storage_error(500, "DatabaseError", error.message);
+    return http::storage_error(db::status_of(error, true), "DatabaseError", error.message);
 }
+
+http::ApiError too_large(std::int64_t limit) {
+    return http::storage_error(
+        413, "Payload too large",
+        "The object exceeded the maximum allowed size of " + std::to_string(limit) + " bytes");
+}
+
+/** What a bucket accepts: its list of types (empty: any) and its largest file. */
+struct BucketRules {
+    std::vector<std::string> allowed_types;
+    std::int64_t max_bytes;
+};
+
+/** A stored object as the database knows it. */
+struct StoredObject {
+    std::string mimetype;
+    /** Changes whenever the object is written; signed addresses name it. */
+    std::string version;
+};
+
+/** Where an upload's bytes go while they arrive: a hidden file beside the object's. */
+class PartialFile {
+  public:
+    PartialFile(std::filesystem::path path, std::int64_t max_bytes)
+        : path_(std::move(path)), max_bytes_(max_bytes) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    }
+    ~PartialFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) {
+            std::error_code error;
+            std::filesystem::remove(path_, error);
+        }
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    bool too_large() const { return too_large_; }
+    bool failed() const { return failed_; }
+    std::int64_t size() const { return size_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    /** False stops the upload: the file grew past its limit or could not be written. */
+    bool write(const char* data, std::size_t length) {
+        size_ += static_cast<std::int64_t>(length);
+        if (size_ > max_bytes_) return !(too_large_ = true);
+        while (length > 0) {
+            const ssize_t written = ::write(fd_, data, length);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return !(failed_ = true);
+            data += written;
+            length -= static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+    /** Flushed to disk and closed; the caller then renames it into place and keeps it. */
+    bool finish() {
+        const bool synced = ::fsync(fd_) == 0;
+        ::close(fd_);
+        fd_ = -1;
+        return synced && !failed_;
+    }
+    void keep() { kept_ = true; }
+
+  private:
+    std::filesystem::path path_;
+    std::int64_t max_bytes_;
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+    bool too_large_ = false;
+    bool failed_ = false;
+    bool kept_ = false;
+};
 
 struct Target {
     std::string bucket;
@@ -52,11 +127,7 @@ std::expected<Target, http::ApiError> target_of(const httplib::Request& request)
     return target;
 }
 
-std::string sign_token(const std::string& secret, const Target& target, std::int64_t seconds) {
-    const std::int64_t now = http::now_seconds();
-    return jwt::sign(
-        {{"url", target.bucket + "/" + target.name}, {"iat", now}, {"exp", now + seconds}}, secret);
-}
+std::string url_of(const Target& target) { return target.bucket + "/" + target.name; }
 
 /** Every segment percent-encoded, so the address is exactly the object's name. */
 std::string url_path(const std::string& text) {
@@ -80,7 +151,13 @@ class StorageApi {
     explicit StorageApi(Context& context)
         : context_(context), root_(context.config.data_dir + "/storage") {}
 
-    void upload(const httplib::Request& request, httplib::Response& response) {
+    /**
+     * The body is streamed into a hidden file beside the object's, checked against the
+     * bucket's types and size as it arrives, and renamed into place once the database has
+     * accepted the object, so a refused upload never replaces what is there.
+     */
+    void upload(const httplib::Request& request, httplib::Response& response,
+                const httplib::ContentReader& read_body) {
         auto caller = http::caller_of(request, context_.config, http::ErrorShape::Storage);
         if (!caller) return http::send_error(response, caller.error());
         auto target = target_of(request);
@@ -89,67 +166,106 @@ class StorageApi {
             return http::send_error(
                 response, http::storage_error(403, "Unauthorized", "Sign in to upload files"));
         }
-        std::string content;
-        std::string content_type = request.get_header_value("Content-Type");
-        if (request.is_multipart_form_data()) {
-            const httplib::MultipartFormData* file = nullptr;
-            for (const auto& [name, part] : request.files) {
-                if (!part.filename.empty() || name.empty()) file = &part;
-            }
-            if (file == nullptr)
-                return http::send_error(
-                    response, http::storage_error(400, "InvalidRequest", "The form has no file"));
-            content = file->content;
-            content_type = file->content_type;
-        } else {
-            content = request.body;
-        }
-        if (content_type.empty()) content_type = "application/octet-stream";
-        if (static_cast<std::int64_t>(content.size()) > context_.config.storage_max_bytes) {
-            return http::send_error(
-                response, http::storage_error(
-                              413, "Payload too large",
-                              "The object exceeded the maximum allowed size of " +
-                                  std::to_string(context_.config.storage_max_bytes) + " bytes"));
-        }
-        const bool upsert =
-            request.method == "PUT" || request.get_header_value("x-upsert") == "true";
+        auto rules = bucket_rules(target->bucket);
+        if (!rules) return http::send_error(response, rules.error());
+        const auto refused_type = [](const std::string& type) {
+            return http::storage_error(415, "invalid_mime_type",
+                                       "mime type " + type + " is not supported");
+        };
+
         const fs::path file = root_ / target->bucket / target->name;
         std::error_code error;
         fs::create_directories(file.parent_path(), error);
-        if (error)
+        PartialFile partial(file.parent_path() / ("." + file.filename().string() + "." +
+                                                  crypto::random_hex(6) + ".partial"),
+                            rules->max_bytes);
+        if (error || !partial.opened())
+            return http::send_error(
+                response, http::storage_error(500, "InternalError", "Cannot store the file"));
+
+        std::string content_type = request.get_header_value("Content-Type");
+        std::string cache_control = request.get_header_value("cache-control");
+        std::optional<http::ApiError> refusal;
+        bool complete = false;
+        if (request.is_multipart_form_data()) {
+            // storage-js sends the file as an unnamed part, beside a small cacheControl field.
+            bool in_file = false;
+            bool seen_file = false;
+            std::string field;
+            std::string value;
+            complete = read_body(
+                [&](const httplib::MultipartFormData& part) {
+                    in_file = !part.filename.empty() || part.name.empty();
+                    if (!in_file) {
+                        field = part.name;
+                        value.clear();
+                        return true;
+                    }
+                    if (seen_file)
+                        refusal = http::storage_error(400, "InvalidRequest",
+                                                      "The form has more than one file");
+                    seen_file = true;
+                    content_type = part.content_type;
+                    if (content_type.empty()) content_type = "application/octet-stream";
+                    if (!refusal && !is_allowed_type(content_type, rules->allowed_types))
+                        refusal = refused_type(content_type);
+                    return !refusal;
+                },
+                [&](const char* data, std::size_t length) {
+                    if (in_file) return partial.write(data, length);
+                    if (value.size() + length > 1024) {
+                        refusal = http::storage_error(400, "InvalidRequest",
+                                                      "The form field " + field + " is too long");
+                        return false;
+                    }
+                    value.append(data, length);
+                    if (field == "cacheControl") cache_control = value;
+                    return true;
+                });
+            if (complete && !seen_file)
+                refusal = http::storage_error(400, "InvalidRequest", "The form has no file");
+        } else {
+            if (content_type.empty()) content_type = "application/octet-stream";
+            if (!is_allowed_type(content_type, rules->allowed_types))
+                return http::send_error(response, refused_type(content_type));
+            if (request.get_header_value<std::uint64_t>("Content-Length") >
+                static_cast<std::uint64_t>(rules->max_bytes))
+                return http::send_error(response, too_large(rules->max_bytes));
+            complete = read_body(
+                [&](const char* data, std::size_t length) { return partial.write(data, length); });
+        }
+        if (refusal) return http::send_error(response, *refusal);
+        if (partial.too_large()) return http::send_error(response, too_large(rules->max_bytes));
+        if (!complete)
             return http::send_error(
                 response,
-                http::storage_error(500, "InternalError", "Cannot create the folder for the file"));
-        const fs::path partial = file.parent_path() / ("." + file.filename().string() + "." +
-                                                       crypto::random_hex(6) + ".partial");
-        if (auto written = write_file(partial, content); !written) {
-            return http::send_error(response,
-                                    http::storage_error(500, "InternalError", written.error()));
-        }
+                http::storage_error(400, "InvalidRequest", "The upload ended before the file"));
+        if (!partial.finish())
+            return http::send_error(
+                response, http::storage_error(500, "InternalError", "Cannot write the file"));
 
         auto lease = context_.pool.acquire();
-        if (!lease) {
-            fs::remove(partial, error);
+        if (!lease)
             return http::send_error(response,
                                     http::storage_error(503, "DatabaseError", lease.error()));
-        }
         const nlohmann::json metadata = {
-            {"mimetype", content_type},
-            {"size", content.size()},
-            {"cacheControl", request.get_header_value("cache-control")}};
+            {"mimetype", content_type}, {"size", partial.size()}, {"cacheControl", cache_control}};
+        // Every write gives the object a new version, which ends its earlier signed addresses.
         std::string sql =
-            "INSERT INTO storage.objects (bucket_id, name, owner, owner_id, metadata) "
-            "VALUES ($1, $2, nullif($3, '')::uuid, nullif($3, ''), $4::jsonb)";
+            "INSERT INTO storage.objects (bucket_id, name, owner, owner_id, metadata, version) "
+            "VALUES ($1, $2, nullif($3, '')::uuid, nullif($3, ''), $4::jsonb, "
+            "gen_random_uuid()::text)";
+        const bool upsert =
+            request.method == "PUT" || request.get_header_value("x-upsert") == "true";
         if (request.method == "PUT") {
             sql =
                 "UPDATE storage.objects SET metadata = $4::jsonb, updated_at = now(), owner = "
-                "nullif($3, '')::uuid, "
-                "owner_id = nullif($3, '') WHERE bucket_id = $1 AND name = $2";
+                "nullif($3, '')::uuid, owner_id = nullif($3, ''), version = "
+                "gen_random_uuid()::text WHERE bucket_id = $1 AND name = $2";
         } else if (upsert) {
             sql +=
                 " ON CONFLICT (bucket_id, name) DO UPDATE SET metadata = EXCLUDED.metadata, "
-                "updated_at = now()";
+                "updated_at = now(), version = EXCLUDED.version";
         }
         sql += " RETURNING id::text";
         auto begun = db::begin_as(**lease, *caller);
@@ -159,25 +275,21 @@ class StorageApi {
                                  {target->bucket, target->name, caller->user_id, metadata.dump()});
         if (!begun || !row || row->rows() != 1) {
             if (begun) db::rollback(**lease);
-            fs::remove(partial, error);
             if (!begun) return http::send_error(response, db_error(begun.error()));
             if (!row) return http::send_error(response, db_error(row.error()));
             return http::send_error(response, not_found());
         }
-        // The file takes its place only once the database has accepted the object, so a refused
-        // upload never replaces what is there.
-        if (::rename(partial.c_str(), file.c_str()) != 0) {
+        if (::rename(partial.path().c_str(), file.c_str()) != 0) {
             db::rollback(**lease);
-            fs::remove(partial, error);
             return http::send_error(
                 response, http::storage_error(500, "InternalError", "Cannot store the file"));
         }
+        partial.keep();
         if (auto committed = db::commit(**lease); !committed) {
             if (!upsert) fs::remove(file, error);
             return http::send_error(response, db_error(committed.error()));
         }
-        http::send_json(response, 200,
-                        {{"Id", row->value(0, 0)}, {"Key", target->bucket + "/" + target->name}});
+        http::send_json(response, 200, {{"Id", row->value(0, 0)}, {"Key", url_of(*target)}});
     }
 
     void download(const httplib::Request& request, httplib::Response& response) {
@@ -185,17 +297,17 @@ class StorageApi {
         if (!caller) return http::send_error(response, caller.error());
         auto target = target_of(request);
         if (!target) return http::send_error(response, target.error());
-        auto mimetype = visible_object(*caller, *target);
-        if (!mimetype) return http::send_error(response, mimetype.error());
-        send_file(response, *target, *mimetype);
+        auto object = visible_object(*caller, *target);
+        if (!object) return http::send_error(response, object.error());
+        send_file(response, *target, *object);
     }
 
     void download_public(const httplib::Request& request, httplib::Response& response) {
         auto target = target_of(request);
         if (!target) return http::send_error(response, target.error());
-        auto mimetype = stored_object(*target, true);
-        if (!mimetype) return http::send_error(response, mimetype.error());
-        send_file(response, *target, *mimetype);
+        auto object = stored_object(*target, true);
+        if (!object) return http::send_error(response, object.error());
+        send_file(response, *target, *object);
     }
 
     void download_signed(const httplib::Request& request, httplib::Response& response) {
@@ -211,15 +323,20 @@ class StorageApi {
             return http::send_error(response,
                                     http::storage_error(400, "InvalidJWT", claims.error()));
         // The token names the one object it opens; any other path is refused.
-        if (!(*claims)["url"].is_string() ||
-            (*claims)["url"].get<std::string>() != target->bucket + "/" + target->name) {
+        if (!(*claims)["url"].is_string() || (*claims)["url"] != url_of(*target)) {
             return http::send_error(response,
                                     http::storage_error(400, "InvalidSignature",
                                                         "The token does not match this object"));
         }
-        auto mimetype = stored_object(*target, false);
-        if (!mimetype) return http::send_error(response, mimetype.error());
-        send_file(response, *target, *mimetype);
+        auto object = stored_object(*target, false);
+        if (!object) return http::send_error(response, object.error());
+        if (!claims_open(*claims, url_of(*target), object->version)) {
+            return http::send_error(
+                response, http::storage_error(400, "InvalidSignature",
+                                              "The file has been replaced since this address "
+                                              "was signed"));
+        }
+        send_file(response, *target, *object);
     }
 
     void sign(const httplib::Request& request, httplib::Response& response) {
@@ -231,9 +348,9 @@ class StorageApi {
         if (!body) return http::send_error(response, body.error());
         auto seconds = expires_in(*body);
         if (!seconds) return http::send_error(response, seconds.error());
-        if (auto visible = visible_object(*caller, *target); !visible)
-            return http::send_error(response, visible.error());
-        http::send_json(response, 200, {{"signedURL", signed_path(*target, *seconds)}});
+        auto object = visible_object(*caller, *target);
+        if (!object) return http::send_error(response, object.error());
+        http::send_json(response, 200, {{"signedURL", signed_path(*target, *object, *seconds)}});
     }
 
     void sign_many(const httplib::Request& request, httplib::Response& response) {
@@ -254,12 +371,14 @@ class StorageApi {
         for (const auto& path : (*body)["paths"]) {
             Target target{bucket->bucket, path.is_string() ? path.get<std::string>() : ""};
             nlohmann::json entry = {{"path", target.name}};
-            if (!is_valid_object_name(target.name) || !visible_object(*caller, target)) {
+            auto object = is_valid_object_name(target.name) ? visible_object(*caller, target)
+                                                            : std::unexpected(not_found());
+            if (!object) {
                 entry["error"] = "Either the object does not exist or you do not have access to it";
                 entry["signedURL"] = nullptr;
             } else {
                 entry["error"] = nullptr;
-                entry["signedURL"] = signed_path(target, *seconds);
+                entry["signedURL"] = signed_path(target, *object, *seconds);
             }
             answer.push_back(std::move(entry));
         }
@@ -319,21 +438,26 @@ class StorageApi {
     }
 
   private:
-    static std::expected<void, std::string> write_file(const fs::path& path,
-                                                       const std::string& content) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd < 0)
-            return std::unexpected("Cannot write the file: " + std::string(std::strerror(errno)));
-        const bool written =
-            ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-            ::fsync(fd) == 0;
-        ::close(fd);
-        if (!written) {
-            std::error_code error;
-            fs::remove(path, error);
-            return std::unexpected("Cannot write the file");
-        }
-        return {};
+    /** The bucket's types and largest file; this backend's own limit caps both. */
+    std::expected<BucketRules, http::ApiError> bucket_rules(const std::string& bucket) {
+        auto lease = context_.pool.acquire();
+        if (!lease)
+            return std::unexpected(http::storage_error(503, "DatabaseError", lease.error()));
+        auto results = (*lease)->pipeline(
+            {db::set_caller_statement(db::service_caller()),
+             {"SELECT coalesce(array_to_json(allowed_mime_types), '[]')::text, file_size_limit "
+              "FROM storage.buckets WHERE id = $1",
+              {bucket}}});
+        if (!results) return std::unexpected(db_error(results.error()));
+        const pg::Result& row = results->back();
+        if (row.rows() != 1)
+            return std::unexpected(
+                http::storage_error(404, "Bucket not found", "Bucket not found"));
+        BucketRules rules{nlohmann::json::parse(row.value(0, 0)).get<std::vector<std::string>>(),
+                          context_.config.storage_max_bytes};
+        if (auto limit = row.get(0, 1); limit && std::stoll(*limit) > 0)
+            rules.max_bytes = std::min<std::int64_t>(rules.max_bytes, std::stoll(*limit));
+        return rules;
     }
 
     std::expected<std::int64_t, http::ApiError> expires_in(const nlohmann::json& body) const {
@@ -341,60 +465,84 @@ class StorageApi {
             body.contains("expiresIn") ? body["expiresIn"] : nlohmann::json(nullptr);
         if (!value.is_number() || value.get<double>() < 1 ||
             value.get<double>() > static_cast<double>(kMaxSignedSeconds)) {
-            return std::unexpected(http::storage_error(
-                400, "InvalidRequest", "expiresIn must be a number of seconds from 1 to 10 years"));
+            return std::unexpected(
+                http::storage_error(400, "InvalidRequest",
+                                    "expiresIn must be a number of seconds from 1 to " +
+                                        std::to_string(kMaxSignedSeconds) + " (7 days)"));
         }
         return static_cast<std::int64_t>(value.get<double>());
     }
 
-    std::string signed_path(const Target& target, std::int64_t seconds) const {
-        return "/object/sign/" + url_path(target.bucket + "/" + target.name) +
-               "?token=" + sign_token(context_.config.jwt_secret, target, seconds);
+    std::string signed_path(const Target& target, const StoredObject& object,
+                            std::int64_t seconds) const {
+        const std::string token =
+            jwt::sign(signed_claims(url_of(target), object.version, http::now_seconds(), seconds),
+                      context_.config.jwt_secret);
+        return "/object/sign/" + url_path(url_of(target)) + "?token=" + token;
     }
 
-    /** The object's content type when the caller may read it under the bucket's rules. */
-    std::expected<std::string, http::ApiError> visible_object(const http::Caller& caller,
-                                                              const Target& target) {
+    static constexpr const char* kObjectColumns =
+        "coalesce(o.metadata->>'mimetype', 'application/octet-stream'), "
+        "coalesce(o.version, o.id::text)";
+
+    static std::expected<StoredObject, http::ApiError> object_of(
+        std::expected<std::vector<pg::Result>, pg::Error> results) {
+        if (!results) return std::unexpected(db_error(results.error()));
+        if (results->back().rows() != 1) return std::unexpected(not_found());
+        return StoredObject{std::string(results->back().value(0, 0)),
+                            std::string(results->back().value(0, 1))};
+    }
+
+    /** The object when the caller may read it under the bucket's rules. */
+    std::expected<StoredObject, http::ApiError> visible_object(const http::Caller& caller,
+                                                               const Target& target) {
         auto lease = context_.pool.acquire();
         if (!lease)
             return std::unexpected(http::storage_error(503, "DatabaseError", lease.error()));
-        auto results = (*lease)->pipeline(
+        return object_of((*lease)->pipeline(
             {db::set_caller_statement(caller),
-             {"SELECT coalesce(metadata->>'mimetype', 'application/octet-stream') FROM "
-              "storage.objects WHERE bucket_id = $1 AND name = $2",
-              {target.bucket, target.name}}});
-        if (!results) return std::unexpected(db_error(results.error()));
-        if (results->back().rows() != 1) return std::unexpected(not_found());
-        return std::string(results->back().value(0, 0));
+             {std::string("SELECT ") + kObjectColumns +
+                  " FROM storage.objects o WHERE o.bucket_id = $1 AND o.name = $2",
+              {target.bucket, target.name}}}));
     }
 
-    /** The object's content type, read as the backend itself (the caller was checked otherwise). */
-    std::expected<std::string, http::ApiError> stored_object(const Target& target,
-                                                             bool public_only) {
+    /** The object, read as the backend itself (the caller was checked otherwise). */
+    std::expected<StoredObject, http::ApiError> stored_object(const Target& target,
+                                                              bool public_only) {
         auto lease = context_.pool.acquire();
         if (!lease)
             return std::unexpected(http::storage_error(503, "DatabaseError", lease.error()));
-        auto results =
-            (*lease)->pipeline({db::set_caller_statement(db::service_caller()),
-                                {"SELECT coalesce(o.metadata->>'mimetype', "
-                                 "'application/octet-stream') FROM storage.objects o "
-                                 "JOIN storage.buckets b ON b.id = o.bucket_id WHERE o.bucket_id = "
-                                 "$1 AND o.name = $2 AND (b.public OR NOT $3::boolean)",
-                                 {target.bucket, target.name, public_only ? "true" : "false"}}});
-        if (!results) return std::unexpected(db_error(results.error()));
-        if (results->back().rows() != 1) return std::unexpected(not_found());
-        return std::string(results->back().value(0, 0));
+        return object_of((*lease)->pipeline(
+            {db::set_caller_statement(db::service_caller()),
+             {std::string("SELECT ") + kObjectColumns +
+                  " FROM storage.objects o JOIN storage.buckets b ON b.id = o.bucket_id "
+                  "WHERE o.bucket_id = $1 AND o.name = $2 AND (b.public OR NOT $3::boolean)",
+              {target.bucket, target.name, public_only ? "true" : "false"}}}));
     }
 
+    /** Streamed from the open file in pieces; a file replaced meanwhile is sent whole, as
+     * it was when opened. */
     void send_file(httplib::Response& response, const Target& target,
-                   const std::string& mimetype) const {
-        std::ifstream file(root_ / target.bucket / target.name, std::ios::binary);
-        if (!file) return http::send_error(response, not_found());
-        std::ostringstream content;
-        content << file.rdbuf();
+                   const StoredObject& object) const {
+        const int fd = ::open((root_ / target.bucket / target.name).c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            if (fd >= 0) ::close(fd);
+            return http::send_error(response, not_found());
+        }
         response.status = 200;
         response.set_header("Cache-Control", "private, max-age=0");
-        response.set_content(content.str(), mimetype);
+        response.set_header("Content-Disposition",
+                            content_disposition(object.mimetype, target.name));
+        response.set_content_provider(
+            static_cast<std::size_t>(info.st_size), object.mimetype,
+            [fd](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::array<char, 64 * 1024> buffer{};
+                const ssize_t got = ::pread(fd, buffer.data(), std::min(length, buffer.size()),
+                                            static_cast<off_t>(offset));
+                return got > 0 && sink.write(buffer.data(), static_cast<std::size_t>(got));
+            },
+            [fd](bool) { ::close(fd); });
     }
 
     Context& context_;
@@ -420,10 +568,16 @@ void register_routes(httplib::Server& server, Context& context) {
                 [api](const auto& q, auto& r) { api->sign_many(q, r); });
     server.Get("/storage/v1/object/" + object,
                [api](const auto& q, auto& r) { api->download(q, r); });
-    server.Post("/storage/v1/object/" + object,
-                [api](const auto& q, auto& r) { api->upload(q, r); });
-    server.Put("/storage/v1/object/" + object,
-               [api](const auto& q, auto& r) { api->upload(q, r); });
+    // Uploads read their own body; one refused before its body was read ends its connection.
+    // Body-reading routes are matched before all others, so signing is kept out explicitly.
+    const auto upload = [api](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read_body) {
+        api->upload(request, response, read_body);
+        if (response.status >= 400) http::close_after_response(response);
+    };
+    const std::string upload_target = R"(/storage/v1/object/(?!sign/)([a-z0-9_-]+)/(.+))";
+    server.Post(upload_target, upload);
+    server.Put(upload_target, upload);
     server.Delete("/storage/v1/object/" + bucket,
                   [api](const auto& q, auto& r) { api->remove(q, r); });
 }
