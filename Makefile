@@ -6,8 +6,10 @@ SHELL := /bin/bash
 deps:
 	@scripts/install-deps
 
+# Without an anon key, the local backend's (the backend is built first); a hosted address
+# without its key stops here.
 interface: deps
-	npm run build --workspace @dovrane/interface
+	scripts/build-interface
 
 build: interface
 	cmake --preset release >/dev/null

@@ -1,11 +1,12 @@
 // The native HTTP bridge driven by the interface's own bridgeFetch and backendFetch, in the
 // real program, against loopback test servers.
-import { createHash } from 'node:crypto';
+import { createHash, randomUUID } from 'node:crypto';
 
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 
 import type { ResponseSummary } from '../fixtures/bridge-page/page-api';
 import { invokeCommand } from '../harness/page-functions';
+import { waitForText } from '../harness/screen';
 import { backendPort } from '../harness/paths';
 import { startTestServers, type TestServers } from '../harness/servers';
 import { dovraneSuite } from '../harness/session';
@@ -81,6 +82,7 @@ function serveRoutes(servers: TestServers): void {
     }),
   );
   outside.route('/caught', (_, response) => response.writeHead(200).end('out of scope'));
+  backend.route('/drop', (_, response) => response.socket?.destroy());
 }
 
 /** Command names the page's recorded bridge fetch sent from `from` on. */
@@ -279,7 +281,11 @@ describe('the URL scope', () => {
       async (target: string) => window.e2eBridge.recordedBridgeFetch(target).then(() => 'answered'),
       [`${backend().origin}/redirect-outside`],
     );
-    expect(outcome).toEqual({ ok: false, error: scopeRefusal(`${outside().origin}/caught`) });
+    // Like fetch, a redirect that cannot be followed fails the exchange as a network failure.
+    expect(outcome).toEqual({
+      ok: false,
+      error: `Failed to fetch: ${scopeRefusal(`${outside().origin}/caught`)}`,
+    });
     expect(outside().connections).toEqual([]);
   });
 });
@@ -306,3 +312,123 @@ describe('the response-head time limit of backendFetch', () => {
     expect(outcome.value.bodyText).toBe(Buffer.concat(slowBodyChunks).toString());
   });
 });
+
+/** How a bridge fetch failed, as the page sees it: the error's kind and text. */
+const failureOf = (url: string) =>
+  app().evaluate(
+    async (target: string) =>
+      window.e2eBridge.recordedBridgeFetch(target).then(
+        () => null,
+        (error: unknown) => ({
+          name: error instanceof Error ? error.name : typeof error,
+          message: error instanceof Error ? error.message : String(error),
+        }),
+      ),
+    [url],
+  );
+
+// Last in the file: these take the stand-in backend away for good.
+describe('a connection that fails', () => {
+  test('a connection the server drops fails like fetch, with a TypeError', async () => {
+    const failure = await failureOf(`${backend().origin}/drop`);
+    expect(failure?.name).toBe('TypeError');
+    expect(failure?.message).toMatch(/^Failed to fetch: \S/);
+  });
+
+  test('a refused connection fails like fetch, and the window calls it a network error', async () => {
+    await backend().stop();
+    const failure = await failureOf(`${backend().origin}/described`);
+    expect(failure?.name).toBe('TypeError');
+    expect(failure?.message).toMatch(/^Failed to fetch: .*refused/i);
+
+    // The interface itself, signed in, with a pending quote and no backend listening: the
+    // drain fails through the real bridge and the banner says what went wrong.
+    const uid = randomUUID();
+    await app().load('/login');
+    await app().evaluate(storeSignedInSession, [uid]);
+    await app().evaluate(storePendingQuoteOf, [uid]);
+    await app().load('/');
+    await waitForText(app(), 'Sync failed for 1 item.', 90_000);
+    await waitForText(app(), 'Network error. Check your connection and try again.');
+    await app().screenshot('network-error-banner');
+  }, 150_000);
+});
+
+/**
+ * A session as the sign-in leaves it in local storage. Nothing checks its token's signature on
+ * the device; the backend never sees it here, as nothing is listening.
+ */
+const storeSignedInSession = (uid: string) => {
+  const now = Math.floor(Date.now() / 1000);
+  const part = (value: unknown) =>
+    btoa(JSON.stringify(value)).replace(/=+$/, '').replace(/\+/g, '-').replace(/\//g, '_');
+  const claims = {
+    sub: uid,
+    role: 'authenticated',
+    aal: 'aal1',
+    amr: [{ method: 'password', timestamp: now }],
+    session_id: uid,
+    email: 'nobody@example.com',
+    iat: now,
+    exp: now + 3600,
+  };
+  const user = {
+    id: uid,
+    aud: 'authenticated',
+    role: 'authenticated',
+    email: 'nobody@example.com',
+    app_metadata: {},
+    user_metadata: {},
+    created_at: new Date().toISOString(),
+  };
+  localStorage.setItem(
+    'sb-127-auth-token',
+    JSON.stringify({
+      access_token: `${part({ alg: 'HS256', typ: 'JWT' })}.${part(claims)}.c2ln`,
+      refresh_token: 'refresh',
+      token_type: 'bearer',
+      expires_in: 3600,
+      expires_at: now + 3600,
+      user,
+    }),
+  );
+};
+
+/** One quote waiting in the window's pending-document store, as the builder leaves it. */
+const storePendingQuoteOf = (uid: string) =>
+  new Promise<void>((resolve, reject) => {
+    const opening = indexedDB.open('dovrane-intents');
+    opening.onupgradeneeded = () => {
+      const store = opening.result.createObjectStore('intents', {
+        keyPath: 'localId',
+      });
+      store.createIndex('type', 'type');
+      store.createIndex('owner', 'ownerUid');
+    };
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('intents', 'readwrite');
+      transaction.objectStore('intents').put({
+        localId: crypto.randomUUID(),
+        type: 'quote',
+        userId: uid,
+        ownerUid: uid,
+        clientId: crypto.randomUUID(),
+        items: [
+          {
+            description: 'Boiler service',
+            quantity: 1,
+            unitPrice: 8000,
+            vatRate: 20,
+          },
+        ],
+        createdAt: Date.now(),
+      });
+      transaction.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });

@@ -21,6 +21,7 @@ interface PendingQuote {
   localId: string;
   type: 'quote';
   userId: string;
+  ownerUid: string;
   clientId: string;
   clientName: string;
   items: { description: string; quantity: number; unitPrice: number; vatRate: number }[];
@@ -31,13 +32,8 @@ interface PendingQuote {
 /** Stores quotes in the window's pending-document database, as the quote builder does offline. */
 const storePendingQuotes = (records: PendingQuote[]) =>
   new Promise<number>((resolve, reject) => {
-    const opening = indexedDB.open('dovrane-intents', 1);
-    opening.onupgradeneeded = () => {
-      const db = opening.result;
-      if (!db.objectStoreNames.contains('intents')) {
-        db.createObjectStore('intents', { keyPath: 'localId' }).createIndex('type', 'type');
-      }
-    };
+    // The window has opened (and upgraded) the database already; open it as it is.
+    const opening = indexedDB.open('dovrane-intents');
     opening.onerror = () => reject(opening.error);
     opening.onblocked = () => reject(new Error('the pending-document database is held open'));
     opening.onsuccess = () => {
@@ -54,7 +50,7 @@ const storePendingQuotes = (records: PendingQuote[]) =>
 
 const countPendingQuotes = () =>
   new Promise<number>((resolve, reject) => {
-    const opening = indexedDB.open('dovrane-intents', 1);
+    const opening = indexedDB.open('dovrane-intents');
     opening.onerror = () => reject(opening.error);
     opening.onsuccess = () => {
       const db = opening.result;
@@ -91,6 +87,7 @@ describe.skipIf(!privateNetwork)('pending work and the connection', () => {
       localId: randomUUID(),
       type: 'quote',
       userId: account.uid,
+      ownerUid: account.uid,
       clientId: String(client!.id),
       clientName: 'Mrs Patel',
       items: [{ description: `Boiler service ${n}`, quantity: 1, unitPrice: 8000, vatRate: 20 }],

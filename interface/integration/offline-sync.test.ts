@@ -27,6 +27,8 @@ let clientId: string;
 beforeAll(async () => {
   user = await signedInUser();
   clientId = await addClient({ createdByUid: user.uid, name: 'Grace Hopper' });
+  // The window tells the manager who is signed in; only that account's work is drained.
+  syncManager.setAccount(user.uid);
 });
 
 let consoleErrors: ReturnType<typeof vi.spyOn>;
@@ -78,6 +80,7 @@ function pendingQuote(jobId: string): PendingDocument {
     localId: crypto.randomUUID(),
     type: 'quote',
     userId: user.uid,
+    ownerUid: user.uid,
     jobId,
     clientId,
     clientName: 'Grace Hopper',
@@ -93,6 +96,7 @@ function pendingInvoice(jobId: string): PendingDocument {
     localId: crypto.randomUUID(),
     type: 'invoice',
     userId: user.uid,
+    ownerUid: user.uid,
     jobId,
     clientId,
     items,
@@ -129,7 +133,7 @@ describe('a pending quote whose upload broke off', () => {
     await syncManager.syncAll();
 
     expect(syncManager.getState()).toEqual({ status: 'idle', pendingCount: 0 });
-    expect(await countIntents()).toBe(0);
+    expect(await countIntents(user.uid)).toBe(0);
     const quotes = await getQuotesForJob(jobId);
     expect(quotes).toHaveLength(1);
     expect(quotes[0]!.quoteNumber).toBe(firstAttempt!.quoteNumber);
@@ -174,7 +178,7 @@ describe('a pending invoice whose lines failed', () => {
       dueDate: new Date('2025-03-02T00:00:00Z'),
     });
     expect(invoice!.items).toHaveLength(2);
-    expect(await countIntents()).toBe(0);
+    expect(await countIntents(user.uid)).toBe(0);
   });
 });
 
@@ -209,12 +213,14 @@ describe('pending certificate files', () => {
       blob: new Blob(['%PDF-1.4 offline'], { type: 'application/pdf' }),
       fileName: 'gas safety.pdf',
       userId: user.uid,
+      ownerUid: user.uid,
       createdAt: Date.now(),
       synced: false,
     });
     await addPendingPhoto({
       certId: certificateId,
       userId: user.uid,
+      ownerUid: user.uid,
       blob: new Blob(['jpeg bytes'], { type: 'image/jpeg' }),
       fileName: 'flue.jpg',
       createdAt: Date.now(),
@@ -228,7 +234,7 @@ describe('pending certificate files', () => {
       new RegExp(`^certificates/${user.uid}/\\d+_gas_safety\\.pdf$`),
     );
     expect(certificate!.photos).toEqual([expect.objectContaining({ fileName: 'flue.jpg' })]);
-    expect((await getPendingPdf(certificateId))!.synced).toBe(true);
-    expect(await countPendingPhotos()).toBe(0);
+    expect((await getPendingPdf(certificateId, user.uid))!.synced).toBe(true);
+    expect(await countPendingPhotos(user.uid)).toBe(0);
   });
 });

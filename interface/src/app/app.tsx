@@ -7,6 +7,7 @@ import { SyncBanner } from '../offline/sync-banner';
 import { SyncProvider } from '../offline/sync-context';
 import { PageHeadProvider } from '../ui/page-seo';
 import { SlowLoadingIndicator } from '../ui/slow-loading-indicator';
+import { AccountBoundary } from './account-boundary';
 import { AppErrorBoundary } from './app-error-boundary';
 import { reloadCurrentPage } from './reload-app';
 import { AppRoutes } from './routes';
@@ -21,18 +22,20 @@ export function App() {
             {/* Outside authentication, so that it shows on public screens too. */}
             <SyncBanner />
             <AuthProvider>
-              <AppErrorBoundary>
-                <Suspense
-                  fallback={
-                    <SlowLoadingIndicator
-                      label="Loading..."
-                      onRetry={() => void reloadCurrentPage()}
-                    />
-                  }
-                >
-                  <AppRoutes />
-                </Suspense>
-              </AppErrorBoundary>
+              <AccountBoundary>
+                <AppErrorBoundary>
+                  <Suspense
+                    fallback={
+                      <SlowLoadingIndicator
+                        label="Loading..."
+                        onRetry={() => void reloadCurrentPage()}
+                      />
+                    }
+                  >
+                    <AppRoutes />
+                  </Suspense>
+                </AppErrorBoundary>
+              </AccountBoundary>
             </AuthProvider>
           </SyncProvider>
         </BrowserRouter>

@@ -184,6 +184,42 @@ describe('bridgeFetch', () => {
     expect(native.names()).toContain('plugin:http|fetch_cancel_body');
   });
 
+  it.each([
+    ['the head', 'plugin:http|fetch_send'],
+    ['the body', 'plugin:http|fetch_read_body'],
+  ])(
+    'fails like fetch, with a TypeError naming the native reason, when %s cannot be fetched',
+    async (_, failing) => {
+      const reason = 'Could not connect to 127.0.0.1: Connection refused';
+      const native = fakeNative({
+        'plugin:http|fetch': () => 3,
+        'plugin:http|fetch_send': () => head(200),
+        'plugin:http|fetch_read_body': () => Uint8Array.from([1]),
+        'plugin:http|fetch_cancel_body': () => null,
+        [failing]: () => {
+          throw reason;
+        },
+      });
+      const failure = await createBridgeFetch(native.invoke)(url)
+        .then((response) => response.text())
+        .catch((error: unknown) => error);
+      expect(failure).toBeInstanceOf(TypeError);
+      expect((failure as TypeError).message).toBe(`Failed to fetch: ${reason}`);
+      expect((failure as TypeError).cause).toBe(reason);
+    },
+  );
+
+  it('fails an aborted request with an AbortError, as fetch does', async () => {
+    const controller = new AbortController();
+    controller.abort();
+    const failure = await createBridgeFetch(fakeNative({}).invoke)(url, {
+      signal: controller.signal,
+    }).catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(DOMException);
+    expect((failure as DOMException).name).toBe('AbortError');
+    expect((failure as DOMException).message).toBe('Request cancelled');
+  });
+
   it('passes a command error through unchanged', async () => {
     const native = fakeNative({
       'plugin:http|fetch': () => {

@@ -24,9 +24,25 @@ const statusesWithoutBody = new Set([101, 103, 204, 205, 304]);
 const BODY_END = 1;
 
 export const CANCELLED_MESSAGE = 'Request cancelled';
+/** The platform fetch's own words for a network failure, which the screens recognise. */
+export const NETWORK_FAILURE_TEXT = 'Failed to fetch';
 
-function cancelled(): Error {
-  return new Error(CANCELLED_MESSAGE);
+/** An abort, named as fetch names one so that the backend client neither retries nor logs it. */
+function cancelled(): DOMException {
+  return new DOMException(CANCELLED_MESSAGE, 'AbortError');
+}
+
+/**
+ * A failure of the exchange on its way (no connection, a dropped connection, a refused
+ * redirect), raised as fetch raises one: a TypeError whose text says "Failed to fetch", so
+ * that the backend client and the screens recognise it as the network failure it is. The
+ * native reason stays in the text and as the cause, for the console.
+ */
+function networkFailure(reason: unknown): TypeError {
+  const text = typeof reason === 'string' ? reason : reason instanceof Error ? reason.message : '';
+  return new TypeError(text ? `${NETWORK_FAILURE_TEXT}: ${text}` : NETWORK_FAILURE_TEXT, {
+    cause: reason,
+  });
 }
 
 /** Result bytes of a body read, as a byte array whatever form the channel delivered. */
@@ -86,7 +102,7 @@ function bodyStream(
       } catch (error) {
         if (finished) return;
         finish();
-        controller.error(error);
+        controller.error(networkFailure(error));
         cancelBody();
         return;
       }
@@ -159,7 +175,7 @@ export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
     } catch (error) {
       // The native side fails a cancelled send in its own words; the caller asked to cancel.
       if (signal?.aborted) throw cancelled();
-      throw error;
+      throw networkFailure(error);
     } finally {
       signal?.removeEventListener('abort', cancelRequest);
     }

@@ -39,6 +39,29 @@ describe('getErrorMessage', () => {
       'Could not save.',
       'Could not save.',
     ],
+    [
+      'a fetch failure',
+      new TypeError('Failed to fetch: Connection refused'),
+      undefined,
+      'Network error. Check your connection and try again.',
+    ],
+    [
+      'backend error data wrapping a fetch failure',
+      {
+        code: '',
+        message: 'TypeError: Failed to fetch: Connection refused',
+        details: '',
+        hint: '',
+      },
+      'Could not save.',
+      'Network error. Check your connection and try again.',
+    ],
+    [
+      'an abort',
+      new DOMException('Request cancelled', 'AbortError'),
+      undefined,
+      'Request cancelled',
+    ],
     ['nothing', undefined, undefined, 'Something went wrong. Please try again.'],
     ['a number', 42, 'Unknown error', 'Unknown error'],
   ])('%s', (_case, error, fallback, expected) => {

@@ -11,7 +11,10 @@ export type FakeWorld = ReturnType<typeof fakeWorld>;
  * In-memory pending stores and item pushes that record what the drain asked of them. Without
  * a connection the world has its own switchable one.
  */
-export function fakeWorld(connection?: SyncDependencies['connection']) {
+export function fakeWorld(
+  connection?: SyncDependencies['connection'],
+  account: string | null = 'u1',
+) {
   const pdfs = new Map<string, PendingPdfUpload>();
   const photos = new Map<number, PendingPhotoUpload>();
   const documents = new Map<string, PendingDocument>();
@@ -44,18 +47,26 @@ export function fakeWorld(connection?: SyncDependencies['connection']) {
     },
     refreshSession: async () => calls.push('refresh session'),
     stores: {
-      listUnsyncedPdfs: async () => byKey(pdfs).filter((pdf) => !pdf.synced),
-      countUnsyncedPdfs: async () => [...pdfs.values()].filter((pdf) => !pdf.synced).length,
-      deletePendingPdf: async (id) => void pdfs.delete(id),
-      listPendingPhotos: async () => byKey(photos),
-      countPendingPhotos: async () => photos.size,
-      deletePendingPhoto: async (id) => void photos.delete(id),
-      listIntents: async () => {
-        if (brokenList) throw brokenList;
-        return byKey(documents);
+      listUnsyncedPdfs: async (owner) =>
+        byKey(pdfs).filter((pdf) => !pdf.synced && pdf.ownerUid === owner),
+      countUnsyncedPdfs: async (owner) =>
+        [...pdfs.values()].filter((pdf) => !pdf.synced && pdf.ownerUid === owner).length,
+      deletePendingPdf: async (id, owner) => {
+        if (pdfs.get(id)?.ownerUid === owner) pdfs.delete(id);
       },
-      countIntents: async () => documents.size,
-      clearIntents: async () => documents.clear(),
+      listPendingPhotos: async (owner) => byKey(photos).filter((p) => p.ownerUid === owner),
+      countPendingPhotos: async (owner) =>
+        [...photos.values()].filter((p) => p.ownerUid === owner).length,
+      deletePendingPhoto: async (id) => void photos.delete(id),
+      listIntents: async (owner) => {
+        if (brokenList) throw brokenList;
+        return byKey(documents).filter((d) => d.ownerUid === owner);
+      },
+      countIntents: async (owner) =>
+        [...documents.values()].filter((d) => d.ownerUid === owner).length,
+      clearIntents: async (owner) => {
+        for (const [id, d] of documents) if (d.ownerUid === owner) documents.delete(id);
+      },
     },
     items: {
       async syncPendingPdf(record) {
@@ -72,6 +83,7 @@ export function fakeWorld(connection?: SyncDependencies['connection']) {
       },
     },
     logError: (message) => logs.push(message),
+    account,
   };
 
   const manager = createSyncManager(deps);
@@ -88,28 +100,37 @@ export function fakeWorld(connection?: SyncDependencies['connection']) {
     pdfs,
     photos,
     documents,
-    addPdf(certificateId: string, synced = false) {
+    addPdf(certificateId: string, synced = false, owner = 'u1') {
       pdfs.set(certificateId, {
         certificateId,
         synced,
         blob: new Blob(['%PDF']),
         fileName: 'c.pdf',
-        userId: 'u1',
+        userId: owner,
+        ownerUid: owner,
         createdAt: 1,
       });
     },
-    addPhoto(id: number, certId = 'cert-a') {
+    addPhoto(id: number, certId = 'cert-a', owner = 'u1') {
       photos.set(id, {
         id,
         certId,
         blob: new Blob(['jpeg']),
         fileName: 'p.jpg',
-        userId: 'u1',
+        userId: owner,
+        ownerUid: owner,
         createdAt: 1,
       });
     },
-    addDocument(localId: string, type: 'quote' | 'invoice' = 'quote') {
-      const base = { localId, userId: 'u1', clientId: 'c1', items: [], createdAt: 1 };
+    addDocument(localId: string, type: 'quote' | 'invoice' = 'quote', owner = 'u1') {
+      const base = {
+        localId,
+        userId: owner,
+        ownerUid: owner,
+        clientId: 'c1',
+        items: [],
+        createdAt: 1,
+      };
       documents.set(
         localId,
         type === 'quote'

@@ -1,14 +1,22 @@
 import type { DBSchema } from 'idb';
 import type { LineItemValues } from '../records/line-item';
-import { withDatabase, type LocalDatabase } from './local-database';
+import {
+  adoptByCreator,
+  withDatabase,
+  type LocalDatabase,
+  type UpgradeStore,
+} from './local-database';
 
-// Quotes and invoices made while offline, kept until the sync manager creates them.
+// Quotes and invoices made while offline, kept until the sync manager creates them. Each
+// belongs to the account that stored it, and only that account sees, creates or clears it.
 
 interface PendingDocumentBase {
   /** A random UUID; also the address of the document's pending screen. */
   localId: string;
   /** Becomes the document's creator. */
   userId: string;
+  /** The signed-in account that stored it. */
+  ownerUid: string;
   orgId?: string;
   jobId?: string;
   clientId: string;
@@ -42,16 +50,23 @@ export type PendingDocument = PendingQuote | PendingInvoice;
 export type PendingDocumentType = PendingDocument['type'];
 
 interface IntentSchema extends DBSchema {
-  intents: { key: string; value: PendingDocument; indexes: { type: PendingDocumentType } };
+  intents: {
+    key: string;
+    value: PendingDocument;
+    indexes: { type: PendingDocumentType; owner: string };
+  };
 }
 
 const intentDatabase: LocalDatabase<IntentSchema> = {
   name: 'dovrane-intents',
-  version: 1,
-  upgrade(db) {
-    if (db.objectStoreNames.contains('intents')) return;
-    const store = db.createObjectStore('intents', { keyPath: 'localId' });
-    store.createIndex('type', 'type');
+  version: 2,
+  upgrade(db, oldVersion, _newVersion, transaction) {
+    const store = db.objectStoreNames.contains('intents')
+      ? transaction.objectStore('intents')
+      : db.createObjectStore('intents', { keyPath: 'localId' });
+    if (!store.indexNames.contains('type')) store.createIndex('type', 'type');
+    if (!store.indexNames.contains('owner')) store.createIndex('owner', 'ownerUid');
+    if (oldVersion === 1) adoptByCreator(store as unknown as UpgradeStore).catch(() => undefined);
   },
 };
 
@@ -63,8 +78,13 @@ export function putIntent(record: PendingDocument): Promise<void> {
   });
 }
 
-export function getIntent(localId: string): Promise<PendingDocument | undefined> {
-  return withDatabase(intentDatabase, (db) => db.get('intents', localId));
+/** The pending document, when the given account stored it. */
+export async function getIntent(
+  localId: string,
+  ownerUid: string,
+): Promise<PendingDocument | undefined> {
+  const record = await withDatabase(intentDatabase, (db) => db.get('intents', localId));
+  return record?.ownerUid === ownerUid ? record : undefined;
 }
 
 export function deleteIntent(localId: string): Promise<void> {
@@ -74,20 +94,30 @@ export function deleteIntent(localId: string): Promise<void> {
   });
 }
 
-/** Every pending document, or those of one type; by ascending local id. */
-export function listIntents(type?: PendingDocumentType): Promise<PendingDocument[]> {
-  return withDatabase(intentDatabase, (db) =>
-    type ? db.getAllFromIndex('intents', 'type', type) : db.getAll('intents'),
+/** The account's pending documents, or those of one type; by ascending local id. */
+export async function listIntents(
+  ownerUid: string,
+  type?: PendingDocumentType,
+): Promise<PendingDocument[]> {
+  const records = await withDatabase(intentDatabase, (db) =>
+    db.getAllFromIndex('intents', 'owner', ownerUid),
   );
+  return type ? records.filter((record) => record.type === type) : records;
 }
 
-export function countIntents(): Promise<number> {
-  return withDatabase(intentDatabase, (db) => db.count('intents'));
+export function countIntents(ownerUid: string): Promise<number> {
+  return withDatabase(intentDatabase, (db) => db.countFromIndex('intents', 'owner', ownerUid));
 }
 
-export function clearIntents(): Promise<void> {
+/** Removes the account's pending documents; other accounts' stay. */
+export function clearIntents(ownerUid: string): Promise<void> {
   return withDatabase(intentDatabase, async (db) => {
     const tx = db.transaction('intents', 'readwrite');
-    await Promise.all([tx.store.clear(), tx.done]);
+    let cursor = await tx.store.index('owner').openCursor(ownerUid);
+    while (cursor) {
+      await cursor.delete();
+      cursor = await cursor.continue();
+    }
+    await tx.done;
   });
 }

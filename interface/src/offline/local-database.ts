@@ -1,4 +1,10 @@
-import { openDB, type DBSchema, type IDBPDatabase, type OpenDBCallbacks } from 'idb';
+import {
+  openDB,
+  type DBSchema,
+  type IDBPDatabase,
+  type IDBPObjectStore,
+  type OpenDBCallbacks,
+} from 'idb';
 
 // Every store operation opens its database, does its one transaction and closes it again, so
 // no handle outlives an operation and an upgrade in another connection is never blocked.
@@ -22,5 +28,32 @@ export async function withDatabase<Schema extends DBSchema, T>(
     return await work(db);
   } finally {
     db.close();
+  }
+}
+
+/** Any store of a database being upgraded, for the walks that rewrite older records. */
+export type UpgradeStore = IDBPObjectStore<unknown, ArrayLike<string>, string, 'versionchange'>;
+
+/**
+ * Records stored before they carried an owner go to the account they name as their creator
+ * (every writer stored the signed-in account there), never to whoever signs in next; one that
+ * names nobody stays unowned, so no account counts, uploads or clears it.
+ */
+export function withCreatorAsOwner(record: { ownerUid?: unknown; userId?: unknown }): {
+  ownerUid?: string;
+} {
+  if (typeof record.ownerUid === 'string') return { ownerUid: record.ownerUid };
+  return typeof record.userId === 'string' && record.userId !== ''
+    ? { ownerUid: record.userId }
+    : {};
+}
+
+/** Gives every record of a store kept before records had owners the owner it names. */
+export async function adoptByCreator(store: UpgradeStore): Promise<void> {
+  let cursor = await store.openCursor();
+  while (cursor) {
+    const record = cursor.value as { ownerUid?: unknown; userId?: unknown };
+    await cursor.update({ ...record, ...withCreatorAsOwner(record) });
+    cursor = await cursor.continue();
   }
 }

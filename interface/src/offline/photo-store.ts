@@ -1,8 +1,16 @@
 import type { DBSchema, IDBPObjectStore } from 'idb';
-import { withDatabase, type LocalDatabase } from './local-database';
+import {
+  adoptByCreator,
+  withCreatorAsOwner,
+  withDatabase,
+  type LocalDatabase,
+  type UpgradeStore,
+} from './local-database';
 
 // Certificate PDFs and photos that are waiting for the backend. The PDF store doubles as the
-// local copy of PDFs the backend already has, so a certificate can be opened offline.
+// local copy of PDFs the backend already has, so a certificate can be opened offline. Each
+// record belongs to the account that stored it: one account never counts, sees, uploads or
+// removes another's records on a shared device.
 
 export interface PendingPdfUpload {
   /** The certificate the PDF belongs to; one PDF per certificate. */
@@ -11,6 +19,8 @@ export interface PendingPdfUpload {
   fileName: string;
   /** The issuer; the upload path is under their id. */
   userId: string;
+  /** The signed-in account that stored it. */
+  ownerUid: string;
   /** Milliseconds since the epoch. */
   createdAt: number;
   /** False while still to be uploaded; true once the backend has it. */
@@ -22,6 +32,8 @@ export interface PendingPhotoUpload {
   id: number;
   certId: string;
   userId: string;
+  /** The signed-in account that stored it. */
+  ownerUid: string;
   blob: Blob;
   fileName: string;
   /** Milliseconds since the epoch. */
@@ -34,11 +46,19 @@ export type NewPendingPhoto = Omit<PendingPhotoUpload, 'id'>;
 type StoredPdf = Omit<PendingPdfUpload, 'synced'> & { synced: number };
 
 interface PdfSchema extends DBSchema {
-  pdfs: { key: string; value: StoredPdf; indexes: { synced: number } };
+  pdfs: {
+    key: string;
+    value: StoredPdf;
+    indexes: { synced: number; ownerSynced: [string, number] };
+  };
 }
 
 interface PhotoSchema extends DBSchema {
-  photos: { key: number; value: PendingPhotoUpload; indexes: { certId: string } };
+  photos: {
+    key: number;
+    value: PendingPhotoUpload;
+    indexes: { certId: string; owner: string };
+  };
 }
 
 const UNSYNCED = 0;
@@ -46,39 +66,51 @@ const SYNCED = 1;
 
 const pdfDatabase: LocalDatabase<PdfSchema> = {
   name: 'dovrane-pdfs',
-  version: 2,
+  version: 3,
   upgrade(db, oldVersion, _newVersion, transaction) {
     const store = db.objectStoreNames.contains('pdfs')
       ? transaction.objectStore('pdfs')
       : db.createObjectStore('pdfs', { keyPath: 'certificateId' });
     if (!store.indexNames.contains('synced')) store.createIndex('synced', 'synced');
-    if (oldVersion === 1) {
+    if (!store.indexNames.contains('ownerSynced')) {
+      store.createIndex('ownerSynced', ['ownerUid', 'synced']);
+    }
+    if (oldVersion > 0 && oldVersion < 3) {
       // A failed rewrite aborts the upgrade, and opening then fails with its error.
-      rewriteStoredBooleans(store).catch(() => undefined);
+      rewriteOlderPdfs(store).catch(() => undefined);
     }
   },
 };
 
 const photoDatabase: LocalDatabase<PhotoSchema> = {
   name: 'dovrane-photos',
-  version: 1,
-  upgrade(db) {
-    if (db.objectStoreNames.contains('photos')) return;
-    const store = db.createObjectStore('photos', { keyPath: 'id', autoIncrement: true });
-    store.createIndex('certId', 'certId');
+  version: 2,
+  upgrade(db, oldVersion, _newVersion, transaction) {
+    const store = db.objectStoreNames.contains('photos')
+      ? transaction.objectStore('photos')
+      : db.createObjectStore('photos', { keyPath: 'id', autoIncrement: true });
+    if (!store.indexNames.contains('certId')) store.createIndex('certId', 'certId');
+    if (!store.indexNames.contains('owner')) store.createIndex('owner', 'ownerUid');
+    if (oldVersion === 1) adoptByCreator(store as unknown as UpgradeStore).catch(() => undefined);
   },
 };
 
-// Version 1 stored the flag as true/false, which left every record out of the index.
-async function rewriteStoredBooleans(
+/**
+ * Version 1 stored the flag as true/false, which left every record out of the index, and
+ * versions before 3 kept no owner: such a record goes to the account it names as its issuer.
+ */
+async function rewriteOlderPdfs(
   store: IDBPObjectStore<PdfSchema, ArrayLike<'pdfs'>, 'pdfs', 'versionchange'>,
 ): Promise<void> {
   let cursor = await store.openCursor();
   while (cursor) {
-    const synced: unknown = cursor.value.synced;
-    if (typeof synced === 'boolean') {
-      await cursor.update({ ...cursor.value, synced: synced ? SYNCED : UNSYNCED });
-    }
+    const record = cursor.value;
+    const synced: unknown = record.synced;
+    await cursor.update({
+      ...record,
+      ...withCreatorAsOwner(record),
+      synced: typeof synced === 'boolean' ? (synced ? SYNCED : UNSYNCED) : record.synced,
+    });
     cursor = await cursor.continue();
   }
 }
@@ -91,38 +123,56 @@ function fromStored(record: StoredPdf): PendingPdfUpload {
   return { ...record, synced: record.synced === SYNCED };
 }
 
-/** Stores the PDF, replacing any earlier one of the same certificate. */
+/**
+ * Stores the PDF, replacing any earlier one of the same certificate, unless that one is
+ * another account's PDF still waiting to be uploaded: that work is never overwritten.
+ */
 export function putPendingPdf(record: PendingPdfUpload): Promise<void> {
   return withDatabase(pdfDatabase, async (db) => {
     const tx = db.transaction('pdfs', 'readwrite');
+    const existing = await tx.store.get(record.certificateId);
+    if (existing && existing.ownerUid !== record.ownerUid && existing.synced !== SYNCED) {
+      tx.done.catch(() => undefined);
+      tx.abort();
+      throw new Error("Another account's PDF for this certificate is still waiting to upload");
+    }
     await Promise.all([tx.store.put(toStored(record)), tx.done]);
   });
 }
 
-export function getPendingPdf(certificateId: string): Promise<PendingPdfUpload | undefined> {
+/** The certificate's stored PDF, when the given account stored it. */
+export function getPendingPdf(
+  certificateId: string,
+  ownerUid: string,
+): Promise<PendingPdfUpload | undefined> {
   return withDatabase(pdfDatabase, async (db) => {
     const record = await db.get('pdfs', certificateId);
-    return record && fromStored(record);
+    return record && record.ownerUid === ownerUid ? fromStored(record) : undefined;
   });
 }
 
-export function deletePendingPdf(certificateId: string): Promise<void> {
+/** Removes the certificate's stored PDF, when the given account stored it. */
+export function deletePendingPdf(certificateId: string, ownerUid: string): Promise<void> {
   return withDatabase(pdfDatabase, async (db) => {
     const tx = db.transaction('pdfs', 'readwrite');
-    await Promise.all([tx.store.delete(certificateId), tx.done]);
+    const record = await tx.store.get(certificateId);
+    if (record?.ownerUid === ownerUid) await tx.store.delete(certificateId);
+    await tx.done;
   });
 }
 
-/** The PDFs still to be uploaded, by ascending certificate id. */
-export function listUnsyncedPdfs(): Promise<PendingPdfUpload[]> {
+/** The account's PDFs still to be uploaded, by ascending certificate id. */
+export function listUnsyncedPdfs(ownerUid: string): Promise<PendingPdfUpload[]> {
   return withDatabase(pdfDatabase, async (db) => {
-    const records = await db.getAllFromIndex('pdfs', 'synced', UNSYNCED);
+    const records = await db.getAllFromIndex('pdfs', 'ownerSynced', [ownerUid, UNSYNCED]);
     return records.map(fromStored);
   });
 }
 
-export function countUnsyncedPdfs(): Promise<number> {
-  return withDatabase(pdfDatabase, (db) => db.countFromIndex('pdfs', 'synced', UNSYNCED));
+export function countUnsyncedPdfs(ownerUid: string): Promise<number> {
+  return withDatabase(pdfDatabase, (db) =>
+    db.countFromIndex('pdfs', 'ownerSynced', [ownerUid, UNSYNCED]),
+  );
 }
 
 /**
@@ -148,8 +198,15 @@ export function addPendingPhoto(record: NewPendingPhoto): Promise<number> {
   });
 }
 
-export function getPendingPhotosForCertificate(certId: string): Promise<PendingPhotoUpload[]> {
-  return withDatabase(photoDatabase, (db) => db.getAllFromIndex('photos', 'certId', certId));
+/** The account's pending photos of one certificate. */
+export async function getPendingPhotosForCertificate(
+  certId: string,
+  ownerUid: string,
+): Promise<PendingPhotoUpload[]> {
+  const photos = await withDatabase(photoDatabase, (db) =>
+    db.getAllFromIndex('photos', 'certId', certId),
+  );
+  return photos.filter((photo) => photo.ownerUid === ownerUid);
 }
 
 export function deletePendingPhoto(id: number): Promise<void> {
@@ -159,11 +216,11 @@ export function deletePendingPhoto(id: number): Promise<void> {
   });
 }
 
-/** Every stored photo, by ascending id; an uploaded photo is deleted, so all are pending. */
-export function listPendingPhotos(): Promise<PendingPhotoUpload[]> {
-  return withDatabase(photoDatabase, (db) => db.getAll('photos'));
+/** The account's photos, by ascending id; an uploaded photo is deleted, so all are pending. */
+export function listPendingPhotos(ownerUid: string): Promise<PendingPhotoUpload[]> {
+  return withDatabase(photoDatabase, (db) => db.getAllFromIndex('photos', 'owner', ownerUid));
 }
 
-export function countPendingPhotos(): Promise<number> {
-  return withDatabase(photoDatabase, (db) => db.count('photos'));
+export function countPendingPhotos(ownerUid: string): Promise<number> {
+  return withDatabase(photoDatabase, (db) => db.countFromIndex('photos', 'owner', ownerUid));
 }

@@ -1,5 +1,6 @@
 import { X } from 'lucide-react';
 import './sync-banner.css';
+import { isNetworkErrorText, NETWORK_ERROR_MESSAGE } from './error-utils';
 import { useSync } from './sync-context';
 
 // The bar above every screen that tells how pending work is doing.
@@ -7,17 +8,13 @@ import { useSync } from './sync-context';
 export const CLEAR_PENDING_QUESTION =
   'Clear stuck sync items? Certificates are already saved but attached files will need re-uploading. Pending quotes and invoices will be lost.';
 
-const NETWORK_ERROR_TEXT = 'Network error. Check your connection and try again.';
-
 function items(count: number, noun: string): string {
   return `${count} ${noun}${count === 1 ? '' : 's'}`;
 }
 
 /** How a drain's error reads to the user: transport failures get one plain sentence. */
 function errorDetail(lastError: string): string {
-  return lastError.includes('Failed to fetch') || lastError.includes('NetworkError')
-    ? NETWORK_ERROR_TEXT
-    : lastError;
+  return isNetworkErrorText(lastError) ? NETWORK_ERROR_MESSAGE : lastError;
 }
 
 export function SyncBanner() {

@@ -22,6 +22,8 @@ export interface SyncContextValue {
   clearError: () => void;
   clearAllPending: () => Promise<void>;
   refreshPendingCount: () => Promise<void>;
+  /** Tells the sync manager who is signed in (nobody: null); only their work is handled. */
+  setAccount: (uid: string | null) => void;
 }
 
 const idleState: SyncStatus = { status: 'idle', pendingCount: 0 };
@@ -33,6 +35,7 @@ const SyncContext = createContext<SyncContextValue>({
   clearError: () => undefined,
   clearAllPending: async () => undefined,
   refreshPendingCount: async () => undefined,
+  setAccount: () => undefined,
 });
 
 export function useSync(): SyncContextValue {
@@ -54,6 +57,12 @@ export function SyncProvider({ children, loadManager = loadSyncManager }: SyncPr
   const isOffline = !useSyncExternalStore(onConnectionChange, isDeviceOnline);
   const [syncState, setSyncState] = useState<SyncStatus>(idleState);
   const [manager, setManager] = useState<SyncManager | null>(null);
+  // Unknown until the authentication state says; then also passed on to a manager that loads later.
+  const [account, setAccount] = useState<string | null | undefined>(undefined);
+
+  useEffect(() => {
+    if (account !== undefined) manager?.setAccount(account);
+  }, [manager, account]);
 
   useEffect(() => {
     let stopped = false;
@@ -91,6 +100,7 @@ export function SyncProvider({ children, loadManager = loadSyncManager }: SyncPr
       clearError: () => manager?.clearError(),
       clearAllPending: async () => manager?.clearAllPending(),
       refreshPendingCount: async () => manager?.refreshPendingCount(),
+      setAccount,
     }),
     [isOffline, syncState, manager],
   );

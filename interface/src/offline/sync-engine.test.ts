@@ -232,3 +232,89 @@ describe('actions', () => {
     expect(world.manager.getState().pendingCount).toBe(2);
   });
 });
+
+describe('whose work', () => {
+  function twoAccounts(account: string | null) {
+    const world = fakeWorld(undefined, account);
+    world.addPdf('cert-a', false, 'u1');
+    world.addPdf('cert-b', false, 'u2');
+    world.addPhoto(1, 'cert-a', 'u1');
+    world.addPhoto(2, 'cert-b', 'u2');
+    world.addDocument('d1', 'quote', 'u1');
+    world.addDocument('d2', 'invoice', 'u2');
+    return world;
+  }
+
+  it('counts and drains only the signed-in account’s work', async () => {
+    const world = twoAccounts('u1');
+    await world.manager.refreshPendingCount();
+    expect(world.manager.getState().pendingCount).toBe(3);
+    await world.manager.syncAll();
+    expect(world.calls).toEqual(['refresh session', 'pdf cert-a', 'photo 1', 'quote d1']);
+    expect(world.manager.getState()).toEqual({ status: 'idle', pendingCount: 0 });
+    expect([...world.documents.keys()]).toEqual(['d2']);
+  });
+
+  it('counts nothing and drains nothing while signed out', async () => {
+    const world = twoAccounts(null);
+    world.manager.startAutoSync();
+    await settle();
+    await world.manager.syncAll();
+    world.restoreConnection();
+    await settle();
+    expect(world.calls).toEqual([]);
+    expect(world.manager.getState().pendingCount).toBe(0);
+  });
+
+  it('clears only the signed-in account’s work', async () => {
+    const world = twoAccounts('u2');
+    await world.manager.clearAllPending();
+    expect([...world.pdfs.keys()]).toEqual(['cert-a']);
+    expect([...world.photos.keys()]).toEqual([1]);
+    expect([...world.documents.keys()]).toEqual(['d1']);
+  });
+
+  it('a sign-in recounts for the new account and drains its work', async () => {
+    const world = twoAccounts(null);
+    world.manager.setAccount('u2');
+    await waitForIdleAfterDrain(world);
+    expect(world.calls).toEqual(['refresh session', 'pdf cert-b', 'photo 2', 'invoice d2']);
+    world.manager.setAccount(null);
+    await settle();
+    expect(world.manager.getState().pendingCount).toBe(0);
+  });
+
+  it('stops a drain when another account signs in, and drains the new account’s instead', async () => {
+    const world = twoAccounts('u1');
+    const gate = deferred();
+    world.gates.set('pdf cert-a', gate.promise);
+    const first = world.manager.syncAll();
+    await settle();
+    world.manager.setAccount('u2');
+    gate.release();
+    await first;
+    await waitForIdleAfterDrain(world);
+    // Nothing more of u1's went out under u2's session.
+    expect(world.calls).toEqual([
+      'refresh session',
+      'pdf cert-a',
+      'refresh session',
+      'pdf cert-b',
+      'photo 2',
+      'invoice d2',
+    ]);
+    expect(world.photos.has(1)).toBe(true);
+    expect(world.documents.has('d1')).toBe(true);
+  });
+});
+
+async function waitForIdleAfterDrain(world: FakeWorld) {
+  for (let i = 0; i < 50; i += 1) {
+    await settle();
+    const { status } = world.manager.getState();
+    if (status === 'idle' && world.calls.length > 0 && world.states.at(-1)?.status === 'idle') {
+      return;
+    }
+  }
+  throw new Error('the drain did not finish');
+}

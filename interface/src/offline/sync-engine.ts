@@ -4,7 +4,9 @@ import type { PendingPdfUpload, PendingPhotoUpload } from './photo-store';
 
 // The drain of the pending stores and the small state it publishes. Everything it touches
 // comes in through `SyncDependencies`, so the one instance of the running interface
-// (sync-manager.ts) and the tests differ only in what they pass here.
+// (sync-manager.ts) and the tests differ only in what they pass here. Pending work belongs to
+// the account that stored it: the manager counts, drains and clears only the signed-in
+// account's, and nothing at all while nobody is signed in.
 
 export interface SyncStatus {
   status: 'idle' | 'syncing' | 'error';
@@ -22,16 +24,17 @@ export interface SyncDependencies {
   };
   /** Renews the session so that uploads carry a fresh access token. */
   refreshSession(): Promise<unknown>;
+  /** Each takes the account whose records it reads or removes. */
   stores: {
-    listUnsyncedPdfs(): Promise<PendingPdfUpload[]>;
-    countUnsyncedPdfs(): Promise<number>;
-    deletePendingPdf(certificateId: string): Promise<void>;
-    listPendingPhotos(): Promise<PendingPhotoUpload[]>;
-    countPendingPhotos(): Promise<number>;
+    listUnsyncedPdfs(owner: string): Promise<PendingPdfUpload[]>;
+    countUnsyncedPdfs(owner: string): Promise<number>;
+    deletePendingPdf(certificateId: string, owner: string): Promise<void>;
+    listPendingPhotos(owner: string): Promise<PendingPhotoUpload[]>;
+    countPendingPhotos(owner: string): Promise<number>;
     deletePendingPhoto(id: number): Promise<void>;
-    listIntents(): Promise<PendingDocument[]>;
-    countIntents(): Promise<number>;
-    clearIntents(): Promise<void>;
+    listIntents(owner: string): Promise<PendingDocument[]>;
+    countIntents(owner: string): Promise<number>;
+    clearIntents(owner: string): Promise<void>;
   };
   /** Each pushes one item to the backend and settles its store entry, or throws. */
   items: {
@@ -41,6 +44,8 @@ export interface SyncDependencies {
   };
   /** The developer console. */
   logError(message: string, error: unknown): void;
+  /** The account signed in when the manager is made; the running interface tells it later. */
+  account?: string | null;
 }
 
 export interface SyncManager {
@@ -51,6 +56,11 @@ export interface SyncManager {
   clearError(): void;
   clearAllPending(): Promise<void>;
   startAutoSync(): () => void;
+  /**
+   * The signed-in account changed (to nobody when signed out): its own pending work is
+   * counted and, when there is some and the device is online, drained.
+   */
+  setAccount(uid: string | null): void;
   /** One drain; a call while another runs returns at once. */
   syncAll(): Promise<void>;
 }
@@ -64,6 +74,7 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
   let state: SyncStatus = { status: 'idle', pendingCount: 0 };
   const subscribers: Array<(state: SyncStatus) => void> = [];
   let running = false;
+  let account: string | null = deps.account ?? null;
 
   function publish(change: Partial<SyncStatus>): void {
     state = { ...state, ...change };
@@ -73,10 +84,12 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
   }
 
   async function countPending(): Promise<number> {
+    const owner = account;
+    if (!owner) return 0;
     const counts = await Promise.all([
-      stores.countUnsyncedPdfs(),
-      stores.countPendingPhotos(),
-      stores.countIntents(),
+      stores.countUnsyncedPdfs(owner),
+      stores.countPendingPhotos(owner),
+      stores.countIntents(owner),
     ]);
     return counts.reduce((sum, count) => sum + count, 0);
   }
@@ -85,13 +98,16 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
     publish({ pendingCount: await countPending() });
   }
 
-  async function drainItems(): Promise<void> {
-    const pdfs = await stores.listUnsyncedPdfs();
-    const photos = await stores.listPendingPhotos();
-    const documents = await stores.listIntents();
+  async function drainItems(owner: string): Promise<void> {
+    const pdfs = await stores.listUnsyncedPdfs(owner);
+    const photos = await stores.listPendingPhotos(owner);
+    const documents = await stores.listIntents(owner);
     publish({ pendingCount: pdfs.length + photos.length + documents.length });
+    // Another account signing in mid-drain stops it: the rest would go out under its session.
+    const stillSignedIn = () => account === owner;
 
     for (const pdf of pdfs) {
+      if (!stillSignedIn()) return;
       try {
         await items.syncPendingPdf(pdf);
       } catch (error) {
@@ -102,6 +118,7 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
       await publishCount();
     }
     for (const photo of photos) {
+      if (!stillSignedIn()) return;
       try {
         await items.syncPendingPhoto(photo);
       } catch (error) {
@@ -112,6 +129,7 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
       await publishCount();
     }
     for (const document of documents) {
+      if (!stillSignedIn()) return;
       try {
         await items.syncIntent(document);
       } catch (error) {
@@ -125,12 +143,19 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
 
   async function syncAll(): Promise<void> {
     // Checked and set before the first await, so two requests in the same instant run one drain.
-    if (running) return;
+    const owner = account;
+    if (running || !owner) return;
     running = true;
+    let handedOver = false;
     publish({ status: 'syncing' });
     try {
       await deps.refreshSession();
-      await drainItems();
+      await drainItems(owner);
+      if (account !== owner) {
+        // The drain stopped for another account: its own work is counted and drained afresh.
+        handedOver = true;
+        return;
+      }
       const left = await countPending();
       publish(
         left > 0
@@ -154,6 +179,10 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
       );
     } finally {
       running = false;
+      if (handedOver) {
+        publish({ status: 'idle', lastError: undefined });
+        void countAndDrain();
+      }
     }
   }
 
@@ -170,14 +199,16 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
   }
 
   async function clearAllPending(): Promise<void> {
+    const owner = account;
+    if (!owner) return;
     try {
-      for (const pdf of await stores.listUnsyncedPdfs()) {
-        await stores.deletePendingPdf(pdf.certificateId);
+      for (const pdf of await stores.listUnsyncedPdfs(owner)) {
+        await stores.deletePendingPdf(pdf.certificateId, owner);
       }
-      for (const photo of await stores.listPendingPhotos()) {
+      for (const photo of await stores.listPendingPhotos(owner)) {
         await stores.deletePendingPhoto(photo.id);
       }
-      await stores.clearIntents();
+      await stores.clearIntents(owner);
     } catch (error) {
       // Whatever could not be removed is still pending, and the count says so.
       deps.logError('Failed to clear pending items:', error);
@@ -185,6 +216,11 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
       return;
     }
     publish({ status: 'idle', pendingCount: 0, lastError: undefined });
+  }
+
+  async function countAndDrain(): Promise<void> {
+    await refreshPendingCount();
+    if (state.pendingCount > 0) startDrainIfOnline();
   }
 
   return {
@@ -205,11 +241,15 @@ export function createSyncManager(deps: SyncDependencies): SyncManager {
     clearAllPending,
     startAutoSync() {
       const stopListening = connection.onRestored(startDrainIfOnline);
-      void (async () => {
-        await refreshPendingCount();
-        if (state.pendingCount > 0) startDrainIfOnline();
-      })();
+      void countAndDrain();
       return stopListening;
+    },
+    setAccount(uid) {
+      if (uid === account) return;
+      account = uid;
+      // The previous account's failure is not the new one's to see.
+      if (state.status === 'error') publish({ status: 'idle', lastError: undefined });
+      void countAndDrain();
     },
     syncAll,
   };

@@ -23,7 +23,7 @@ export const syncManager = createSyncManager({
     listPendingPhotos,
     countPendingPhotos,
     deletePendingPhoto,
-    listIntents: () => listIntents(),
+    listIntents: (owner) => listIntents(owner),
     countIntents,
     clearIntents,
   },
