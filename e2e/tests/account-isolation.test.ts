@@ -8,6 +8,11 @@ import { testAnonKey } from '../backend/test-keys.mjs';
 import { BackendApi, type Account } from '../harness/backend-api';
 import { signInThroughScreen, signOutThroughHeader } from '../harness/flows';
 import { giveConnectionBack, privateNetwork, takeConnectionAway } from '../harness/network';
+import {
+  pendingDocumentIds,
+  storePendingQuotes,
+  syncBannerText,
+} from '../harness/pending-documents';
 import { queryCache } from '../harness/query-cache';
 import { click, type, visibleText, waitForPath, waitForText } from '../harness/screen';
 import { dovraneSuite } from '../harness/session';
@@ -35,60 +40,7 @@ async function leftovers(marks: string[]): Promise<string[]> {
   return marks.filter((mark) => held.includes(mark));
 }
 
-interface PendingQuote {
-  localId: string;
-  type: 'quote';
-  userId: string;
-  ownerUid: string;
-  clientId: string;
-  clientName: string;
-  items: {
-    description: string;
-    quantity: number;
-    unitPrice: number;
-    vatRate: number;
-  }[];
-  createdAt: number;
-}
-
-/** Stores a quote in the window's pending-document database, as the quote builder does offline. */
-const storePendingQuote = (record: PendingQuote) =>
-  new Promise<void>((resolve, reject) => {
-    // The window has opened (and upgraded) the database already; open it as it is.
-    const opening = indexedDB.open('dovrane-intents');
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('intents', 'readwrite');
-      transaction.objectStore('intents').put(record);
-      transaction.oncomplete = () => {
-        db.close();
-        resolve();
-      };
-      transaction.onerror = () => reject(transaction.error);
-    };
-  });
-
-const pendingIds = () =>
-  new Promise<string[]>((resolve, reject) => {
-    const opening = indexedDB.open('dovrane-intents');
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const reading = db.transaction('intents').objectStore('intents').getAllKeys();
-      reading.onsuccess = () => {
-        db.close();
-        resolve(reading.result.map(String));
-      };
-      reading.onerror = () => reject(reading.error);
-    };
-  });
-
-const bannerText = () =>
-  app().evaluate(
-    () => document.querySelector<HTMLElement>('.sync-banner')?.innerText.trim() ?? null,
-    [],
-  );
+const bannerText = () => app().evaluate(syncBannerText, []);
 
 describe('one window, two accounts', () => {
   test('nothing A read or was still reading reaches B after A signs out', async () => {
@@ -186,24 +138,26 @@ describe('one window, two accounts', () => {
       try {
         await takeConnectionAway();
         await waitForText(app(), "You're offline.");
-        await app().evaluate(storePendingQuote, [
-          {
-            localId,
-            type: 'quote',
-            userId: alice.uid,
-            ownerUid: alice.uid,
-            clientId: String(client!.id),
-            clientName: 'Mrs Patel',
-            items: [
-              {
-                description: 'Boiler service',
-                quantity: 1,
-                unitPrice: 8000,
-                vatRate: 20,
-              },
-            ],
-            createdAt: Date.now(),
-          },
+        await app().evaluate(storePendingQuotes, [
+          [
+            {
+              localId,
+              type: 'quote',
+              userId: alice.uid,
+              ownerUid: alice.uid,
+              clientId: String(client!.id),
+              clientName: 'Mrs Patel',
+              items: [
+                {
+                  description: 'Boiler service',
+                  quantity: 1,
+                  unitPrice: 8000,
+                  vatRate: 20,
+                },
+              ],
+              createdAt: Date.now(),
+            },
+          ],
         ]);
         // The backend stays reachable over loopback, so both can sign in while "offline".
         await signInHere(alice, 'Alice Ash');
@@ -225,7 +179,7 @@ describe('one window, two accounts', () => {
         'the banner to go',
       );
       await app().screenshot('bob-online-nothing-pending');
-      expect(await app().evaluate(pendingIds, [])).toEqual([localId]);
+      expect(await app().evaluate(pendingDocumentIds, [])).toEqual([localId]);
       expect(
         await api().serviceSelect('quotes', `created_by_uid=eq.${alice.uid}&select=id`),
       ).toEqual([]);
@@ -245,7 +199,8 @@ describe('one window, two accounts', () => {
       );
       expect(created.map((row) => row.total)).toEqual([9600]);
       await waitFor(
-        async () => ((await app().evaluate(pendingIds, [])).length === 0 ? true : undefined),
+        async () =>
+          (await app().evaluate(pendingDocumentIds, [])).length === 0 ? true : undefined,
         30_000,
         'the pending quote to go',
       );

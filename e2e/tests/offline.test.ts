@@ -8,6 +8,12 @@ import { describe, expect, test } from 'vitest';
 import { BackendApi } from '../harness/backend-api';
 import { signInThroughScreen } from '../harness/flows';
 import { giveConnectionBack, privateNetwork, takeConnectionAway } from '../harness/network';
+import {
+  pendingDocumentIds,
+  storePendingQuotes,
+  syncBannerText,
+  type PendingQuote,
+} from '../harness/pending-documents';
 import { waitForText } from '../harness/screen';
 import { dovraneSuite } from '../harness/session';
 import { testBackendSuite } from '../harness/test-backend';
@@ -17,58 +23,7 @@ const backend = testBackendSuite();
 const app = dovraneSuite('offline');
 const api = () => new BackendApi(backend().url);
 
-interface PendingQuote {
-  localId: string;
-  type: 'quote';
-  userId: string;
-  ownerUid: string;
-  clientId: string;
-  clientName: string;
-  items: { description: string; quantity: number; unitPrice: number; vatRate: number }[];
-  createdAt: number;
-  validUntil: string;
-}
-
-/** Stores quotes in the window's pending-document database, as the quote builder does offline. */
-const storePendingQuotes = (records: PendingQuote[]) =>
-  new Promise<number>((resolve, reject) => {
-    // The window has opened (and upgraded) the database already; open it as it is.
-    const opening = indexedDB.open('dovrane-intents');
-    opening.onerror = () => reject(opening.error);
-    opening.onblocked = () => reject(new Error('the pending-document database is held open'));
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const transaction = db.transaction('intents', 'readwrite');
-      for (const record of records) transaction.objectStore('intents').put(record);
-      transaction.oncomplete = () => {
-        db.close();
-        resolve(records.length);
-      };
-      transaction.onerror = () => reject(transaction.error);
-    };
-  });
-
-const countPendingQuotes = () =>
-  new Promise<number>((resolve, reject) => {
-    const opening = indexedDB.open('dovrane-intents');
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const counting = db.transaction('intents').objectStore('intents').count();
-      counting.onsuccess = () => {
-        db.close();
-        resolve(counting.result);
-      };
-      counting.onerror = () => reject(counting.error);
-    };
-  });
-
-/** The sync banner's text, or null when no banner is shown. */
-const bannerText = () =>
-  app().evaluate(
-    () => document.querySelector<HTMLElement>('.sync-banner')?.innerText.trim() ?? null,
-    [],
-  );
+const bannerText = () => app().evaluate(syncBannerText, []);
 
 describe.skipIf(!privateNetwork)('pending work and the connection', () => {
   test('offline with three pending documents the banner counts them; back online they are created and the banner goes', async () => {
@@ -90,7 +45,14 @@ describe.skipIf(!privateNetwork)('pending work and the connection', () => {
       ownerUid: account.uid,
       clientId: String(client!.id),
       clientName: 'Mrs Patel',
-      items: [{ description: `Boiler service ${n}`, quantity: 1, unitPrice: 8000, vatRate: 20 }],
+      items: [
+        {
+          description: `Boiler service ${n}`,
+          quantity: 1,
+          unitPrice: 8000,
+          vatRate: 20,
+        },
+      ],
       createdAt: Date.now(),
       validUntil: '2030-01-31',
     }));
@@ -119,7 +81,7 @@ describe.skipIf(!privateNetwork)('pending work and the connection', () => {
       'the banner to go',
     );
     await app().screenshot('back-online-synced');
-    expect(await app().evaluate(countPendingQuotes, [])).toBe(0);
+    expect(await app().evaluate(pendingDocumentIds, [])).toEqual([]);
     const created = await api().serviceSelect(
       'quotes',
       `created_by_uid=eq.${account.uid}&select=id,status,total&order=created_at`,
