@@ -42,16 +42,19 @@ async function leftovers(marks: string[]): Promise<string[]> {
 
 const bannerText = () => app().evaluate(syncBannerText, []);
 
+/** Two fresh accounts that take turns in the window. */
+async function twoAccounts(): Promise<{ alice: Account; bob: Account }> {
+  const alice = await api().createAccount({
+    email: api().newEmail('alice'),
+    displayName: 'Alice Ash',
+  });
+  const bob = await api().createAccount({ email: api().newEmail('bob'), displayName: 'Bob Birch' });
+  return { alice, bob };
+}
+
 describe('one window, two accounts', () => {
   test('nothing A read or was still reading reaches B after A signs out', async () => {
-    const alice = await api().createAccount({
-      email: api().newEmail('alice'),
-      displayName: 'Alice Ash',
-    });
-    const bob = await api().createAccount({
-      email: api().newEmail('bob'),
-      displayName: 'Bob Birch',
-    });
+    const { alice, bob } = await twoAccounts();
     const clientName = `Ash Lettings ${randomUUID().slice(0, 6)}`;
     const noticeTitle = `Boiler due at Ash Court ${randomUUID().slice(0, 6)}`;
     const [client] = await api().insertAs(alice, 'clients', [
@@ -119,14 +122,7 @@ describe('one window, two accounts', () => {
   test.skipIf(!privateNetwork)(
     "A's pending work is neither counted, shown nor sent for B, and waits for A",
     async () => {
-      const alice = await api().createAccount({
-        email: api().newEmail('alice'),
-        displayName: 'Alice Ash',
-      });
-      const bob = await api().createAccount({
-        email: api().newEmail('bob'),
-        displayName: 'Bob Birch',
-      });
+      const { alice, bob } = await twoAccounts();
       const [client] = await api().insertAs(alice, 'clients', [
         { created_by_uid: alice.uid, name: 'Mrs Patel' },
       ]);
