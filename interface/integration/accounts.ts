@@ -7,7 +7,7 @@ import {
   approveOrgJoinRequest,
   createOrgJoinRequest,
   getOrgJoinRequests,
-} from '../src/backend/data/organisations';
+} from '../src/backend/organisations/organisations';
 
 export type { TestUser };
 

@@ -4,7 +4,7 @@ import {
   getFileUrl,
   uploadCertificateFile,
   uploadCertificatePhoto,
-} from '../src/backend/data/certificate-files';
+} from '../src/backend/certificates/certificate-files';
 import {
   addCertificate,
   deleteCertificate,
@@ -12,8 +12,8 @@ import {
   getCertificatesPaged,
   getMostRecentCertForPropertyAndType,
   type NewCertificate,
-} from '../src/backend/data/certificates';
-import { addProperty } from '../src/backend/data/properties';
+} from '../src/backend/certificates/certificates';
+import { addProperty } from '../src/backend/properties/properties';
 import { backend } from '../src/backend/backend-client';
 import { signedInUser, type TestUser } from './accounts';
 import { requestsTo } from './network';

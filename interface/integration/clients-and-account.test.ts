@@ -6,27 +6,27 @@ import {
   getClientActivities,
   getClientsForUser,
   updateClient,
-} from '../src/backend/data/clients';
-import { createOrganisation } from '../src/backend/data/organisations';
-import { addProperty, getProperty } from '../src/backend/data/properties';
+} from '../src/backend/clients/clients';
+import { createOrganisation } from '../src/backend/organisations/organisations';
+import { addProperty, getProperty } from '../src/backend/properties/properties';
 import {
   acceptPropertyInvite,
   createPropertyInvite,
   getInvitesForProperty,
   getPendingInvitesForUser,
-} from '../src/backend/data/property-invites';
+} from '../src/backend/properties/property-invites';
 import {
   createInvoiceTemplate,
   createQuoteTemplate,
   getInvoiceTemplates,
   getQuoteTemplates,
-} from '../src/backend/data/templates';
+} from '../src/backend/templates/templates';
 import {
   generateCalendarToken,
   loadUserProfile,
   revokeCalendarToken,
   updateUserProfile,
-} from '../src/backend/data/users';
+} from '../src/backend/users/users';
 import { addColleague, signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 import { requestsTo } from './network';
 

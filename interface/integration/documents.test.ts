@@ -1,12 +1,12 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { addClient } from '../src/backend/data/clients';
+import { addClient } from '../src/backend/clients/clients';
 import {
   addInvoice,
   getInvoice,
   getInvoicesForJob,
   updateInvoice,
-} from '../src/backend/data/invoices';
-import { addJob } from '../src/backend/data/jobs';
+} from '../src/backend/invoices/invoices';
+import { addJob } from '../src/backend/jobs/jobs';
 import {
   addQuote,
   getPublicQuote,
@@ -14,7 +14,7 @@ import {
   getQuotesForJob,
   respondToQuote,
   updateQuote,
-} from '../src/backend/data/quotes';
+} from '../src/backend/quotes/quotes';
 import { backend } from '../src/backend/backend-client';
 import { signedInUser, signInAs, type TestUser } from './accounts';
 import { failRequests } from './network';

@@ -1,20 +1,20 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { addClient } from '../src/backend/data/clients';
+import { addClient } from '../src/backend/clients/clients';
 import {
   addJob,
   createRecurringJob,
   getJob,
   getJobsForClient,
   updateJob,
-} from '../src/backend/data/jobs';
+} from '../src/backend/jobs/jobs';
 import {
   addJobTask,
   deleteJobTask,
   getJobTasks,
   toggleJobTask,
-} from '../src/backend/data/job-tasks';
-import { deleteJobPhoto, getJobPhotos, uploadJobPhoto } from '../src/backend/data/job-photos';
-import { addProperty, getProperty } from '../src/backend/data/properties';
+} from '../src/backend/jobs/job-tasks';
+import { deleteJobPhoto, getJobPhotos, uploadJobPhoto } from '../src/backend/jobs/job-photos';
+import { addProperty, getProperty } from '../src/backend/properties/properties';
 import { signedInUser, type TestUser } from './accounts';
 
 let user: TestUser;

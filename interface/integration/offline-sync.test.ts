@@ -4,12 +4,12 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { addCertificate, getCertificate } from '../src/backend/data/certificates';
-import { addClient } from '../src/backend/data/clients';
-import { getInvoice, getInvoicesForJob } from '../src/backend/data/invoices';
-import { addJob } from '../src/backend/data/jobs';
-import { addProperty } from '../src/backend/data/properties';
-import { getQuote, getQuotesForJob } from '../src/backend/data/quotes';
+import { addCertificate, getCertificate } from '../src/backend/certificates/certificates';
+import { addClient } from '../src/backend/clients/clients';
+import { getInvoice, getInvoicesForJob } from '../src/backend/invoices/invoices';
+import { addJob } from '../src/backend/jobs/jobs';
+import { addProperty } from '../src/backend/properties/properties';
+import { getQuote, getQuotesForJob } from '../src/backend/quotes/quotes';
 import { countIntents, putIntent, type PendingDocument } from '../src/offline/intent-store';
 import {
   addPendingPhoto,

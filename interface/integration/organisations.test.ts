@@ -12,8 +12,8 @@ import {
   searchOrganisationsPublic,
   updateOrganisation,
   uploadOrgLogo,
-} from '../src/backend/data/organisations';
-import { getUserNames, loadUserProfile } from '../src/backend/data/users';
+} from '../src/backend/organisations/organisations';
+import { getUserNames, loadUserProfile } from '../src/backend/users/users';
 import { backend } from '../src/backend/backend-client';
 import { signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 

@@ -1,11 +1,11 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { createOrganisation } from '../src/backend/data/organisations';
+import { createOrganisation } from '../src/backend/organisations/organisations';
 import {
   addProperty,
   getPropertiesForUser,
   getProperty,
   updateProperty,
-} from '../src/backend/data/properties';
+} from '../src/backend/properties/properties';
 import { failRequests } from './network';
 import { addColleague, signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 

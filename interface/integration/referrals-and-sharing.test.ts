@@ -1,20 +1,20 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { uploadCertificateFile } from '../src/backend/data/certificate-files';
-import { addCertificate, type NewCertificate } from '../src/backend/data/certificates';
-import { addProperty } from '../src/backend/data/properties';
+import { uploadCertificateFile } from '../src/backend/certificates/certificate-files';
+import { addCertificate, type NewCertificate } from '../src/backend/certificates/certificates';
+import { addProperty } from '../src/backend/properties/properties';
 import {
   createReferral,
   getMyReferrals,
   getOrCreateReferralCode,
   getReferralStats,
   lookupReferralCode,
-} from '../src/backend/data/referrals';
+} from '../src/backend/referrals/referrals';
 import {
   createShareLink,
   getShareLinkByToken,
   hasUserSharedAnyCert,
   incrementShareLinkAccess,
-} from '../src/backend/data/share-links';
+} from '../src/backend/certificates/share-links';
 import { backend } from '../src/backend/backend-client';
 import { signedInUser, signInAs, type TestUser } from './accounts';
 

@@ -58,7 +58,8 @@ export function checkOrigin(name, value, { allowLoopbackHttp }) {
 }
 
 function checkHost(name, value) {
-  if (!hostPattern.test(value)) throw new Error(`${name} is not a host name: ${JSON.stringify(value)}`);
+  if (!hostPattern.test(value))
+    throw new Error(`${name} is not a host name: ${JSON.stringify(value)}`);
   return value;
 }
 
@@ -129,7 +130,9 @@ export function basePolicy(s) {
  * deployment needs (analytics hosts, workers from blobs, base URI and form targets).
  */
 export function inPagePolicy(s) {
-  const analytics = s.VITE_ANALYTICS_HOSTS.split(' ').filter(Boolean).map((h) => `https://${h}`);
+  const analytics = s.VITE_ANALYTICS_HOSTS.split(' ')
+    .filter(Boolean)
+    .map((h) => `https://${h}`);
   const withAnalytics = basePolicy(s)
     .split('; ')
     .map((directive) =>

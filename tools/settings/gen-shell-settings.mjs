@@ -31,7 +31,9 @@ inline constexpr std::string_view kAppIdentifier = ${literal(s.VITE_APP_IDENTIFI
 inline constexpr std::string_view kBackendUrl = ${literal(s.VITE_BACKEND_URL)};
 inline constexpr std::string_view kBasePolicy = ${literal(basePolicy(s))};
 inline constexpr std::array<std::string_view, ${bridgeScope(s).length}> kBridgeScope = {
-${bridgeScope(s).map((p) => `    ${literal(p)},`).join('\n')}
+${bridgeScope(s)
+  .map((p) => `    ${literal(p)},`)
+  .join('\n')}
 };
 
 }  // namespace dovrane::settings

@@ -3,7 +3,7 @@ import { QueryClient, QueryClientProvider, useQuery } from '@tanstack/react-quer
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AuthContext, type AuthState } from '../auth/auth-context';
-import { deferred, fakeWorld, settle } from '../offline/fake-sync-world';
+import { deferred, fakeWorld, settle } from '../testing/fake-sync-world';
 import { useSync, SyncProvider } from '../offline/sync-context';
 import { AccountBoundary } from './account-boundary';
 

@@ -9,14 +9,13 @@ import {
   useState,
   type ReactNode,
 } from 'react';
-import { backend, sessionStorageKey } from '../backend/backend-client';
-import { loadUserProfile, touchLastLogin } from '../backend/data/users';
-import { createOrgJoinRequest } from '../backend/data/organisations';
+import { sessionStorageKey } from '../backend/backend-client';
 import { settings } from '../backend/settings';
+import { SessionScopeProvider } from '../backend/session-scope';
 import type { UserProfile } from '../records/account';
-import type { CountryCode, UserRole } from '../records/enums';
-import { saveNewProfile, setReferredBy } from './profile-writes';
 import { sessionLacksSecondFactor } from './assurance';
+import { backendAuthServices, type AuthClient, type AuthServices } from './auth-services';
+import { createAccount, type SignUpDetails } from './create-account';
 import { authLinkOutcome } from './auth-link';
 import {
   endPasswordOnlySession,
@@ -25,23 +24,6 @@ import {
   type PendingSecondFactor,
 } from './second-factor';
 import { withTimeout } from './time-limit';
-
-export interface OrganisationChoice {
-  id: string;
-  name: string;
-}
-
-export interface SignUpDetails {
-  email: string;
-  password: string;
-  displayName: string;
-  role: UserRole;
-  country: CountryCode;
-  /** The organisation the new user asks to join. */
-  organisation?: OrganisationChoice;
-  trades?: string[];
-  referralCode?: string;
-}
 
 export interface AuthState {
   user: User | null;
@@ -94,9 +76,9 @@ export function useAuth(): AuthState {
   return useContext(AuthContext);
 }
 
-async function loadProfileLogged(uid: string): Promise<UserProfile | null> {
+async function loadProfileLogged(services: AuthServices, uid: string): Promise<UserProfile | null> {
   try {
-    return await loadUserProfile(uid);
+    return await services.loadUserProfile(uid);
   } catch (error) {
     console.error('Failed to load profile:', error);
     return null;
@@ -107,29 +89,23 @@ async function loadProfileLogged(uid: string): Promise<UserProfile | null> {
  * Ends the backend session. When the backend cannot be told in time, the stored session is
  * dropped all the same: a signed-out user must not come back signed in at the next start.
  */
-async function endBackendSession(): Promise<void> {
+async function endBackendSession(auth: AuthClient): Promise<void> {
   try {
-    const { error } = await withTimeout(backend.auth.signOut(), signOutLimitMs, 'signOut timeout');
+    const { error } = await withTimeout(auth.signOut(), signOutLimitMs, 'signOut timeout');
     if (error) throw error;
   } catch {
     localStorage.removeItem(sessionStorageKey);
   }
 }
 
-/** Records who referred a new user; referral trouble never fails a sign-up. */
-async function recordReferral(code: string, uid: string): Promise<void> {
-  try {
-    const { lookupReferralCode, createReferral } = await import('../backend/data/referrals');
-    const found = await lookupReferralCode(code);
-    if (!found.valid || !found.referrerUid) return;
-    await createReferral(found.referrerUid, uid, code.trim().toUpperCase());
-    await setReferredBy(uid, found.referrerUid);
-  } catch {
-    // best effort
-  }
-}
-
-export function AuthProvider({ children }: { children: ReactNode }) {
+export function AuthProvider({
+  children,
+  services = backendAuthServices,
+}: {
+  children: ReactNode;
+  services?: AuthServices;
+}) {
+  const { auth } = services;
   const [user, setUser] = useState<User | null>(null);
   const [profile, setProfile] = useState<UserProfile | null>(null);
   const [loading, setLoading] = useState(true);
@@ -146,17 +122,17 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     async function adopt(session: Session | null, touch: boolean) {
       let current = session;
       if (current && sessionLacksSecondFactor(current)) {
-        await endBackendSession();
+        await endBackendSession(auth);
         current = null;
       }
       if (!active) return;
       const nextUser = current?.user ?? null;
       setUser(nextUser);
       if (nextUser) {
-        const loaded = await loadProfileLogged(nextUser.id);
+        const loaded = await loadProfileLogged(services, nextUser.id);
         if (!active) return;
         setProfile(loaded);
-        if (loaded && touch) void touchLastLogin(nextUser.id).catch(() => undefined);
+        if (loaded && touch) void services.touchLastLogin(nextUser.id).catch(() => undefined);
       } else {
         setProfile(null);
       }
@@ -167,7 +143,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       if (active) setLoading(false);
     }, restoreLimitMs);
 
-    backend.auth.getSession().then(
+    auth.getSession().then(
       ({ data, error }) => {
         if (!active || signingIn.current || signingUp.current) return;
         if (error) {
@@ -181,7 +157,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       },
     );
 
-    const { data: subscription } = backend.auth.onAuthStateChange(
+    const { data: subscription } = auth.onAuthStateChange(
       (event: AuthChangeEvent, session: Session | null) => {
         // The first answer of the restore above covers the initial session.
         if (event === 'INITIAL_SESSION') return;
@@ -198,36 +174,39 @@ export function AuthProvider({ children }: { children: ReactNode }) {
       clearTimeout(timer);
       subscription.subscription.unsubscribe();
     };
-  }, []);
+  }, [auth, services]);
 
-  const signIn = useCallback(async (email: string, password: string): Promise<boolean> => {
-    signingIn.current = true;
-    try {
-      const { data, error } = await backend.auth.signInWithPassword({ email, password });
-      if (error) throw error;
-      let challenge: PendingSecondFactor | null;
+  const signIn = useCallback(
+    async (email: string, password: string): Promise<boolean> => {
+      signingIn.current = true;
       try {
-        challenge = await startSecondFactorChallenge(data.session);
-      } catch (checkError) {
-        // Fails closed: a sign-in whose second-factor check cannot finish leaves no session.
-        await endBackendSession();
-        throw checkError;
+        const { data, error } = await auth.signInWithPassword({ email, password });
+        if (error) throw error;
+        let challenge: PendingSecondFactor | null;
+        try {
+          challenge = await startSecondFactorChallenge(auth, data.session);
+        } catch (checkError) {
+          // Fails closed: a sign-in whose second-factor check cannot finish leaves no session.
+          await endBackendSession(auth);
+          throw checkError;
+        }
+        if (challenge) {
+          pendingFactor.current = challenge;
+          setMfaPending(true);
+          return true;
+        }
+        setUser(data.user);
+        const loaded = await loadProfileLogged(services, data.user.id);
+        setProfile(loaded);
+        if (loaded) void services.touchLastLogin(data.user.id).catch(() => undefined);
+        setLoading(false);
+        return false;
+      } finally {
+        signingIn.current = false;
       }
-      if (challenge) {
-        pendingFactor.current = challenge;
-        setMfaPending(true);
-        return true;
-      }
-      setUser(data.user);
-      const loaded = await loadProfileLogged(data.user.id);
-      setProfile(loaded);
-      if (loaded) void touchLastLogin(data.user.id).catch(() => undefined);
-      setLoading(false);
-      return false;
-    } finally {
-      signingIn.current = false;
-    }
-  }, []);
+    },
+    [auth, services],
+  );
 
   const verifyMfaCode = useCallback(async (code: string) => {
     const pending = pendingFactor.current;
@@ -245,52 +224,15 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     // The password-only session goes at once: were the window closed now, the next start
     // must not find it.
     localStorage.removeItem(sessionStorageKey);
-    if (pending) void endPasswordOnlySession(pending.accessToken);
-  }, []);
+    if (pending) void endPasswordOnlySession(auth, pending.accessToken);
+  }, [auth]);
 
   const signUp = useCallback(async (details: SignUpDetails) => {
     signingUp.current = true;
     try {
-      const { data, error } = await backend.auth.signUp({
-        email: details.email,
-        password: details.password,
-        options: { data: { display_name: details.displayName, app: 'dovrane' } },
-      });
-      if (error) throw error;
-      const newUser = data.user;
-      if (!newUser) throw new Error('Sign-up succeeded but no user was returned');
-      if (newUser.identities?.length === 0) {
-        throw new Error('An account with this email already exists. Please sign in instead.');
-      }
-      const trades = details.trades ?? [];
-      await saveNewProfile({
-        uid: newUser.id,
-        email: details.email,
-        displayName: details.displayName,
-        role: details.role,
-        country: details.country,
-        trades,
-      });
-      if (details.organisation) {
-        await createOrgJoinRequest(
-          details.organisation.id,
-          newUser.id,
-          details.displayName,
-          details.email,
-        );
-      }
-      if (details.referralCode) await recordReferral(details.referralCode, newUser.id);
-      setUser(newUser);
-      setProfile({
-        uid: newUser.id,
-        email: details.email,
-        displayName: details.displayName,
-        role: details.role,
-        country: details.country,
-        ...(trades.length > 0 ? { trades } : {}),
-        isAdmin: false,
-        createdAt: new Date(),
-      });
+      const account = await createAccount(details);
+      setUser(account.user);
+      setProfile(account.profile);
       setLoading(false);
     } finally {
       signingUp.current = false;
@@ -303,27 +245,33 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     pendingFactor.current = null;
     setMfaPending(false);
     setPasswordRecovery(false);
-    await endBackendSession();
-  }, []);
+    await endBackendSession(auth);
+  }, [auth]);
 
-  const resetPassword = useCallback(async (email: string) => {
-    const { error } = await backend.auth.resetPasswordForEmail(email, {
-      redirectTo: `${settings.siteOrigin}/reset-password`,
-    });
-    if (error) throw error;
-  }, []);
+  const resetPassword = useCallback(
+    async (email: string) => {
+      const { error } = await auth.resetPasswordForEmail(email, {
+        redirectTo: `${settings.siteOrigin}/reset-password`,
+      });
+      if (error) throw error;
+    },
+    [auth],
+  );
 
-  const setNewPassword = useCallback(async (password: string) => {
-    const { error } = await backend.auth.updateUser({ password });
-    if (error) throw error;
-    setPasswordRecovery(false);
-  }, []);
+  const setNewPassword = useCallback(
+    async (password: string) => {
+      const { error } = await auth.updateUser({ password });
+      if (error) throw error;
+      setPasswordRecovery(false);
+    },
+    [auth],
+  );
 
   const refreshProfile = useCallback(async () => {
     if (!user) return;
-    const loaded = await loadProfileLogged(user.id);
+    const loaded = await loadProfileLogged(services, user.id);
     if (loaded) setProfile(loaded);
-  }, [user]);
+  }, [services, user]);
 
   const value = useMemo<AuthState>(
     () => ({
@@ -358,5 +306,11 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     ],
   );
 
-  return <AuthContext.Provider value={value}>{children}</AuthContext.Provider>;
+  return (
+    <AuthContext.Provider value={value}>
+      <SessionScopeProvider uid={user?.id} orgId={profile?.orgId}>
+        {children}
+      </SessionScopeProvider>
+    </AuthContext.Provider>
+  );
 }

@@ -1,9 +1,9 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { searchOrganisationsPublic } from '../backend/data/organisations';
+import { searchOrganisationsPublic } from '../backend/organisations/organisations';
 import { OrganisationSearch } from './organisation-search';
 
-vi.mock('../backend/data/organisations', () => ({ searchOrganisationsPublic: vi.fn() }));
+vi.mock('../backend/organisations/organisations', () => ({ searchOrganisationsPublic: vi.fn() }));
 
 const search = vi.mocked(searchOrganisationsPublic);
 

@@ -1,7 +1,7 @@
 import { X } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
-import { searchOrganisationsPublic } from '../backend/data/organisations';
-import type { OrganisationChoice } from './auth-context';
+import { searchOrganisationsPublic } from '../backend/organisations/organisations';
+import type { OrganisationChoice } from './create-account';
 
 const searchPauseMs = 300;
 const minimumLength = 2;

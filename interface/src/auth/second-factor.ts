@@ -1,6 +1,7 @@
 import type { Session } from '@supabase/supabase-js';
 import { backend, sessionStorageKey } from '../backend/backend-client';
 import { settings } from '../backend/settings';
+import type { AuthClient } from './auth-services';
 import { withTimeout } from './time-limit';
 
 /** A password sign-in waiting for its authenticator code; kept in memory only. */
@@ -18,10 +19,11 @@ const stepLimitMs = 3000;
  * Each step has its own limit; any failure is thrown so the caller can undo the sign-in.
  */
 export async function startSecondFactorChallenge(
+  auth: AuthClient,
   session: Session,
 ): Promise<PendingSecondFactor | null> {
   const level = await withTimeout(
-    backend.auth.mfa.getAuthenticatorAssuranceLevel(),
+    auth.mfa.getAuthenticatorAssuranceLevel(),
     stepLimitMs,
     'MFA check timeout',
   );
@@ -29,17 +31,13 @@ export async function startSecondFactorChallenge(
   const { currentLevel, nextLevel } = level.data;
   if (nextLevel !== 'aal2' || nextLevel === currentLevel) return null;
 
-  const factors = await withTimeout(
-    backend.auth.mfa.listFactors(),
-    stepLimitMs,
-    'MFA list timeout',
-  );
+  const factors = await withTimeout(auth.mfa.listFactors(), stepLimitMs, 'MFA list timeout');
   if (factors.error) throw factors.error;
   const factor = factors.data.totp[0];
   if (!factor) return null;
 
   const challenge = await withTimeout(
-    backend.auth.mfa.challenge({ factorId: factor.id }),
+    auth.mfa.challenge({ factorId: factor.id }),
     stepLimitMs,
     'MFA challenge timeout',
   );
@@ -108,14 +106,10 @@ export async function verifySecondFactorCode(
  * Ends the password-only session of an abandoned code step on the backend. Best effort: the
  * stored copy is already gone, and this token alone cannot reach anything the factor guards.
  */
-export async function endPasswordOnlySession(accessToken: string): Promise<void> {
+export async function endPasswordOnlySession(auth: AuthClient, accessToken: string): Promise<void> {
   try {
     // The admin client's sign-out is the ordinary one, for a token that is not the stored one.
-    await withTimeout(
-      backend.auth.admin.signOut(accessToken, 'local'),
-      stepLimitMs,
-      'signOut timeout',
-    );
+    await withTimeout(auth.admin.signOut(accessToken, 'local'), stepLimitMs, 'signOut timeout');
   } catch {
     // nothing more to undo
   }

@@ -13,7 +13,8 @@ import { ErrorNotice } from '../ui/error-notice';
 import { usePageSEO } from '../ui/page-seo';
 import { AuthCard } from './auth-card';
 import { EmailField, PasswordField } from './credential-fields';
-import { useAuth, type OrganisationChoice } from './auth-context';
+import { useAuth } from './auth-context';
+import type { OrganisationChoice } from './create-account';
 import { signUpErrorMessage } from './auth-messages';
 import { OrganisationSearch } from './organisation-search';
 
@@ -38,7 +39,7 @@ function useReferral(ref: string | null): string | null {
     if (code === '') return;
     localStorage.setItem(referralCodeKey, code);
     let current = true;
-    import('../backend/data/referrals')
+    import('../backend/referrals/referrals')
       .then(({ lookupReferralCode }) => lookupReferralCode(code))
       .then(
         (found) => {

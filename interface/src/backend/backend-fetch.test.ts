@@ -89,6 +89,7 @@ describe('backendFetch', () => {
     await vi.advanceTimersByTimeAsync(100);
     controller.abort();
     await expect(result).rejects.toThrow('Request cancelled');
+    expect(server.commands).toContain('plugin:http|fetch_cancel');
   });
 
   it('shares one bridge load between concurrent first calls', async () => {

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { QueryClient } from '@tanstack/react-query';
 import { describe, expect, it } from 'vitest';
-import { queryKeys } from './query-keys';
+import { keyPrefixes, queryKeys, type KeyFamily } from './query-keys';
 
 describe('queryKeys', () => {
   it.each([
@@ -17,11 +17,11 @@ describe('queryKeys', () => {
     expect(key).toEqual(expected);
   });
 
-  it('starts every per-user and per-record key with its family name, so prefixes match', () => {
-    const families = Object.entries(queryKeys).filter(([name]) => !name.startsWith('admin'));
-    for (const [name, build] of families) {
+  it('starts every key of a family with that family’s prefix, so invalidation reaches it', () => {
+    for (const [family, build] of Object.entries(queryKeys)) {
       const key = (build as (...args: string[]) => readonly unknown[])('x', 'y');
-      expect(key[0]).toBe(name);
+      const prefix = keyPrefixes[family as KeyFamily];
+      expect(key.slice(0, prefix.length)).toEqual(prefix);
     }
   });
 
@@ -29,7 +29,7 @@ describe('queryKeys', () => {
     const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity } } });
     client.setQueryData(queryKeys.adminCerts(), 1);
     client.setQueryData(queryKeys.adminUsers(), 2);
-    await client.invalidateQueries({ queryKey: ['admin', 'certs'] });
+    await client.invalidateQueries({ queryKey: keyPrefixes.adminCerts });
     expect(client.getQueryState(queryKeys.adminCerts())?.isInvalidated).toBe(true);
     expect(client.getQueryState(queryKeys.adminUsers())?.isInvalidated).toBe(false);
   });

@@ -21,7 +21,10 @@ export const queryKeys = {
   job: (id: string) => ['job', id] as const,
   jobsForClient: (id: string) => ['jobsForClient', id] as const,
   certificatesForJob: (id: string) => ['certificatesForJob', id] as const,
+  hasSharedCertificate: (uid: string) => ['hasSharedCertificate', uid] as const,
+  clientActivities: (clientId: string) => ['clientActivities', clientId] as const,
   jobTasks: (jobId: string) => ['jobTasks', jobId] as const,
+  jobPhotos: (jobId: string) => ['jobPhotos', jobId] as const,
   jobTemplates: () => ['jobTemplates'] as const,
   quotes: (uid: string, orgId?: string | null) => ['quotes', uid, org(orgId)] as const,
   quote: (id: string) => ['quote', id] as const,
@@ -34,6 +37,8 @@ export const queryKeys = {
   invoicesForClient: (id: string) => ['invoicesForClient', id] as const,
   invoicesForQuote: (id: string) => ['invoicesForQuote', id] as const,
   invoiceTemplates: () => ['invoiceTemplates'] as const,
+  organisation: (id: string) => ['organisation', id] as const,
+  orgJoinRequests: (orgId: string) => ['orgJoinRequests', orgId] as const,
   adminUsers: () => ['admin', 'users'] as const,
   adminOrgs: () => ['admin', 'orgs'] as const,
   adminCerts: () => ['admin', 'certs'] as const,
@@ -55,4 +60,75 @@ export const queryKeys = {
   xeroInvoiceSync: (invoiceId: string) => ['xeroInvoiceSync', invoiceId] as const,
   stripeConnection: (uid: string, orgId?: string | null) =>
     ['stripeConnection', uid, org(orgId)] as const,
+};
+
+type KeyFactories = typeof queryKeys;
+
+/** A key family: the name of one of the factories above. */
+export type KeyFamily = keyof KeyFactories;
+
+/** The fixed leading elements of a key: up to its first element that varies (an id, a uid). */
+type FixedHead<Key extends readonly unknown[]> = Key extends readonly [infer First, ...infer Rest]
+  ? string extends First
+    ? []
+    : [First, ...FixedHead<Rest>]
+  : [];
+
+type PrefixOf<Family extends KeyFamily> = Readonly<FixedHead<ReturnType<KeyFactories[Family]>>>;
+
+/**
+ * The prefix that covers every key of a family, for invalidation. Its type is computed from
+ * the factory's key, so a prefix that does not lead its family's keys fails to compile.
+ */
+export const keyPrefixes: { readonly [Family in KeyFamily]: PrefixOf<Family> } = {
+  properties: ['properties'],
+  property: ['property'],
+  certificates: ['certificates'],
+  certificate: ['certificate'],
+  certificatesForProperty: ['certificatesForProperty'],
+  pendingInvites: ['pendingInvites'],
+  invitesForProperty: ['invitesForProperty'],
+  clients: ['clients'],
+  client: ['client'],
+  jobs: ['jobs'],
+  job: ['job'],
+  jobsForClient: ['jobsForClient'],
+  certificatesForJob: ['certificatesForJob'],
+  hasSharedCertificate: ['hasSharedCertificate'],
+  clientActivities: ['clientActivities'],
+  jobTasks: ['jobTasks'],
+  jobPhotos: ['jobPhotos'],
+  jobTemplates: ['jobTemplates'],
+  quotes: ['quotes'],
+  quote: ['quote'],
+  quotesForJob: ['quotesForJob'],
+  quotesForClient: ['quotesForClient'],
+  quoteTemplates: ['quoteTemplates'],
+  invoices: ['invoices'],
+  invoice: ['invoice'],
+  invoicesForJob: ['invoicesForJob'],
+  invoicesForClient: ['invoicesForClient'],
+  invoicesForQuote: ['invoicesForQuote'],
+  invoiceTemplates: ['invoiceTemplates'],
+  organisation: ['organisation'],
+  orgJoinRequests: ['orgJoinRequests'],
+  adminUsers: ['admin', 'users'],
+  adminOrgs: ['admin', 'orgs'],
+  adminCerts: ['admin', 'certs'],
+  adminProps: ['admin', 'props'],
+  adminReferrals: ['admin', 'referrals'],
+  adminWeeklyStats: ['admin', 'weeklyStats'],
+  adminFunnelStats: ['admin', 'funnelStats'],
+  adminEntityCounts: ['admin', 'entityCounts'],
+  referralCode: ['referralCode'],
+  referralStats: ['referralStats'],
+  referrals: ['referrals'],
+  portfolio: ['portfolio'],
+  notifications: ['notifications'],
+  unreadNotificationCount: ['unreadNotificationCount'],
+  qbConnection: ['qbConnection'],
+  qbInvoiceSync: ['qbInvoiceSync'],
+  xeroConnection: ['xeroConnection'],
+  xeroInvoiceSync: ['xeroInvoiceSync'],
+  stripeConnection: ['stripeConnection'],
 };

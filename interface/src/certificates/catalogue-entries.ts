@@ -1,5 +1,5 @@
 import type { CountryCode } from '../records/enums';
-import type { CertificateType } from './catalogue';
+import type { CertificateType } from './catalogue-types';
 
 // Each row: code, name, category, issuing body and, when the type expires by default, its
 // validity in months. Rows are in catalogue order, which is the order every list shows.

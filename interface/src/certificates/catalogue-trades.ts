@@ -1,5 +1,5 @@
 import type { CountryCode } from '../records/enums';
-import type { Trade } from './catalogue';
+import type { Trade } from './catalogue-types';
 
 // Keys are shared across countries where the trade exists in both (gas, electrical,
 // plumbing), so a profile keeps them when its country changes.

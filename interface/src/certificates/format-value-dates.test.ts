@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { formatValue } from './format-value';
-import { farApartTimeZones, useTimeZone } from './schema/time-zones.test-support';
+import { farApartTimeZones, useTimeZone } from '../testing/time-zones';
 
 describe.each(farApartTimeZones)('date formatting in $timeZone', (zone) => {
   useTimeZone(zone);

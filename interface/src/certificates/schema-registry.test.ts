@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { findCertificateType } from './catalogue';
-import { checkSchema } from './schema-checker';
+import { checkSchema } from '../testing/schema-checker';
 import {
   cacheSchemaStepCount,
   estimateTime,

@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { isDeviceOnline, onConnectionRestored } from './connection';
-import { deferred, fakeWorld, settle, type FakeWorld } from './fake-sync-world';
+import { deferred, fakeWorld, settle, type FakeWorld } from '../testing/fake-sync-world';
 import { CLEAR_PENDING_QUESTION, SyncBanner } from './sync-banner';
 import { SyncProvider } from './sync-context';
 

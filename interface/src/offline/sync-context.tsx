@@ -8,8 +8,10 @@ import {
   useSyncExternalStore,
   type ReactNode,
 } from 'react';
-import { invalidateAfterInvoiceCreate } from '../backend/invalidation/invalidate-after-invoice-create';
-import { invalidateAfterQuoteCreate } from '../backend/invalidation/invalidate-after-quote-create';
+import {
+  invalidateAfterInvoiceCreate,
+  invalidateAfterQuoteCreate,
+} from '../backend/query-invalidation';
 import { isDeviceOnline, onConnectionChange } from './connection';
 import type { SyncManager, SyncStatus } from './sync-engine';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deferred, fakeWorld, settle, type FakeWorld } from './fake-sync-world';
+import { deferred, fakeWorld, settle, type FakeWorld } from '../testing/fake-sync-world';
 
 describe('drain', () => {
   it('pushes PDFs, then photos, then documents, each kind in key order, and recounts after each', async () => {

@@ -1,9 +1,12 @@
 import { backend } from '../backend/backend-client';
-import { readCount, readOptionalRow, updateById } from '../backend/data/backend-calls';
-import { uploadCertificateFile, uploadCertificatePhoto } from '../backend/data/certificate-files';
-import { invoiceKind, quoteKind, type DocumentKind } from '../backend/data/documents';
-import { addInvoice, updateInvoice, type NewInvoice } from '../backend/data/invoices';
-import { addQuote, updateQuote, type NewQuote } from '../backend/data/quotes';
+import { readCount, readOptionalRow, updateById } from '../backend/common/backend-calls';
+import {
+  uploadCertificateFile,
+  uploadCertificatePhoto,
+} from '../backend/certificates/certificate-files';
+import { invoiceKind, quoteKind, type DocumentKind } from '../backend/documents/documents';
+import { addInvoice, updateInvoice, type NewInvoice } from '../backend/invoices/invoices';
+import { addQuote, updateQuote, type NewQuote } from '../backend/quotes/quotes';
 import {
   deleteIntent,
   type PendingDocument,
@@ -108,8 +111,7 @@ async function findByClientRef(
       .from(kind.table)
       .select('id')
       .eq('created_by_uid', record.userId)
-      .eq('client_ref', record.localId)
-      .maybeSingle(),
+      .eq('client_ref', record.localId),
   );
   return row ? String(row['id']) : null;
 }

@@ -36,4 +36,3 @@ export function expectApiError(
   expect(error?.code).toBe(code);
   if (message !== undefined) expect(error?.message).toBe(message);
 }
-

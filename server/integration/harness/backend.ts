@@ -27,8 +27,12 @@ function base64url(text: string | Buffer): string {
 export function serviceKey(): string {
   const now = Math.floor(Date.now() / 1000);
   const header = base64url(JSON.stringify({ alg: 'HS256', typ: 'JWT' }));
-  const body = base64url(JSON.stringify({ role: 'service_role', iss: 'supabase', iat: now, exp: now + 3600 }));
-  const signature = createHmac('sha256', inject('jwtSecret')).update(`${header}.${body}`).digest('base64url');
+  const body = base64url(
+    JSON.stringify({ role: 'service_role', iss: 'supabase', iat: now, exp: now + 3600 }),
+  );
+  const signature = createHmac('sha256', inject('jwtSecret'))
+    .update(`${header}.${body}`)
+    .digest('base64url');
   return `${header}.${body}.${signature}`;
 }
 
@@ -51,14 +55,27 @@ export interface TestUser {
  * confirmed through the mailed link unless `confirmed` is false; invitations match only a
  * confirmed address.
  */
-export async function signUpUser(role = 'tradesman', displayName = 'Test User', { confirmed = true } = {}): Promise<TestUser> {
+export async function signUpUser(
+  role = 'tradesman',
+  displayName = 'Test User',
+  { confirmed = true } = {},
+): Promise<TestUser> {
   const client = anonClient();
   const email = `user-${randomUUID()}@example.com`;
   const password = 'correct horse battery';
-  const { data, error } = await client.auth.signUp({ email, password, options: { data: { display_name: displayName, app: 'dovrane' } } });
+  const { data, error } = await client.auth.signUp({
+    email,
+    password,
+    options: { data: { display_name: displayName, app: 'dovrane' } },
+  });
   if (error || !data.user) throw error ?? new Error('no user');
   const uid = data.user.id;
-  const profile = await client.from('users').upsert({ uid, email, display_name: displayName, role, country: 'GB', trades: [] }, { onConflict: 'uid' });
+  const profile = await client
+    .from('users')
+    .upsert(
+      { uid, email, display_name: displayName, role, country: 'GB', trades: [] },
+      { onConflict: 'uid' },
+    );
   if (profile.error) throw new Error(profile.error.message);
   const user = { client, uid, email, password };
   if (confirmed) await confirmAddress(user);
@@ -71,7 +88,8 @@ export async function signUpUser(role = 'tradesman', displayName = 'Test User', 
  */
 export async function confirmAddress(user: TestUser): Promise<void> {
   const location = await followLink(takeVerifyLink(user.email, 'signup'));
-  if (!fragmentOf(location).get('access_token')) throw new Error(`the confirmation link led to ${location}`);
+  if (!fragmentOf(location).get('access_token'))
+    throw new Error(`the confirmation link led to ${location}`);
   const refreshed = await user.client.auth.refreshSession();
   if (refreshed.error) throw refreshed.error;
 }

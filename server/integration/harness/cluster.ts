@@ -19,7 +19,10 @@ export function clusterDir(dataDir: string): string {
 /** The postmaster's process id and socket number, from its pid file; null when it is down. */
 export function postmaster(dataDir: string): { pid: number; port: number } | null {
   try {
-    const [pid = '', , , port = ''] = readFileSync(join(clusterDir(dataDir), 'data', 'postmaster.pid'), 'utf8').split('\n');
+    const [pid = '', , , port = ''] = readFileSync(
+      join(clusterDir(dataDir), 'data', 'postmaster.pid'),
+      'utf8',
+    ).split('\n');
     return { pid: Number(pid), port: Number(port) };
   } catch {
     return null; // not running, or stopping while it was read
@@ -30,7 +33,24 @@ export function postmaster(dataDir: string): { pid: number; port: number } | nul
 export function adminSql(dataDir: string, sql: string): string {
   const server = postmaster(dataDir);
   if (!server) throw new Error('the database server is not running');
-  return execFileSync(psql, ['-h', clusterDir(dataDir), '-p', String(server.port), '-U', 'postgres', '-d', 'dovrane', '-v', 'ON_ERROR_STOP=1', '-qtAc', sql], {
-    encoding: 'utf8',
-  }).trim();
+  return execFileSync(
+    psql,
+    [
+      '-h',
+      clusterDir(dataDir),
+      '-p',
+      String(server.port),
+      '-U',
+      'postgres',
+      '-d',
+      'dovrane',
+      '-v',
+      'ON_ERROR_STOP=1',
+      '-qtAc',
+      sql,
+    ],
+    {
+      encoding: 'utf8',
+    },
+  ).trim();
 }

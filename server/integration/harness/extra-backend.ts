@@ -11,7 +11,6 @@ export interface ExtraBackend {
   stop(): Promise<void>;
 }
 
-
 function listening(port: number): Promise<boolean> {
   return new Promise((resolve) => {
     const socket = connect(port, '127.0.0.1');
@@ -24,7 +23,9 @@ function listening(port: number): Promise<boolean> {
 }
 
 /** Starts the backend with `settings` (names without the DOVRANE_ prefix) over the suite's own. */
-export async function startExtraBackend(settings: Record<string, string> = {}): Promise<ExtraBackend> {
+export async function startExtraBackend(
+  settings: Record<string, string> = {},
+): Promise<ExtraBackend> {
   const port = await freePort();
   const url = `http://127.0.0.1:${port}`;
   const env: NodeJS.ProcessEnv = {
@@ -37,7 +38,10 @@ export async function startExtraBackend(settings: Record<string, string> = {}): 
     ...quickAuthSettings,
   };
   for (const [name, value] of Object.entries(settings)) env[`DOVRANE_${name}`] = value;
-  const child = spawn(inject('backendBin'), ['serve'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const child = spawn(inject('backendBin'), ['serve'], {
+    env,
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
   let log = '';
   child.stderr.on('data', (chunk: Buffer) => (log += chunk.toString('utf8')));
   const exited = new Promise<void>((resolve) => child.once('exit', () => resolve()));

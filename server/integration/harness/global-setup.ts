@@ -8,7 +8,6 @@ import { freePort, quickAuthSettings } from './test-settings';
 const root = resolve(import.meta.dirname, '../../..');
 const script = join(root, 'scripts/local-backend.sh');
 
-
 declare module 'vitest' {
   export interface ProvidedContext {
     backendUrl: string;
@@ -50,13 +49,20 @@ export default async function setup(project: TestProject) {
     throw error;
   }
   const anonKey = execFileSync(script, ['anon-key'], { env, encoding: 'utf8' }).trim();
-  const secret = /^JWT_SECRET=(.*)$/m.exec(readFileSync(join(dataDir, 'backend.env'), 'utf8'))?.[1] ?? '';
+  const secret =
+    /^JWT_SECRET=(.*)$/m.exec(readFileSync(join(dataDir, 'backend.env'), 'utf8'))?.[1] ?? '';
   project.provide('backendUrl', `http://127.0.0.1:${port}`);
   project.provide('anonKey', anonKey);
   project.provide('jwtSecret', secret);
   project.provide('dataDir', dataDir);
   const pgDir = execFileSync(script, ['pg-dir'], { env, encoding: 'utf8' }).trim();
-  project.provide('databaseUrl', `host=${pgDir} port=${env.DOVRANE_PG_PORT} dbname=dovrane user=authenticator`);
-  project.provide('backendBin', process.env.DOVRANE_BACKEND_BIN ?? join(root, 'build/bin/dovrane-backend'));
+  project.provide(
+    'databaseUrl',
+    `host=${pgDir} port=${env.DOVRANE_PG_PORT} dbname=dovrane user=authenticator`,
+  );
+  project.provide(
+    'backendBin',
+    process.env.DOVRANE_BACKEND_BIN ?? join(root, 'build/bin/dovrane-backend'),
+  );
   return stop;
 }

@@ -13,7 +13,10 @@ export interface OutboxMessage {
 
 /** Reads a multipart/alternative message as the backend writes it, decoding both parts. */
 export function parseMessage(raw: string): OutboxMessage {
-  const [head = '', body = ''] = raw.split('\r\n\r\n', 2).length === 2 ? [raw.slice(0, raw.indexOf('\r\n\r\n')), raw.slice(raw.indexOf('\r\n\r\n') + 4)] : [raw, ''];
+  const [head = '', body = ''] =
+    raw.split('\r\n\r\n', 2).length === 2
+      ? [raw.slice(0, raw.indexOf('\r\n\r\n')), raw.slice(raw.indexOf('\r\n\r\n') + 4)]
+      : [raw, ''];
   const headers: Record<string, string> = {};
   for (const line of head.split('\r\n')) {
     const colon = line.indexOf(':');
@@ -40,7 +43,10 @@ function storedMessagesTo(address: string): StoredMessage[] {
   return readdirSync(outbox)
     .filter((name) => name.endsWith('.eml'))
     .sort()
-    .map((name) => ({ file: join(outbox, name), ...parseMessage(readFileSync(join(outbox, name), 'utf8')) }))
+    .map((name) => ({
+      file: join(outbox, name),
+      ...parseMessage(readFileSync(join(outbox, name), 'utf8')),
+    }))
     .filter(({ headers }) => headers.to === address || (headers.to ?? '').endsWith(`<${address}>`));
 }
 
@@ -51,7 +57,9 @@ export function messagesTo(address: string): OutboxMessage[] {
 
 /** The backend's verify link of `type` ("signup", "email_change", "recovery") in a message. */
 export function verifyLinkIn(message: OutboxMessage, type: string): string | undefined {
-  return [...message.text.matchAll(/(http\S+\/auth\/v1\/verify\?\S+)/g)].map((match) => match[1] ?? '').find((link) => new URL(link).searchParams.get('type') === type);
+  return [...message.text.matchAll(/(http\S+\/auth\/v1\/verify\?\S+)/g)]
+    .map((match) => match[1] ?? '')
+    .find((link) => new URL(link).searchParams.get('type') === type);
 }
 
 /** The newest link of `type` mailed to `address`, taken out of the outbox as a reader would. */

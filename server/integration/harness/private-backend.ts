@@ -13,7 +13,6 @@ const root = resolve(import.meta.dirname, '../../..');
 export const localBackend = join(root, 'scripts/local-backend.sh');
 export const pgCluster = join(root, 'scripts/pg-cluster.sh');
 
-
 export interface PrivateBackend {
   url: string;
   anonKey: string;
@@ -25,7 +24,9 @@ export interface PrivateBackend {
   stop(): void;
 }
 
-export async function startPrivateBackend(settings: Record<string, string> = {}): Promise<PrivateBackend> {
+export async function startPrivateBackend(
+  settings: Record<string, string> = {},
+): Promise<PrivateBackend> {
   const dataDir = mkdtempSync(join(tmpdir(), 'dovrane-it-own-'));
   const port = await freePort();
   const env = {
@@ -65,7 +66,17 @@ export async function startPrivateBackend(settings: Record<string, string> = {})
     const { data, error } = await anon.auth.signUp({ email, password: 'correct horse battery' });
     if (error || !data.user || !data.session) throw error ?? new Error('no session');
     const signedIn = client(data.session.access_token);
-    const profile = await signedIn.from('users').upsert({ uid: data.user.id, email, display_name: 'Own', role: 'tradesman', country: 'GB', trades: [] }, { onConflict: 'uid' });
+    const profile = await signedIn.from('users').upsert(
+      {
+        uid: data.user.id,
+        email,
+        display_name: 'Own',
+        role: 'tradesman',
+        country: 'GB',
+        trades: [],
+      },
+      { onConflict: 'uid' },
+    );
     if (profile.error) throw new Error(profile.error.message);
     return { client: signedIn, uid: data.user.id };
   };
@@ -91,7 +102,11 @@ export function isAlive(pid: number): boolean {
 }
 
 /** Polls until `check` holds, failing with `what` after the deadline. */
-export async function eventually(what: string, check: () => Promise<boolean> | boolean, seconds = 30): Promise<void> {
+export async function eventually(
+  what: string,
+  check: () => Promise<boolean> | boolean,
+  seconds = 30,
+): Promise<void> {
   const deadline = Date.now() + seconds * 1000;
   while (Date.now() < deadline) {
     if (await check()) return;

@@ -79,7 +79,11 @@ describe('sign-up', () => {
     const { user } = session;
     expect(user.email).toBe(email);
     expect(user.email_confirmed_at).toBeUndefined();
-    expect(user.user_metadata).toEqual({ display_name: 'Ann Example', app: 'dovrane', email_verified: false });
+    expect(user.user_metadata).toEqual({
+      display_name: 'Ann Example',
+      app: 'dovrane',
+      email_verified: false,
+    });
     expect(user.app_metadata).toEqual({ provider: 'email', providers: ['email'] });
     expect(user.identities).toHaveLength(1);
     expect(user.identities?.[0]?.identity_data?.['email']).toBe(email);

@@ -1,7 +1,12 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
 import { adminSql, clusterDir, postmaster } from '../harness/cluster';
-import { eventually, pgCluster, startPrivateBackend, type PrivateBackend } from '../harness/private-backend';
+import {
+  eventually,
+  pgCluster,
+  startPrivateBackend,
+  type PrivateBackend,
+} from '../harness/private-backend';
 
 // The database server fails under the backend: connections are ended, a server process is
 // killed, the whole server stops at once. The request in flight is answered 503, and once
@@ -28,7 +33,11 @@ beforeAll(async () => {
 afterAll(() => backend?.stop());
 
 function restartDatabase() {
-  execFileSync(pgCluster, ['start', clusterDir(backend.dataDir), String(backend.env.DOVRANE_PG_PORT), '--ephemeral'], { env: backend.env, stdio: 'inherit' });
+  execFileSync(
+    pgCluster,
+    ['start', clusterDir(backend.dataDir), String(backend.env.DOVRANE_PG_PORT), '--ephemeral'],
+    { env: backend.env, stdio: 'inherit' },
+  );
 }
 
 async function readsProfile(): Promise<number> {
@@ -40,7 +49,15 @@ async function readsProfile(): Promise<number> {
 async function statusWhen(fault: () => void): Promise<number> {
   // Query builders send nothing until they are awaited: then() starts this one now.
   const call = user.client.rpc('test_sleep', { p_seconds: 4 }).then(({ status }) => status);
-  await eventually('the call is running in the database', () => adminSql(backend.dataDir, "SELECT count(*) FROM pg_stat_activity WHERE query LIKE '%test_sleep%' AND state = 'active' AND pid <> pg_backend_pid()") !== '0', 10);
+  await eventually(
+    'the call is running in the database',
+    () =>
+      adminSql(
+        backend.dataDir,
+        "SELECT count(*) FROM pg_stat_activity WHERE query LIKE '%test_sleep%' AND state = 'active' AND pid <> pg_backend_pid()",
+      ) !== '0',
+    10,
+  );
   fault();
   return call;
 }
@@ -48,14 +65,22 @@ async function statusWhen(fault: () => void): Promise<number> {
 describe('a database server that fails mid-request', () => {
   it('answers 503 when its connections are ended, and serves the next request', async () => {
     expect(await readsProfile()).toBe(200);
-    const status = await statusWhen(() => adminSql(backend.dataDir, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'authenticator'"));
+    const status = await statusWhen(() =>
+      adminSql(
+        backend.dataDir,
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'authenticator'",
+      ),
+    );
     expect(status).toBe(503);
     expect(await readsProfile()).toBe(200);
   });
 
   it('answers 503 when the server process behind the request is killed, and recovers', async () => {
     const status = await statusWhen(() => {
-      const pid = adminSql(backend.dataDir, "SELECT pid FROM pg_stat_activity WHERE query LIKE '%test_sleep%' AND state = 'active' AND pid <> pg_backend_pid() LIMIT 1");
+      const pid = adminSql(
+        backend.dataDir,
+        "SELECT pid FROM pg_stat_activity WHERE query LIKE '%test_sleep%' AND state = 'active' AND pid <> pg_backend_pid() LIMIT 1",
+      );
       process.kill(Number(pid), 'SIGKILL');
     });
     expect(status).toBe(503);
@@ -93,12 +118,22 @@ describe('bounds on one request', () => {
   });
 
   it('cuts a long read off at the row cap and says so in Content-Range', async () => {
-    const rows = Array.from({ length: 8 }, (_, index) => ({ created_by_uid: user.uid, name: `Client ${index}` }));
+    const rows = Array.from({ length: 8 }, (_, index) => ({
+      created_by_uid: user.uid,
+      name: `Client ${index}`,
+    }));
     expect((await user.client.from('clients').insert(rows)).error).toBeNull();
-    const all = await user.client.from('clients').select('name', { count: 'exact' }).eq('created_by_uid', user.uid);
+    const all = await user.client
+      .from('clients')
+      .select('name', { count: 'exact' })
+      .eq('created_by_uid', user.uid);
     expect(all.data).toHaveLength(5);
     expect(all.count).toBe(8);
-    const page = await user.client.from('clients').select('name').eq('created_by_uid', user.uid).range(5, 7);
+    const page = await user.client
+      .from('clients')
+      .select('name')
+      .eq('created_by_uid', user.uid)
+      .range(5, 7);
     expect(page.data).toHaveLength(3);
   });
 });

@@ -1,9 +1,21 @@
 import { randomUUID } from 'node:crypto';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { claimsOf, expectApiError } from '../harness/auth-checks';
-import { anonClient, confirmAddress, signUpUser, type Client, type TestUser } from '../harness/backend';
+import {
+  anonClient,
+  confirmAddress,
+  signUpUser,
+  type Client,
+  type TestUser,
+} from '../harness/backend';
 import { startExtraBackend, type ExtraBackend } from '../harness/extra-backend';
-import { followLink, fragmentOf, messagesTo, takeVerifyLink, verifyLinkIn } from '../harness/outbox';
+import {
+  followLink,
+  fragmentOf,
+  messagesTo,
+  takeVerifyLink,
+  verifyLinkIn,
+} from '../harness/outbox';
 
 // An address is an account's own only once a link mailed to it has been followed; invitations
 // are matched against confirmed addresses only, and changing the address or the password needs
@@ -20,13 +32,27 @@ async function accessToken(client: Client): Promise<string> {
 }
 
 /** A property of `owner` with an "owner" invitation to `email`. */
-async function invite(owner: TestUser, email: string): Promise<{ propertyId: string; inviteId: string }> {
-  const property = await owner.client.from('properties').insert({ address: `1 ${randomUUID()} Road`, member_uids: [owner.uid] }).select('id').single();
+async function invite(
+  owner: TestUser,
+  email: string,
+): Promise<{ propertyId: string; inviteId: string }> {
+  const property = await owner.client
+    .from('properties')
+    .insert({ address: `1 ${randomUUID()} Road`, member_uids: [owner.uid] })
+    .select('id')
+    .single();
   expect(property.error).toBeNull();
   const propertyId = String(property.data?.id);
   const sent = await owner.client
     .from('property_invites')
-    .insert({ property_id: propertyId, property_address: '1 Invite Road', invited_by_uid: owner.uid, invited_by_name: 'Olive Owner', invited_email: email, role: 'owner' })
+    .insert({
+      property_id: propertyId,
+      property_address: '1 Invite Road',
+      invited_by_uid: owner.uid,
+      invited_by_name: 'Olive Owner',
+      invited_email: email,
+      role: 'owner',
+    })
     .select('id')
     .single();
   expect(sent.error).toBeNull();
@@ -35,8 +61,16 @@ async function invite(owner: TestUser, email: string): Promise<{ propertyId: str
 
 /** Everything the invitation would give `user`, tried the way the interface does it. */
 async function tryInvitation(user: TestUser, email: string, propertyId: string) {
-  const invites = await user.client.from('property_invites').select('id').eq('invited_email', email).eq('status', 'pending');
-  const joined = await user.client.rpc('dovrane_add_property_member', { p_property_id: propertyId, p_user_id: user.uid, p_role: 'owner' });
+  const invites = await user.client
+    .from('property_invites')
+    .select('id')
+    .eq('invited_email', email)
+    .eq('status', 'pending');
+  const joined = await user.client.rpc('dovrane_add_property_member', {
+    p_property_id: propertyId,
+    p_user_id: user.uid,
+    p_role: 'owner',
+  });
   const property = await user.client.from('properties').select('id, owner_id').eq('id', propertyId);
   return { invites: invites.data ?? [], joinError: joined.error, property: property.data ?? [] };
 }
@@ -71,7 +105,9 @@ describe('confirming the sign-up address', () => {
     expect(claimsOf(await accessToken(user.client)).email).toBe(user.email);
 
     expect(fragmentOf(await followLink(link)).get('error_code')).toBe('otp_expired');
-    expect(fragmentOf(await followLink(link.replace(/token=[^&]+/, 'token=forged'))).get('error_code')).toBe('otp_expired');
+    expect(
+      fragmentOf(await followLink(link.replace(/token=[^&]+/, 'token=forged'))).get('error_code'),
+    ).toBe('otp_expired');
   });
 
   it('gives an invited address claimed by a stranger’s sign-up nothing, until its owner proves it', async () => {
@@ -81,31 +117,86 @@ describe('confirming the sign-up address', () => {
 
     // Someone without the mailbox signs up with the invited address first.
     const intruder = anonClient();
-    const signedUp = await intruder.auth.signUp({ email: invitedEmail, password: 'the intruder password' });
+    const signedUp = await intruder.auth.signUp({
+      email: invitedEmail,
+      password: 'the intruder password',
+    });
     expect(signedUp.error).toBeNull();
-    const intruderUser: TestUser = { client: intruder, uid: signedUp.data.user?.id ?? '', email: invitedEmail, password: 'the intruder password' };
+    const intruderUser: TestUser = {
+      client: intruder,
+      uid: signedUp.data.user?.id ?? '',
+      email: invitedEmail,
+      password: 'the intruder password',
+    };
     // The profile row, as the sign-up screen writes it.
-    expect((await intruder.from('users').upsert({ uid: intruderUser.uid, email: invitedEmail, display_name: 'Ivan Intruder', role: 'landlord', country: 'GB', trades: [] })).error).toBeNull();
+    expect(
+      (
+        await intruder.from('users').upsert({
+          uid: intruderUser.uid,
+          email: invitedEmail,
+          display_name: 'Ivan Intruder',
+          role: 'landlord',
+          country: 'GB',
+          trades: [],
+        })
+      ).error,
+    ).toBeNull();
     const tried = await tryInvitation(intruderUser, invitedEmail, propertyId);
     expect(tried.invites).toEqual([]);
     expect(tried.joinError).not.toBeNull();
     expect(tried.property).toEqual([]);
-    const accepted = await intruder.from('property_invites').update({ status: 'accepted' }).eq('id', inviteId).select('id');
+    const accepted = await intruder
+      .from('property_invites')
+      .update({ status: 'accepted' })
+      .eq('id', inviteId)
+      .select('id');
     expect(accepted.data ?? []).toEqual([]);
-    expect((await owner.client.from('property_invites').select('status').eq('id', inviteId).single()).data).toEqual({ status: 'pending' });
+    expect(
+      (await owner.client.from('property_invites').select('status').eq('id', inviteId).single())
+        .data,
+    ).toEqual({ status: 'pending' });
 
     // The mailbox's owner takes the account over with a reset link, choosing a new password.
-    expect((await anonClient().auth.resetPasswordForEmail(invitedEmail, { redirectTo: `${siteOrigin}/reset-password` })).error).toBeNull();
+    expect(
+      (
+        await anonClient().auth.resetPasswordForEmail(invitedEmail, {
+          redirectTo: `${siteOrigin}/reset-password`,
+        })
+      ).error,
+    ).toBeNull();
     const recovery = fragmentOf(await followLink(takeVerifyLink(invitedEmail, 'recovery')));
     const rightful = anonClient();
-    expect((await rightful.auth.setSession({ access_token: recovery.get('access_token') ?? '', refresh_token: recovery.get('refresh_token') ?? '' })).error).toBeNull();
-    expect((await rightful.auth.updateUser({ password: 'the rightful password' })).error).toBeNull();
+    expect(
+      (
+        await rightful.auth.setSession({
+          access_token: recovery.get('access_token') ?? '',
+          refresh_token: recovery.get('refresh_token') ?? '',
+        })
+      ).error,
+    ).toBeNull();
+    expect(
+      (await rightful.auth.updateUser({ password: 'the rightful password' })).error,
+    ).toBeNull();
 
     // The intruder is out, and the password they chose no longer works.
     expectApiError((await intruder.auth.refreshSession()).error, 400, 'refresh_token_not_found');
-    expectApiError((await anonClient().auth.signInWithPassword({ email: invitedEmail, password: 'the intruder password' })).error, 400, 'invalid_credentials');
+    expectApiError(
+      (
+        await anonClient().auth.signInWithPassword({
+          email: invitedEmail,
+          password: 'the intruder password',
+        })
+      ).error,
+      400,
+      'invalid_credentials',
+    );
 
-    const rightfulUser: TestUser = { client: rightful, uid: intruderUser.uid, email: invitedEmail, password: 'the rightful password' };
+    const rightfulUser: TestUser = {
+      client: rightful,
+      uid: intruderUser.uid,
+      email: invitedEmail,
+      password: 'the rightful password',
+    };
     const granted = await tryInvitation(rightfulUser, invitedEmail, propertyId);
     expect(granted.invites).toEqual([{ id: inviteId }]);
     expect(granted.joinError).toBeNull();
@@ -136,16 +227,26 @@ describe('changing the address', () => {
     const newEmail = freshEmail();
     const { propertyId } = await invite(owner, newEmail);
 
-    const asked = await user.client.auth.updateUser({ email: newEmail }, { emailRedirectTo: `${siteOrigin}/account` });
+    const asked = await user.client.auth.updateUser(
+      { email: newEmail },
+      { emailRedirectTo: `${siteOrigin}/account` },
+    );
     expect(asked.error).toBeNull();
     expect(asked.data.user?.email).toBe(user.email);
     expect(asked.data.user?.new_email).toBe(newEmail);
     expect((await user.client.auth.refreshSession()).error).toBeNull();
     expect(claimsOf(await accessToken(user.client)).email).toBe(user.email);
     expect((await tryInvitation(user, newEmail, propertyId)).invites).toEqual([]);
-    expectApiError((await anonClient().auth.signInWithPassword({ email: newEmail, password: user.password })).error, 400, 'invalid_credentials');
+    expectApiError(
+      (await anonClient().auth.signInWithPassword({ email: newEmail, password: user.password }))
+        .error,
+      400,
+      'invalid_credentials',
+    );
     // The link goes to the new address only.
-    expect(messagesTo(user.email).filter((message) => verifyLinkIn(message, 'email_change'))).toEqual([]);
+    expect(
+      messagesTo(user.email).filter((message) => verifyLinkIn(message, 'email_change')),
+    ).toEqual([]);
     const [mail] = messagesTo(newEmail);
     expect(mail?.headers.subject).toBe('Confirm your new Dovrane e-mail address');
 
@@ -158,8 +259,16 @@ describe('changing the address', () => {
     expect(moved.data.user && 'new_email' in moved.data.user).toBe(false);
     expect(claimsOf(await accessToken(user.client)).email).toBe(newEmail);
     expect((await tryInvitation(user, newEmail, propertyId)).joinError).toBeNull();
-    expect((await anonClient().auth.signInWithPassword({ email: newEmail, password: user.password })).error).toBeNull();
-    expectApiError((await anonClient().auth.signInWithPassword({ email: user.email, password: user.password })).error, 400, 'invalid_credentials');
+    expect(
+      (await anonClient().auth.signInWithPassword({ email: newEmail, password: user.password }))
+        .error,
+    ).toBeNull();
+    expectApiError(
+      (await anonClient().auth.signInWithPassword({ email: user.email, password: user.password }))
+        .error,
+      400,
+      'invalid_credentials',
+    );
   });
 
   it('refuses a link whose address another account took meanwhile, and voids links mailed to the old address', async () => {
@@ -174,9 +283,13 @@ describe('changing the address', () => {
 
     const elsewhere = freshEmail();
     expect((await user.client.auth.updateUser({ email: elsewhere })).error).toBeNull();
-    expect(fragmentOf(await followLink(takeVerifyLink(elsewhere, 'email_change'))).get('access_token')).toBeTruthy();
+    expect(
+      fragmentOf(await followLink(takeVerifyLink(elsewhere, 'email_change'))).get('access_token'),
+    ).toBeTruthy();
     // The sign-up link went to the old address: it must not confirm the new one.
-    expect(fragmentOf(await followLink(takeVerifyLink(user.email, 'signup'))).get('error_code')).toBe('otp_expired');
+    expect(
+      fragmentOf(await followLink(takeVerifyLink(user.email, 'signup'))).get('error_code'),
+    ).toBe('otp_expired');
     expect((await user.client.auth.getUser()).data.user?.email).toBe(elsewhere);
   });
 });
@@ -193,7 +306,10 @@ describe('proof for changing the password or the address', () => {
 
   async function oldSession(user: TestUser): Promise<Client> {
     const client = anonClient(strict.url);
-    const { error } = await client.auth.signInWithPassword({ email: user.email, password: user.password });
+    const { error } = await client.auth.signInWithPassword({
+      email: user.email,
+      password: user.password,
+    });
     expect(error).toBeNull();
     await new Promise((resolve) => setTimeout(resolve, 2_100));
     return client;
@@ -202,29 +318,95 @@ describe('proof for changing the password or the address', () => {
   it('asks an old session for the current password, and takes the right one', async () => {
     const user = await signUpUser('landlord', 'Stan Stale');
     const client = await oldSession(user);
-    expectApiError((await client.auth.updateUser({ password: 'taken over by a thief' })).error, 400, 'reauthentication_needed');
-    expectApiError((await client.auth.updateUser({ email: freshEmail() })).error, 400, 'reauthentication_needed');
-    expectApiError((await client.auth.updateUser({ password: 'taken over by a thief', current_password: 'a guess' })).error, 400, 'reauthentication_not_valid');
-    expectApiError((await client.auth.updateUser({ password: 'taken over by a thief', nonce: '123456' })).error, 400, 'reauthentication_not_valid');
+    expectApiError(
+      (await client.auth.updateUser({ password: 'taken over by a thief' })).error,
+      400,
+      'reauthentication_needed',
+    );
+    expectApiError(
+      (await client.auth.updateUser({ email: freshEmail() })).error,
+      400,
+      'reauthentication_needed',
+    );
+    expectApiError(
+      (
+        await client.auth.updateUser({
+          password: 'taken over by a thief',
+          current_password: 'a guess',
+        })
+      ).error,
+      400,
+      'reauthentication_not_valid',
+    );
+    expectApiError(
+      (await client.auth.updateUser({ password: 'taken over by a thief', nonce: '123456' })).error,
+      400,
+      'reauthentication_not_valid',
+    );
     // What proves nothing about the holder may still change.
-    expect((await client.auth.updateUser({ data: { display_name: 'Stan Still' } })).error).toBeNull();
-    expectApiError((await anonClient().auth.signInWithPassword({ email: user.email, password: 'taken over by a thief' })).error, 400, 'invalid_credentials');
+    expect(
+      (await client.auth.updateUser({ data: { display_name: 'Stan Still' } })).error,
+    ).toBeNull();
+    expectApiError(
+      (
+        await anonClient().auth.signInWithPassword({
+          email: user.email,
+          password: 'taken over by a thief',
+        })
+      ).error,
+      400,
+      'invalid_credentials',
+    );
 
-    expect((await client.auth.updateUser({ password: 'changed by the holder', current_password: user.password })).error).toBeNull();
-    expect((await anonClient().auth.signInWithPassword({ email: user.email, password: 'changed by the holder' })).error).toBeNull();
+    expect(
+      (
+        await client.auth.updateUser({
+          password: 'changed by the holder',
+          current_password: user.password,
+        })
+      ).error,
+    ).toBeNull();
+    expect(
+      (
+        await anonClient().auth.signInWithPassword({
+          email: user.email,
+          password: 'changed by the holder',
+        })
+      ).error,
+    ).toBeNull();
   });
 
   it('lets a session from a reset link choose the password after the short window', async () => {
     const user = await signUpUser('landlord', 'Rita Reset');
     const client = anonClient(strict.url);
-    expect((await client.auth.resetPasswordForEmail(user.email, { redirectTo: `${siteOrigin}/reset-password` })).error).toBeNull();
+    expect(
+      (
+        await client.auth.resetPasswordForEmail(user.email, {
+          redirectTo: `${siteOrigin}/reset-password`,
+        })
+      ).error,
+    ).toBeNull();
     const link = takeVerifyLink(user.email, 'recovery');
     expect(link.startsWith(`${strict.url}/auth/v1/verify?`)).toBe(true);
     const recovery = fragmentOf(await followLink(link));
-    expect((await client.auth.setSession({ access_token: recovery.get('access_token') ?? '', refresh_token: recovery.get('refresh_token') ?? '' })).error).toBeNull();
+    expect(
+      (
+        await client.auth.setSession({
+          access_token: recovery.get('access_token') ?? '',
+          refresh_token: recovery.get('refresh_token') ?? '',
+        })
+      ).error,
+    ).toBeNull();
     await new Promise((resolve) => setTimeout(resolve, 2_100));
     expect((await client.auth.updateUser({ password: 'chosen from the link' })).error).toBeNull();
-    expect((await anonClient().auth.signInWithPassword({ email: user.email, password: 'chosen from the link' })).error).toBeNull();
+    expect(
+      (
+        await anonClient().auth.signInWithPassword({
+          email: user.email,
+          password: 'chosen from the link',
+        })
+      ).error,
+    ).toBeNull();
   });
 });
 
@@ -236,13 +418,34 @@ describe('sign-up limits', () => {
       const email = freshEmail();
       expect((await client.auth.signUp({ email, password: 'first of many' })).error).toBeNull();
       for (let attempt = 0; attempt < 2; attempt += 1) {
-        expectApiError((await anonClient(limited.url).auth.signUp({ email, password: 'again and again' })).error, 422, 'user_already_exists');
+        expectApiError(
+          (await anonClient(limited.url).auth.signUp({ email, password: 'again and again' })).error,
+          422,
+          'user_already_exists',
+        );
       }
-      expectApiError((await anonClient(limited.url).auth.signUp({ email, password: 'again and again' })).error, 429, 'over_request_rate_limit');
+      expectApiError(
+        (await anonClient(limited.url).auth.signUp({ email, password: 'again and again' })).error,
+        429,
+        'over_request_rate_limit',
+      );
       // The same client trying other addresses is held back as well.
-      expectApiError((await anonClient(limited.url).auth.signUp({ email: freshEmail(), password: 'another address' })).error, 429, 'over_request_rate_limit');
+      expectApiError(
+        (
+          await anonClient(limited.url).auth.signUp({
+            email: freshEmail(),
+            password: 'another address',
+          })
+        ).error,
+        429,
+        'over_request_rate_limit',
+      );
       // The shared backend with its generous limit still answers the same address.
-      expectApiError((await anonClient().auth.signUp({ email, password: 'again and again' })).error, 422, 'user_already_exists');
+      expectApiError(
+        (await anonClient().auth.signUp({ email, password: 'again and again' })).error,
+        422,
+        'user_already_exists',
+      );
     } finally {
       await limited.stop();
     }

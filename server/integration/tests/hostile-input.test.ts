@@ -37,7 +37,9 @@ function raw(text: string | Buffer): Promise<number> {
       }
     });
     socket.on('error', (error) => reject(error));
-    socket.on('close', () => reject(new Error(`closed without an answer: ${JSON.stringify(answer.slice(0, 200))}`)));
+    socket.on('close', () =>
+      reject(new Error(`closed without an answer: ${JSON.stringify(answer.slice(0, 200))}`)),
+    );
     socket.write(text);
   });
 }
@@ -49,7 +51,12 @@ function chunkedUpload(path: string, total: number): Promise<{ status: number; s
     let answered = false;
     const upload = request(`${backendUrl}${path}`, {
       method: 'POST',
-      headers: { apikey: anonKey, Authorization: `Bearer ${token}`, 'Content-Type': 'application/pdf', 'Transfer-Encoding': 'chunked' },
+      headers: {
+        apikey: anonKey,
+        Authorization: `Bearer ${token}`,
+        'Content-Type': 'application/pdf',
+        'Transfer-Encoding': 'chunked',
+      },
     });
     upload.on('response', (response) => {
       answered = true;
@@ -78,11 +85,21 @@ function chunkedUpload(path: string, total: number): Promise<{ status: number; s
   });
 }
 
-function post(path: string, body: Buffer | string, headers: Record<string, string> = {}): Promise<{ status: number; body: string }> {
+function post(
+  path: string,
+  body: Buffer | string,
+  headers: Record<string, string> = {},
+): Promise<{ status: number; body: string }> {
   return new Promise((resolve, reject) => {
     const call = request(`${backendUrl}${path}`, {
       method: 'POST',
-      headers: { apikey: anonKey, Authorization: `Bearer ${token}`, 'Content-Type': 'application/json', 'Content-Length': String(Buffer.byteLength(body)), ...headers },
+      headers: {
+        apikey: anonKey,
+        Authorization: `Bearer ${token}`,
+        'Content-Type': 'application/json',
+        'Content-Length': String(Buffer.byteLength(body)),
+        ...headers,
+      },
     });
     call.on('response', (response) => {
       let text = '';
@@ -97,7 +114,13 @@ function post(path: string, body: Buffer | string, headers: Record<string, strin
 describe('bodies built to crash the backend', () => {
   it('refuses 200 KB of nested brackets on every API', async () => {
     const deep = '['.repeat(100_000) + ']'.repeat(100_000);
-    for (const path of ['/rest/v1/clients', '/rest/v1/rpc/next_job_number', '/auth/v1/token?grant_type=password', '/storage/v1/object/sign/dovrane', '/functions/v1/send-quote-email']) {
+    for (const path of [
+      '/rest/v1/clients',
+      '/rest/v1/rpc/next_job_number',
+      '/auth/v1/token?grant_type=password',
+      '/storage/v1/object/sign/dovrane',
+      '/functions/v1/send-quote-email',
+    ]) {
       const answer = await post(path, deep);
       expect([path, answer.status]).toEqual([path, 400]);
       expect(answer.body).toMatch(/nested more than 64 levels/);
@@ -106,7 +129,10 @@ describe('bodies built to crash the backend', () => {
   });
 
   it('refuses a chunked 100 MB upload before reading it', async () => {
-    const { status, sent } = await chunkedUpload(`/storage/v1/object/dovrane/certificates/${owner.uid}/${Date.now()}_big.pdf`, 100 * 1024 * 1024);
+    const { status, sent } = await chunkedUpload(
+      `/storage/v1/object/dovrane/certificates/${owner.uid}/${Date.now()}_big.pdf`,
+      100 * 1024 * 1024,
+    );
     expect(status).toBe(411);
     expect(sent).toBeLessThan(100 * 1024 * 1024);
     await stillServing();
@@ -124,9 +150,17 @@ describe('bodies built to crash the backend', () => {
 
   it('refuses a body without a length, and one larger than the address takes', async () => {
     const host = `Host: ${address.host}\r\napikey: ${anonKey}\r\n`;
-    expect(await raw(`POST /rest/v1/clients HTTP/1.1\r\n${host}Content-Type: application/json\r\n\r\n{"name":"no length"}`)).toBe(411);
+    expect(
+      await raw(
+        `POST /rest/v1/clients HTTP/1.1\r\n${host}Content-Type: application/json\r\n\r\n{"name":"no length"}`,
+      ),
+    ).toBe(411);
     // Only the head is sent: the answer must come without waiting for the 9 MB it announces.
-    expect(await raw(`POST /rest/v1/clients HTTP/1.1\r\n${host}Content-Type: application/json\r\nContent-Length: 9000000\r\n\r\n`)).toBe(413);
+    expect(
+      await raw(
+        `POST /rest/v1/clients HTTP/1.1\r\n${host}Content-Type: application/json\r\nContent-Length: 9000000\r\n\r\n`,
+      ),
+    ).toBe(413);
     await stillServing();
   });
 });
@@ -134,10 +168,22 @@ describe('bodies built to crash the backend', () => {
 describe('request heads built to exhaust memory', () => {
   it('refuses long lines and too many headers as they arrive', async () => {
     const cases = [
-      { what: 'request line', head: `GET /rest/v1/clients?select=${'a'.repeat(20_000)} HTTP/1.1\r\n\r\n`, status: 414 },
+      {
+        what: 'request line',
+        head: `GET /rest/v1/clients?select=${'a'.repeat(20_000)} HTTP/1.1\r\n\r\n`,
+        status: 414,
+      },
       { what: 'request line without an end', head: 'G'.repeat(2 * 1024 * 1024), status: 414 },
-      { what: 'header line', head: `GET /rest/v1/clients HTTP/1.1\r\nCookie: ${'c'.repeat(20_000)}\r\n\r\n`, status: 431 },
-      { what: 'header count', head: `GET /rest/v1/clients HTTP/1.1\r\n${Array.from({ length: 150 }, (_, i) => `X-${i}: 1\r\n`).join('')}\r\n`, status: 431 },
+      {
+        what: 'header line',
+        head: `GET /rest/v1/clients HTTP/1.1\r\nCookie: ${'c'.repeat(20_000)}\r\n\r\n`,
+        status: 431,
+      },
+      {
+        what: 'header count',
+        head: `GET /rest/v1/clients HTTP/1.1\r\n${Array.from({ length: 150 }, (_, i) => `X-${i}: 1\r\n`).join('')}\r\n`,
+        status: 431,
+      },
     ];
     for (const { what, head, status } of cases) {
       expect([what, await raw(head)]).toEqual([what, status]);

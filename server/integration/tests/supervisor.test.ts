@@ -1,6 +1,13 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
-import { eventually, isAlive, localBackend, pidIn, startPrivateBackend, type PrivateBackend } from '../harness/private-backend';
+import {
+  eventually,
+  isAlive,
+  localBackend,
+  pidIn,
+  startPrivateBackend,
+  type PrivateBackend,
+} from '../harness/private-backend';
 
 // The backend runs under local-backend.sh's supervisor: a backend that dies is started
 // again, and `stop` ends both, leaving nothing behind.
@@ -15,7 +22,9 @@ afterAll(() => backend?.stop());
 
 async function answers(): Promise<boolean> {
   try {
-    const response = await fetch(`${backend.url}/rest/v1/users?select=uid&limit=1`, { headers: { apikey: backend.anonKey, 'Accept-Profile': 'dovrane' } });
+    const response = await fetch(`${backend.url}/rest/v1/users?select=uid&limit=1`, {
+      headers: { apikey: backend.anonKey, 'Accept-Profile': 'dovrane' },
+    });
     return response.status < 500;
   } catch {
     return false;
@@ -32,7 +41,9 @@ describe('the supervised backend', () => {
       const now = pidIn(backend.dataDir, 'backend.pid');
       return now !== null && now !== first && (await answers());
     });
-    const { error } = await backend.client().auth.signUp({ email: `after-${Date.now()}@example.com`, password: 'correct horse battery' });
+    const { error } = await backend
+      .client()
+      .auth.signUp({ email: `after-${Date.now()}@example.com`, password: 'correct horse battery' });
     expect(error).toBeNull();
   });
 

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import conditionReport from '../schemas/GB/EL-03';
 import gasSafetyRecord from '../schemas/GB/GS-01';
 import { buildDefaultFormData, localDateString } from './defaults';
-import { farApartTimeZones, useTimeZone } from './time-zones.test-support';
+import { farApartTimeZones, useTimeZone } from '../../testing/time-zones';
 import type { FormItem, FormSchema, RepeatingGroup } from './types';
 
 // 11:00 UTC on 10 March 2025 is already 11 March in Kiritimati and still 10 March in Los Angeles.

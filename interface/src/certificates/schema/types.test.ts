@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { checkSchema } from '../schema-checker';
+import { checkSchema } from '../../testing/schema-checker';
 import type { Condition, Field, FormSchema, PdfSection, ReviewEntry, StepContent } from './types';
 
 // The language is closed: each `@ts-expect-error` below is a schema mistake that must stop

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { checkSchema, deriveIndexRow } from '../schema-checker';
+import { checkSchema, deriveIndexRow } from '../../testing/schema-checker';
 import { getFormSchemaTypes, loadSchema } from '../schema-registry';
 import type { Field, FormSchema, PdfLayout, Review, Section } from '../schema/types';
 import { isDisplayOnly } from '../schema/types';
-import { publishedIndex } from './published-index';
+import { publishedIndex } from '../../testing/published-index';
 
 function dataFields(sections: readonly Section[]): Field[] {
   return sections.flatMap((section) => section.fields.filter((field) => !isDisplayOnly(field)));

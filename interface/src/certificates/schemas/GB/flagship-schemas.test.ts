@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { itemCardTitle } from '../../schema/item-title';
 import type { FormSchema, PdfRepeatingSection, RepeatingGroup } from '../../schema/types';
-import { deriveIndexRow } from '../../schema-checker';
+import { deriveIndexRow } from '../../../testing/schema-checker';
 import conditionReport from './EL-03';
 import gasSafetyRecord from './GS-01';
 

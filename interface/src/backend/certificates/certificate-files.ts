@@ -1,0 +1,71 @@
+// A certificate's PDF and photos in the private bucket, and signed addresses to read them.
+import type { CertificatePhoto } from '../../records/certificate';
+import { backend } from '../backend-client';
+import { callProcedure } from '../common/backend-calls';
+import { removeObjectsQuietly, uploadObject } from '../common/storage-objects';
+import {
+  certificateFilePrefix,
+  certificatePhotoPrefix,
+  PRIVATE_BUCKET,
+  storagePath,
+} from '../common/storage-paths';
+import { UPLOAD_LIMIT_MS, UPLOAD_TIMEOUT_MESSAGE, withTimeout } from '../common/timers';
+
+/** Lifetime of a signed address unless the caller asks for another. */
+export const DEFAULT_SIGNED_URL_SECONDS = 3600;
+
+/** Uploads a certificate's PDF (10 s limit) and returns the storage path to keep in `pdf_url`. */
+export async function uploadCertificateFile(uid: string, file: File): Promise<string> {
+  const path = storagePath(certificateFilePrefix(uid), file.name, Date.now());
+  await withTimeout(
+    uploadObject(PRIVATE_BUCKET, path, file, false),
+    UPLOAD_LIMIT_MS,
+    UPLOAD_TIMEOUT_MESSAGE,
+  );
+  return path;
+}
+
+/** Uploads a work photo and adds it to the certificate's photo list. */
+export async function uploadCertificatePhoto(
+  uid: string,
+  certificateId: string,
+  file: File,
+): Promise<CertificatePhoto> {
+  const createdAt = Date.now();
+  const path = storagePath(certificatePhotoPrefix(uid, certificateId), file.name, createdAt);
+  await uploadObject(PRIVATE_BUCKET, path, file, false);
+  const photo: CertificatePhoto = { path, fileName: file.name, createdAt };
+  await callProcedure('dovrane_append_certificate_photo', {
+    p_cert_id: certificateId,
+    p_photo: photo,
+  });
+  return photo;
+}
+
+/**
+ * Takes a photo off the certificate, then removes its file. In this order a failure leaves
+ * at worst an unlisted file behind, never a listed photo whose file is gone.
+ */
+export async function deleteCertificatePhoto(
+  certificateId: string,
+  photo: CertificatePhoto,
+): Promise<void> {
+  await callProcedure('dovrane_remove_certificate_photo', {
+    p_cert_id: certificateId,
+    p_photo_path: photo.path,
+  });
+  await removeObjectsQuietly(PRIVATE_BUCKET, [photo.path]);
+}
+
+/**
+ * A signed download address of an object in the private bucket. Unlike the table reads it takes
+ * no abort signal: the storage client offers none for signing.
+ */
+export async function getFileUrl(
+  path: string,
+  seconds = DEFAULT_SIGNED_URL_SECONDS,
+): Promise<string> {
+  const { data, error } = await backend.storage.from(PRIVATE_BUCKET).createSignedUrl(path, seconds);
+  if (error) throw error;
+  return data.signedUrl;
+}

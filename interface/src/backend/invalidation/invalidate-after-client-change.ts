@@ -1,7 +1,0 @@
-import type { QueryClient } from '@tanstack/react-query';
-import { invalidatePrefixes } from './invalidate-prefixes';
-
-/** Refreshes what a screen may show after a client is deleted. */
-export function invalidateAfterClientChange(queryClient: QueryClient): Promise<void> {
-  return invalidatePrefixes(queryClient, [['clients'], ['client']]);
-}
