@@ -75,10 +75,14 @@ describe.skipIf(!privateNetwork)('pending work and the connection', () => {
       await giveConnectionBack();
     }
 
+    // Online and idle shows no banner even before the drain starts, so wait for both.
     await waitFor(
-      async () => ((await bannerText()) === null ? true : undefined),
+      async () =>
+        (await bannerText()) === null && (await app().evaluate(pendingDocumentIds, [])).length === 0
+          ? true
+          : undefined,
       60_000,
-      'the banner to go',
+      'the pending documents to be created and the banner to go',
     );
     await app().screenshot('back-online-synced');
     expect(await app().evaluate(pendingDocumentIds, [])).toEqual([]);
