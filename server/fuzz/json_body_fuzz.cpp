@@ -22,16 +22,17 @@ const rest::Catalogue& catalogue() {
         rest::Catalogue c;
         rest::Table table;
         table.name = "certificates";
-        table.columns = {{"id", "uuid"},
-                         {"notes", "text"},
-                         {"form_data", "jsonb"},
-                         {"photos", "jsonb"},
-                         {"issue_date", "date"}};
+        table.columns = {{.name = "id", .type = "uuid"},
+                         {.name = "notes", .type = "text"},
+                         {.name = "form_data", .type = "jsonb"},
+                         {.name = "photos", .type = "jsonb"},
+                         {.name = "issue_date", .type = "date"}};
         table.primary_key = {"id"};
         c.tables.emplace(table.name, table);
         rest::Procedure procedure;
         procedure.name = "respond_to_quote";
-        procedure.arguments = {{"p_quote_id", "uuid"}, {"p_details", "jsonb"}};
+        procedure.arguments = {{.name = "p_quote_id", .type = "uuid"},
+                               {.name = "p_details", .type = "jsonb"}};
         c.procedures.emplace(procedure.name, procedure);
         return c;
     }();
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto body = json_input::parse(input);
     if (!body) return 0;
     if (depth_of(*body) > json_input::kMaxDepth) std::abort();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copying is what is tested
     const nlohmann::json copy = *body;
     (void)copy.dump();
     auto query = rest::parse_query("id=eq.1");

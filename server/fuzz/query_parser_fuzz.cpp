@@ -19,10 +19,10 @@ const Catalogue& catalogue() {
         Catalogue c;
         Table table;
         table.name = "properties";
-        table.columns = {{"id", "uuid"},
-                         {"address", "text"},
-                         {"member_uids", "uuid[]"},
-                         {"created_at", "timestamp with time zone"}};
+        table.columns = {{.name = "id", .type = "uuid"},
+                         {.name = "address", .type = "text"},
+                         {.name = "member_uids", .type = "uuid[]"},
+                         {.name = "created_at", .type = "timestamp with time zone"}};
         table.primary_key = {"id"};
         c.tables.emplace(table.name, table);
         return c;
@@ -37,8 +37,9 @@ std::size_t highest_placeholder(const std::string& sql) {
         if (sql[i] != '$') continue;
         std::size_t n = 0;
         std::size_t j = i + 1;
-        while (j < sql.size() && sql[j] >= '0' && sql[j] <= '9')
+        while (j < sql.size() && sql[j] >= '0' && sql[j] <= '9') {
             n = n * 10 + static_cast<std::size_t>(sql[j++] - '0');
+        }
         highest = std::max(highest, n);
     }
     return highest;

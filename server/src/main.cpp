@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -45,7 +46,9 @@ The data directory is $DOVRANE_DATA_DIR, else $XDG_DATA_HOME/dovrane, else
 ~/.local/share/dovrane. Settings: backend.env there, DOVRANE_* variables, then flags.
 )";
 
-httplib::Server* running_server = nullptr;
+// The server a stop signal ends: a signal handler has no other way to reach it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the reason is above
+std::atomic<httplib::Server*> running_server = nullptr;
 
 /** A request path as it may appear in the log: control characters cannot forge log lines. */
 std::string loggable(const std::string& path) {
@@ -56,8 +59,8 @@ std::string loggable(const std::string& path) {
     return out;
 }
 
-void stop_on_signal(int) {
-    if (running_server != nullptr) running_server->stop();
+void stop_on_signal(int /*signal*/) {
+    if (auto* server = running_server.load(); server != nullptr) server->stop();
 }
 
 int init(const std::string& data_dir) {
@@ -106,9 +109,11 @@ int migrate(const backend::Config& config) {
     const std::string script = DOVRANE_SOURCE_DIR "/scripts/db-migrate.sh";
     std::vector<std::string> arguments = {script, config.admin_database_url};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::fflush(nullptr);
+    // What is still buffered would otherwise be written twice, by the child too.
+    (void)std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::execv(script.c_str(), argv.data());
@@ -121,16 +126,17 @@ int migrate(const backend::Config& config) {
 }
 
 /** Room for a file's multipart framing (boundaries, part headers, small fields). */
-constexpr std::int64_t kMultipartSlack = 64 * 1024;
+constexpr std::int64_t kMultipartSlack = std::int64_t{64} * 1024;
 
 int serve(backend::Context& context) {
     backend::http::GuardedServer server;
     const backend::limits::BodyLimits body_limits{
-        context.config.body_max_bytes, context.config.storage_max_bytes + kMultipartSlack};
+        .json_bytes = context.config.body_max_bytes,
+        .upload_bytes = context.config.storage_max_bytes + kMultipartSlack};
     server.set_payload_max_length(
         static_cast<std::size_t>(std::max(body_limits.json_bytes, body_limits.upload_bytes)));
-    backend::db::configure(
-        {context.config.statement_timeout_ms, context.config.anon_statement_timeout_ms});
+    backend::db::configure({.signed_in_ms = context.config.statement_timeout_ms,
+                            .anon_ms = context.config.anon_statement_timeout_ms});
     server.set_keep_alive_max_count(10000);
     server.set_socket_options([](socket_t socket) {
         httplib::default_socket_options(socket);
@@ -191,20 +197,21 @@ int serve(backend::Context& context) {
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server.set_exception_handler(
-        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
-            std::string what = "unknown error";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& exception) {
-                what = exception.what();
-            } catch (...) {
-            }
-            std::cerr << "dovrane-backend: " << request.method << " " << loggable(request.path)
-                      << " failed: " << what << "\n";
-            backend::http::send_error(
-                response, backend::http::rest_error(500, "DOVRANE500", "Internal server error"));
-        });
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                    const std::exception_ptr& error) {
+        std::string what;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+            what = exception.what();
+        } catch (...) {
+            what = "unknown error";
+        }
+        std::cerr << "dovrane-backend: " << request.method << " " << loggable(request.path)
+                  << " failed: " << what << "\n";
+        backend::http::send_error(
+            response, backend::http::rest_error(500, "DOVRANE500", "Internal server error"));
+    });
 
     backend::rest::register_routes(server, context);
     backend::auth::register_routes(server, context);
@@ -212,17 +219,20 @@ int serve(backend::Context& context) {
     backend::functions::register_routes(server, context);
 
     running_server = &server;
-    std::signal(SIGINT, stop_on_signal);
-    std::signal(SIGTERM, stop_on_signal);
-    if (!server.bind_to_port(context.config.listen_host, context.config.port)) {
+    (void)std::signal(SIGINT, stop_on_signal);
+    (void)std::signal(SIGTERM, stop_on_signal);
+    const bool bound = server.bind_to_port(context.config.listen_host, context.config.port);
+    if (bound) {
+        std::cerr << "dovrane-backend: listening on http://" << context.config.listen_host << ":"
+                  << context.config.port << "\n";
+        server.listen_after_bind();
+    }
+    running_server = nullptr;
+    if (!bound) {
         std::cerr << "dovrane-backend: cannot listen on " << context.config.listen_host << ":"
                   << context.config.port << "\n";
         return 1;
     }
-    std::cerr << "dovrane-backend: listening on http://" << context.config.listen_host << ":"
-              << context.config.port << "\n";
-    server.listen_after_bind();
-    running_server = nullptr;
     std::cerr << "dovrane-backend: stopped\n";
     return 0;
 }
@@ -242,10 +252,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> settings;
     std::string email;
     for (const auto& flag : flags) {
-        if (flag.starts_with("--email="))
+        if (flag.starts_with("--email=")) {
             email = flag.substr(8);
-        else
+        } else {
             settings.push_back(flag);
+        }
     }
     auto config = backend::load_config(data_dir, settings);
     if (!config) {

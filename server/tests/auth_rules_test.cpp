@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace rules = dovrane::backend::auth::rules;
 
 struct RefreshCase {
@@ -35,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RedirectTarget, AcceptsOnlyAddressesOnTheSiteItself) {
     const std::string site = "https://dovrane.app";
     const std::string fallback = "https://dovrane.app/reset-password";
-    const std::pair<const char*, std::string> cases[] = {
+    const std::vector<std::pair<const char*, std::string>> cases = {
         {"https://dovrane.app/reset-password", "https://dovrane.app/reset-password"},
         {"https://dovrane.app/account?tab=security", "https://dovrane.app/account?tab=security"},
         {"https://dovrane.app", "https://dovrane.app"},
@@ -62,8 +66,9 @@ TEST(LinkType, KnowsOnlyTheThreeMailedLinks) {
     EXPECT_EQ(rules::link_type("signup"), rules::LinkType::Signup);
     EXPECT_EQ(rules::link_type("email_change"), rules::LinkType::EmailChange);
     EXPECT_EQ(rules::link_type("recovery"), rules::LinkType::Recovery);
-    for (const char* other : {"", "magiclink", "invite", "SIGNUP", "email"})
+    for (const char* other : {"", "magiclink", "invite", "SIGNUP", "email"}) {
         EXPECT_EQ(rules::link_type(other), rules::LinkType::Unknown) << other;
+    }
     EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::Recovery), 3600);
     EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::Signup), 86400);
     EXPECT_EQ(rules::link_lifetime_seconds(rules::LinkType::EmailChange), 86400);
@@ -95,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         CredentialCase{"a sign-in in the future (clock trouble)", {-5, false, false}, false}));
 
 TEST(FactorLockout, LocksFromTheFifthWrongCodeInARow) {
-    for (int failures = 1; failures < rules::kFactorFailuresBeforeLock; ++failures)
+    for (int failures = 1; failures < rules::kFactorFailuresBeforeLock; ++failures) {
         EXPECT_FALSE(rules::wrong_code_locks_factor(failures)) << failures;
+    }
     EXPECT_TRUE(rules::wrong_code_locks_factor(5));
     // After a lock has run out, the next wrong code locks again at once.
     EXPECT_TRUE(rules::wrong_code_locks_factor(6));

@@ -11,9 +11,15 @@ namespace {
 TEST(Calendar, EscapesFoldsAndEndsAllDayEventsTheNextDay) {
     const std::string text = functions::calendar(
         "Dovrane",
-        {{"certificate-1@dovrane", "2028-02-28", "Gas Safety Record, flat 2; rear", "line1\nline2"},
-         {"job-2@dovrane", "2026-12-31", std::string(100, 'x'), ""},
-         {"bad@dovrane", "not a date", "skipped", ""}},
+        {{.uid = "certificate-1@dovrane",
+          .date = "2028-02-28",
+          .summary = "Gas Safety Record, flat 2; rear",
+          .description = "line1\nline2"},
+         {.uid = "job-2@dovrane",
+          .date = "2026-12-31",
+          .summary = std::string(100, 'x'),
+          .description = ""},
+         {.uid = "bad@dovrane", .date = "not a date", .summary = "skipped", .description = ""}},
         "20261216T100000Z");
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20280228\r\nDTEND;VALUE=DATE:20280229\r\n"),
               std::string::npos);
@@ -24,7 +30,7 @@ TEST(Calendar, EscapesFoldsAndEndsAllDayEventsTheNextDay) {
     for (std::size_t start = 0; start < text.size();) {
         const auto end = text.find("\r\n", start);
         ASSERT_NE(end, std::string::npos);
-        EXPECT_LE(end - start, 75u) << text.substr(start, end - start);
+        EXPECT_LE(end - start, 75U) << text.substr(start, end - start);
         start = end + 2;
     }
 }
@@ -75,8 +81,12 @@ TEST(QuoteEmail, EscapesValuesAndLinksThePublicPage) {
 }
 
 TEST(Mail, ComposesAMultipartMessageWithoutHeaderInjection) {
-    mail::Message message{
-        "ann@example.com", "Hello\r\nBcc: evil@example.com", "text", "<p>html</p>", "Zoë", ""};
+    mail::Message message{.to = "ann@example.com",
+                          .subject = "Hello\r\nBcc: evil@example.com",
+                          .text = "text",
+                          .html = "<p>html</p>",
+                          .to_name = "Zoë",
+                          .reply_to = ""};
     const std::string text = mail::compose(message, "Dovrane <no-reply@dovrane.local>",
                                            "id@dovrane.local", "Wed, 16 Dec 2026");
     EXPECT_EQ(text.find("\r\nBcc:"), std::string::npos);

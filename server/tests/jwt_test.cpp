@@ -111,7 +111,7 @@ TEST(Jwt, AcceptsAnAudienceListThatNamesOurs) {
 
 TEST(Jwt, AnonKeyVerifiesAndCarriesTheAnonRole) {
     const std::string key = jwt::make_anon_key(kSecret, kNow);
-    EXPECT_EQ(key.size(), 183u);
+    EXPECT_EQ(key.size(), 183U);
     const auto claims = jwt::verify(key, kSecret, {.now = kNow});
     ASSERT_TRUE(claims.has_value()) << claims.error();
     EXPECT_EQ((*claims)["role"], "anon");

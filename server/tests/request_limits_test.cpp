@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "common/json_parse.hpp"
 
 namespace dovrane::backend {
@@ -16,7 +18,10 @@ TEST(JsonDepth, AllowsSixtyFourLevelsAndRefusesTheNext) {
     EXPECT_TRUE(json_input::parse(nested(64)).has_value());
     EXPECT_EQ(json_input::parse(nested(65)).error(), json_input::Fault::TooDeep);
     std::string objects = "1";
-    for (int i = 0; i < 65; ++i) objects = R"({"a":)" + objects + "}";
+    for (int i = 0; i < 65; ++i) {
+        objects.insert(0, R"({"a":)");
+        objects += "}";
+    }
     EXPECT_EQ(json_input::parse(objects).error(), json_input::Fault::TooDeep);
 }
 
@@ -30,7 +35,7 @@ TEST(JsonDepth, AHugeBodyOfBracketsIsRefusedNotRecursedInto) {
 TEST(JsonDepth, BracketsInsideTextAndBrokenInputAreTold) {
     const auto text = json_input::parse(R"({"note":")" + std::string(500, '[') + R"("})");
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ((*text)["note"].get<std::string>().size(), 500u);
+    EXPECT_EQ((*text)["note"].get<std::string>().size(), 500U);
     EXPECT_EQ(json_input::parse("{\"a\":").error(), json_input::Fault::Invalid);
     EXPECT_EQ(json_input::parse("").error(), json_input::Fault::Invalid);
 }
@@ -87,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "GET / HTTP/1.1\r\n" +
                      [] {
                          std::string text;
-                         for (int i = 0; i < 20; ++i)
+                         for (int i = 0; i < 20; ++i) {
                              text += "X: " + std::string(4000, 'x') + "\r\n";
+                         }
                          return text;
                      }(),
                  431}),
@@ -112,13 +118,13 @@ struct BodyCase {
 class BodyRefusals : public testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyRefusals, DecidesBeforeTheBodyIsRead) {
-    const limits::BodyLimits limits{1000, 5000};
+    const limits::BodyLimits limits{.json_bytes = 1000, .upload_bytes = 5000};
     const auto refusal = limits::refuse_before_body(GetParam().head, limits);
     EXPECT_EQ(refusal ? refusal->status : 0, GetParam().status)
         << (refusal ? refusal->message : "");
 }
 
-const std::string kUpload = "/storage/v1/object/dovrane/certificates/u/1_a.pdf";
+constexpr std::string_view kUpload = "/storage/v1/object/dovrane/certificates/u/1_a.pdf";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BodyRefusals,

@@ -11,14 +11,18 @@ Catalogue test_catalogue() {
     Catalogue catalogue;
     Table properties;
     properties.name = "properties";
-    properties.columns = {{"id", "uuid"},       {"address", "text"},
-                          {"postcode", "text"}, {"member_uids", "uuid[]"},
-                          {"org_id", "uuid"},   {"created_at", "timestamp with time zone"}};
+    properties.columns = {{.name = "id", .type = "uuid"},
+                          {.name = "address", .type = "text"},
+                          {.name = "postcode", .type = "text"},
+                          {.name = "member_uids", .type = "uuid[]"},
+                          {.name = "org_id", .type = "uuid"},
+                          {.name = "created_at", .type = "timestamp with time zone"}};
     properties.primary_key = {"id"};
     catalogue.tables.emplace("properties", properties);
     Procedure next;
     next.name = "next_job_number";
-    next.arguments = {{"p_user_id", "uuid", false}, {"p_org_id", "uuid", true}};
+    next.arguments = {{.name = "p_user_id", .type = "uuid", .has_default = false},
+                      {.name = "p_org_id", .type = "uuid", .has_default = true}};
     next.returns_set = false;
     next.is_volatile = true;
     catalogue.procedures.emplace("next_job_number", next);
@@ -127,7 +131,10 @@ TEST(QueryLimits, RefusesOversizedQueryStrings) {
 
 TEST(QueryLimits, RefusesDeepNesting) {
     std::string nested = "address.eq.a";
-    for (int depth = 0; depth < kMaxNesting + 1; ++depth) nested = "or(" + nested + ")";
+    for (int depth = 0; depth < kMaxNesting + 1; ++depth) {
+        nested.insert(0, "or(");
+        nested += ")";
+    }
     auto query = parse_query("or=(" + nested + ")");
     ASSERT_FALSE(query.has_value());
     EXPECT_NE(query.error().message.find("nested too deeply"), std::string::npos)

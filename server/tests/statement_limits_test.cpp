@@ -10,7 +10,7 @@ namespace dovrane::backend {
 namespace {
 
 TEST(StatementTimeouts, TheAnonymousRoleHasTheShorterOne) {
-    const db::StatementLimits limits{8000, 3000};
+    const db::StatementLimits limits{.signed_in_ms = 8000, .anon_ms = 3000};
     EXPECT_EQ(db::timeout_ms_for("anon", limits), 3000);
     EXPECT_EQ(db::timeout_ms_for("authenticated", limits), 8000);
     EXPECT_EQ(db::timeout_ms_for("service_role", limits), 8000);
@@ -38,7 +38,7 @@ TEST(RowCap, AProcedureReturningASetIsCutOffToo) {
     rest::Procedure procedure;
     procedure.name = "search";
     procedure.returns_set = true;
-    procedure.arguments = {{"p_term", "text"}};
+    procedure.arguments = {{.name = "p_term", .type = "text"}};
     catalogue.procedures.emplace("search", procedure);
     auto call = rest::build_call(catalogue, procedure, {{"p_term", "gas"}}, 1000);
     ASSERT_TRUE(call.has_value());

@@ -6,16 +6,20 @@
 namespace dovrane::backend::storage {
 namespace {
 
-const std::vector<std::string> kCertificates = {"application/pdf", "image/jpeg", "image/png",
-                                                "image/webp"};
+// A function rather than a global, so that building the list cannot throw before main.
+const std::vector<std::string>& certificates() {
+    static const std::vector<std::string> types = {"application/pdf", "image/jpeg", "image/png",
+                                                   "image/webp"};
+    return types;
+}
 
 TEST(BucketTypes, AdmitOnlyTheListedTypes) {
-    EXPECT_TRUE(is_allowed_type("application/pdf", kCertificates));
-    EXPECT_TRUE(is_allowed_type("Image/PNG; charset=binary", kCertificates));
-    EXPECT_FALSE(is_allowed_type("image/svg+xml", kCertificates));
-    EXPECT_FALSE(is_allowed_type("text/html", kCertificates));
-    EXPECT_FALSE(is_allowed_type("", kCertificates));
-    EXPECT_FALSE(is_allowed_type("application/pdfx", kCertificates));
+    EXPECT_TRUE(is_allowed_type("application/pdf", certificates()));
+    EXPECT_TRUE(is_allowed_type("Image/PNG; charset=binary", certificates()));
+    EXPECT_FALSE(is_allowed_type("image/svg+xml", certificates()));
+    EXPECT_FALSE(is_allowed_type("text/html", certificates()));
+    EXPECT_FALSE(is_allowed_type("", certificates()));
+    EXPECT_FALSE(is_allowed_type("application/pdfx", certificates()));
     EXPECT_TRUE(is_allowed_type("image/gif", {"image/*"}));
     EXPECT_FALSE(is_allowed_type("text/plain", {"image/*"}));
     EXPECT_TRUE(is_allowed_type("text/html", {}));

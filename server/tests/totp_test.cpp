@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "common/crypto.hpp"
 
 namespace totp = dovrane::backend::totp;
@@ -9,13 +13,13 @@ namespace totp = dovrane::backend::totp;
 namespace {
 
 // The SHA-1 seed of RFC 6238's test vectors.
-const std::string kRfcSecret = "12345678901234567890";
+constexpr std::string_view kRfcSecret = "12345678901234567890";
 
 }  // namespace
 
 TEST(Totp, MatchesTheRfc6238Vectors) {
     // The RFC lists eight digits; six-digit codes are their last six.
-    const std::pair<std::int64_t, const char*> vectors[] = {
+    const std::vector<std::pair<std::int64_t, const char*>> vectors = {
         {59, "287082"},         {1111111109, "081804"}, {1111111111, "050471"},
         {1234567890, "005924"}, {2000000000, "279037"}, {20000000000, "353130"}};
     for (const auto& [time, code] : vectors) {
@@ -32,7 +36,7 @@ struct WindowCase {
 class TotpWindow : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(TotpWindow, AcceptsOnlyTheCurrentStepAndOneEitherSide) {
-    const std::int64_t step_start = 1'700'000'010 - 1'700'000'010 % 30;
+    const std::int64_t step_start = 1'700'000'010 - (1'700'000'010 % 30);
     const std::string code =
         totp::code_for_step(kRfcSecret, totp::step_at(step_start + GetParam().code_made_at));
     const auto step = totp::accepted_step(kRfcSecret, code, step_start, std::nullopt);
@@ -75,8 +79,8 @@ TEST(Totp, RefusesMalformedCodes) {
 
 TEST(Totp, NewSecretsAre160BitsAndDiffer) {
     const std::string a = totp::new_secret();
-    EXPECT_EQ(a.size(), 20u);
-    EXPECT_EQ(dovrane::backend::crypto::base32_encode(a).size(), 32u);
+    EXPECT_EQ(a.size(), 20U);
+    EXPECT_EQ(dovrane::backend::crypto::base32_encode(a).size(), 32U);
     EXPECT_NE(a, totp::new_secret());
 }
 

@@ -3,13 +3,15 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdio>
+#include <array>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "app/app_context.hpp"
 #include "assets/asset_table.hpp"
 #include "settings_header.hpp"
+#include "util/gobject_ptr.hpp"
 #include "window/main_window.hpp"
 
 #ifdef DOVRANE_STARTUP_BENCH
@@ -46,20 +48,27 @@ int main(int argc, char** argv) {
     auto context = dovrane::app::build_context_on_large_stack(compiled_settings(),
                                                               dovrane::assets::generated_table());
     if (!context) {
-        std::fprintf(stderr, "%s\n", context.error().message.c_str());
+        std::cerr << context.error().message << '\n';
         return 1;
     }
 
-    GError* error = nullptr;
+    GError* raw_error = nullptr;
     // GTK rejects options it was not told about; WebKitWebDriver launches us with this one.
     gboolean automation_option = FALSE;
-    GOptionEntry options[] = {{"automation", 0, 0, G_OPTION_ARG_NONE, &automation_option,
-                               "Let WebKitWebDriver drive the program", nullptr},
-                              {}};
-    if (gtk_init_with_args(&argc, &argv, nullptr, options, nullptr, &error) == FALSE) {
-        std::fprintf(stderr, "error while running Dovrane: %s\n",
-                     error != nullptr ? error->message : "cannot open the display");
-        g_clear_error(&error);
+    std::array<GOptionEntry, 2> options{{{.long_name = "automation",
+                                          .short_name = 0,
+                                          .flags = 0,
+                                          .arg = G_OPTION_ARG_NONE,
+                                          .arg_data = &automation_option,
+                                          .description = "Let WebKitWebDriver drive the program",
+                                          .arg_description = nullptr},
+                                         {}}};
+    const bool initialised =
+        gtk_init_with_args(&argc, &argv, nullptr, options.data(), nullptr, &raw_error) != FALSE;
+    const dovrane::ErrorPtr error(raw_error);
+    if (!initialised) {
+        std::cerr << "error while running Dovrane: "
+                  << (error ? error->message : "cannot open the display") << '\n';
         return 1;
     }
     g_set_application_name("Dovrane");
@@ -73,7 +82,7 @@ int main(int argc, char** argv) {
 #endif
         gtk_main();
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "error while running Dovrane: %s\n", failure.what());
+        std::cerr << "error while running Dovrane: " << failure.what() << '\n';
         return 1;
     }
     return 0;

@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         AclCase{"main", kOrigin, "core:window|set_size", false},
         AclCase{"main", kOrigin, "core:window|close", false},
         AclCase{"main", kOrigin, "core:window|set_decorations", false},
-        AclCase{"main", kOrigin, "no-such-command", false},
-        AclCase{"main", kOrigin, "", false},
+        AclCase{"main", kOrigin, "no-such-command", false}, AclCase{"main", kOrigin, "", false},
         // Other origins and other windows get nothing.
         AclCase{"main", "https://evil.example", "core:app|version", false},
         AclCase{"main", "dovrane://localhost.evil", "plugin:http|fetch", false},
@@ -61,9 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         AclCase{"mainx", kOrigin, "core:app|version", false}));
 
 TEST(PermissionTable, RefusesUnknownSetsAndCycles) {
-    const std::array sets = {PermissionSet{"a", {"x"}, {"b"}}, PermissionSet{"b", {}, {"a"}}};
+    const std::array sets = {PermissionSet{.name = "a", .commands = {"x"}, .includes = {"b"}},
+                             PermissionSet{.name = "b", .commands = {}, .includes = {"a"}}};
     EXPECT_FALSE(PermissionTable::resolve(Capability{"c", "*", kOrigin, {"a"}}, sets).has_value());
-    EXPECT_FALSE(PermissionTable::resolve(Capability{"c", "*", kOrigin, {"missing"}}, sets).has_value());
+    EXPECT_FALSE(
+        PermissionTable::resolve(Capability{"c", "*", kOrigin, {"missing"}}, sets).has_value());
 }
 
 TEST(PermissionTable, NoWindowChangingCommandIsGranted) {
@@ -72,7 +73,8 @@ TEST(PermissionTable, NoWindowChangingCommandIsGranted) {
             EXPECT_EQ(command.find(verb), std::string::npos) << command;
         }
         if (!command.starts_with("core:window|") && !command.starts_with("core:webview|")) continue;
-        // Queries are named "is_…", "inner_size" and so on; a changing command starts with its verb.
+        // Queries are named "is_…", "inner_size" and so on; a changing command starts with its
+        // verb.
         const std::string_view name = std::string_view(command).substr(command.find('|') + 1);
         for (std::string_view verb : {"set_", "close", "destroy", "hide", "show", "minimize",
                                       "maximize", "start_dragging", "reparent"}) {
@@ -94,16 +96,17 @@ TEST_P(Glob, Matches) {
     EXPECT_EQ(glob_match(c.pattern, c.text), c.matches) << c.pattern << " ~ " << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, Glob,
-                         ::testing::Values(GlobCase{"main", "main", true}, GlobCase{"main", "mai", false},
-                                           GlobCase{"*", "", true}, GlobCase{"m*n", "main", true},
-                                           GlobCase{"m*n", "mains", false}, GlobCase{"m?in", "main", true},
-                                           GlobCase{"https://*", "https://a", true},
-                                           GlobCase{"https://*", "http://a", false},
-                                           GlobCase{"*a*b", "xxaxxb", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, Glob,
+    ::testing::Values(GlobCase{"main", "main", true}, GlobCase{"main", "mai", false},
+                      GlobCase{"*", "", true}, GlobCase{"m*n", "main", true},
+                      GlobCase{"m*n", "mains", false}, GlobCase{"m?in", "main", true},
+                      GlobCase{"https://*", "https://a", true},
+                      GlobCase{"https://*", "http://a", false}, GlobCase{"*a*b", "xxaxxb", true}));
 
 TEST(Refusal, IsWordedForThePage) {
-    EXPECT_EQ(refusal_message("plugin:shell|execute"), "Command plugin:shell|execute not allowed by ACL");
+    EXPECT_EQ(refusal_message("plugin:shell|execute"),
+              "Command plugin:shell|execute not allowed by ACL");
 }
 
 }  // namespace

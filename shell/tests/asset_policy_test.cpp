@@ -67,7 +67,7 @@ std::vector<std::string> nonces_of(const std::string& body, const std::string& t
 std::string sha256_source(std::string_view text) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    std::array<unsigned char, 4 * ((SHA256_DIGEST_LENGTH + 2) / 3) + 1> base64{};
+    std::array<unsigned char, (4 * ((SHA256_DIGEST_LENGTH + 2) / 3)) + 1> base64{};
     EVP_EncodeBlock(base64.data(), digest.data(), static_cast<int>(digest.size()));
     return "'sha256-" + std::string(reinterpret_cast<const char*>(base64.data())) + "'";
 }
@@ -180,10 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Nonce, Has128RandomBitsInHex) {
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        const std::optional<std::string> nonce = make_nonce();
-        ASSERT_TRUE(nonce.has_value());
-        EXPECT_TRUE(std::regex_match(*nonce, std::regex("[0-9a-f]{32}")));
-        seen.insert(*nonce);
+        // A missing nonce reads as the empty text, which the pattern refuses.
+        const std::string nonce = make_nonce().value_or("");
+        EXPECT_TRUE(std::regex_match(nonce, std::regex("[0-9a-f]{32}"))) << nonce;
+        seen.insert(nonce);
     }
     EXPECT_EQ(seen.size(), 100U);
 }

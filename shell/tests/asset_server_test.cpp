@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentTypeCase{"/_headers", "text/plain"}));
 
 // A table without "/index.html" has nothing to fall back on.
-const AssetTable kTableWithoutIndex{
+constexpr AssetTable kTableWithoutIndex{
     .lookup = [](std::string_view key) -> const Asset* {
         return key == "/index.html" ? nullptr : generated_table().find(key);
     },
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotFoundCase{"/robots.txt%00", std::string_view("asset not found: robots.txt\0", 28)}));
 
 TEST(Serve, CorruptStoredBytesGiveAnErrorNotGarbage) {
-    static constexpr unsigned char kNotBrotli[] = {0xde, 0xad, 0xbe, 0xef};
+    static constexpr std::array<unsigned char, 4> kNotBrotli = {0xde, 0xad, 0xbe, 0xef};
     static constexpr Asset kBroken{
         .key = "/index.html", .compressed = kNotBrotli, .size = 10, .inline_script_hashes = {}};
     const AssetTable table{

@@ -26,7 +26,11 @@ Json config_with(const char* key, Json value) {
     return {{"clientConfig", config}};
 }
 
-const Json kRemove = Json(Json::value_t::discarded);
+// Passed as a field's value to leave the field out.
+Json removed() {
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would pick Json's list constructor.
+    return Json(Json::value_t::discarded);
+}
 
 TEST(FetchArgs, DecodesTheFullConfiguration) {
     const Json args = {{"clientConfig",
@@ -46,8 +50,8 @@ TEST(FetchArgs, DecodesTheFullConfiguration) {
     EXPECT_EQ(request->headers, (std::vector<Header>{{"Content-Type", "application/json"},
                                                      {"Prefer", "return=minimal"}}));
     EXPECT_EQ(request->body, (std::vector<std::uint8_t>{0x7b, 0x7d}));
-    EXPECT_EQ(request->max_redirections, 3u);
-    EXPECT_EQ(request->connect_timeout_ms, 2500u);
+    EXPECT_EQ(request->max_redirections, 3U);
+    EXPECT_EQ(request->connect_timeout_ms, 2500U);
 }
 
 TEST(FetchArgs, OptionalFieldsDefault) {
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::vector<std::uint8_t>{104, 105, 0, 255}},
                       BodyCase{"empty_list", Json::array(), std::vector<std::uint8_t>{}},
                       BodyCase{"null", nullptr, std::nullopt},
-                      BodyCase{"absent", kRemove, std::nullopt}),
+                      BodyCase{"absent", removed(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadArgsCase {
@@ -99,7 +103,7 @@ TEST_P(FetchBadArgsTest, IsRejectedWithAClearText) {
     ASSERT_FALSE(request.has_value());
     EXPECT_NE(request.error().message.find(GetParam().message_part), std::string::npos)
         << request.error().message;
-    EXPECT_EQ(request.error().message.rfind("invalid arguments: ", 0), 0u)
+    EXPECT_EQ(request.error().message.rfind("invalid arguments: ", 0), 0U)
         << request.error().message;
 }
 
@@ -110,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"null_args", nullptr, "clientConfig"},
         BadArgsCase{"no_client_config", Json::object(), "clientConfig"},
         BadArgsCase{"client_config_string", {{"clientConfig", "GET /"}}, "clientConfig"},
-        BadArgsCase{"missing_method", config_with("method", kRemove), "method"},
+        BadArgsCase{"missing_method", config_with("method", removed()), "method"},
         BadArgsCase{"method_number", config_with("method", 1), "method"},
         BadArgsCase{"method_with_space", config_with("method", "GET /x"), "method"},
-        BadArgsCase{"missing_url", config_with("url", kRemove), "url"},
+        BadArgsCase{"missing_url", config_with("url", removed()), "url"},
         BadArgsCase{"url_number", config_with("url", 42), "url"},
         BadArgsCase{"headers_object", config_with("headers", {{"apikey", "x"}}), "headers"},
         BadArgsCase{"header_not_pair", config_with("headers", Json::array({Json::array({"a"})})),
@@ -178,9 +182,9 @@ class RidTest : public ::testing::TestWithParam<RidCase> {};
 
 TEST_P(RidTest, Decodes) {
     const auto rid = decode_rid(GetParam().args);
-    if (GetParam().rid) {
+    if (const auto expected = GetParam().rid) {
         ASSERT_TRUE(rid) << rid.error().message;
-        EXPECT_EQ(*rid, *GetParam().rid);
+        EXPECT_EQ(*rid, *expected);
     } else {
         ASSERT_FALSE(rid);
         EXPECT_NE(rid.error().message.find("rid"), std::string::npos);
@@ -238,10 +242,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RedirectRuleTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RedirectRules, HeadersForTheNextHop) {
-    const std::vector<Header> sent = {{"Authorization", "Bearer t"},
-                                      {"apikey", "anon"},
-                                      {"Content-Type", "application/json"},
-                                      {"Cookie", "a=b"}};
+    const std::vector<Header> sent = {{.name = "Authorization", .value = "Bearer t"},
+                                      {.name = "apikey", .value = "anon"},
+                                      {.name = "Content-Type", .value = "application/json"},
+                                      {.name = "Cookie", .value = "a=b"}};
     auto same_origin_get = sent;
     strip_headers_for_hop(same_origin_get, /*body_dropped=*/true, /*cross_origin=*/false);
     EXPECT_EQ(same_origin_get,

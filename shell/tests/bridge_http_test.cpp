@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -28,36 +30,35 @@ constexpr ipc::PageId kOtherPage = 2;
 
 std::string pattern_bytes(std::size_t size, int seed) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(seed)) % 251);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(((i * 7) + static_cast<std::size_t>(seed)) % 251);
+    }
     return bytes;
 }
 
 bool has_header(const Json& headers, const std::string& name, const std::string& value) {
-    for (const auto& pair : headers) {
-        if (g_ascii_strcasecmp(pair[0].get<std::string>().c_str(), name.c_str()) == 0 &&
-            pair[1].get<std::string>() == value) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(headers, [&](const Json& pair) {
+        return g_ascii_strcasecmp(pair[0].get<std::string>().c_str(), name.c_str()) == 0 &&
+               pair[1].get<std::string>() == value;
+    });
 }
 
 class BridgeHttpTest : public ::testing::Test {
   protected:
     void SetUp() override { make_bridge({server.origin() + "/**"}); }
 
-    void make_bridge(std::vector<std::string> scope) {
+    void make_bridge(const std::vector<std::string>& scope) {
         registry.clear();
         bridge.reset();
-        bridge = std::make_unique<HttpBridge>(std::move(scope));
+        bridge = std::make_unique<HttpBridge>(scope);
         bridge->register_commands(registry);
     }
 
     std::shared_ptr<RecordingResponder> start(const std::string& command, Json args,
                                               ipc::PageId page = kPage) {
         auto responder = std::make_shared<RecordingResponder>();
-        registry.at(command)(ipc::Call{command, std::move(args), page}, responder);
+        registry.at(command)(ipc::Call{.command = command, .args = std::move(args), .page = page},
+                             responder);
         return responder;
     }
 
@@ -72,24 +73,24 @@ class BridgeHttpTest : public ::testing::Test {
     }
 
     static Json config(const std::string& method, const std::string& url,
-                       Json extra = Json::object()) {
+                       const Json& extra = Json::object()) {
         Json config = {
             {"method", method}, {"url", url}, {"headers", Json::array()}, {"data", nullptr}};
         config.update(extra);
         return {{"clientConfig", config}};
     }
 
-    ResourceId open(const std::string& method, const std::string& url, Json extra = Json::object(),
-                    ipc::PageId page = kPage) {
-        const Answer answer =
-            call("plugin:http|fetch", config(method, url, std::move(extra)), page);
+    ResourceId open(const std::string& method, const std::string& url,
+                    const Json& extra = Json::object(), ipc::PageId page = kPage) {
+        const Answer answer = call("plugin:http|fetch", config(method, url, extra), page);
         EXPECT_EQ(answer.kind, Answer::Kind::value) << answer.rejection;
         return answer.value.is_number() ? answer.value.get<ResourceId>() : 0;
     }
 
     // fetch + fetch_send; the response head.
-    Json head(const std::string& method, const std::string& url, Json extra = Json::object()) {
-        const ResourceId rid = open(method, url, std::move(extra));
+    Json head(const std::string& method, const std::string& url,
+              const Json& extra = Json::object()) {
+        const ResourceId rid = open(method, url, extra);
         const Answer answer = call("plugin:http|fetch_send", {{"rid", rid}});
         EXPECT_EQ(answer.kind, Answer::Kind::value) << answer.rejection;
         return answer.value;
@@ -106,7 +107,7 @@ class BridgeHttpTest : public ::testing::Test {
             }
             const auto& bytes = answer.bytes;
             if (bytes == std::vector<std::uint8_t>{1}) return collected;
-            EXPECT_GE(bytes.size(), 2u);
+            EXPECT_GE(bytes.size(), 2U);
             EXPECT_EQ(bytes.back(), 0) << "a data chunk must end with the flag byte 0";
             if (chunk_sizes != nullptr) chunk_sizes->push_back(bytes.size() - 1);
             collected.append(bytes.begin(), bytes.end() - 1);
@@ -115,10 +116,13 @@ class BridgeHttpTest : public ::testing::Test {
         return collected;
     }
 
+    // NOLINTBEGIN(cppcoreguidelines-non-private-member-variables-in-classes): the tests are
+    // subclasses of the fixture and share these.
     LoopbackServer server;   // inside the scope
     LoopbackServer outside;  // never inside the scope
     ipc::CommandRegistry registry;
     std::unique_ptr<HttpBridge> bridge;
+    // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes)
 };
 
 TEST_F(BridgeHttpTest, StreamedBodyArrivesIntactInBoundedChunks) {
@@ -136,7 +140,7 @@ TEST_F(BridgeHttpTest, StreamedBodyArrivesIntactInBoundedChunks) {
     const std::string body = read_all(response["rid"].get<ResourceId>(), &sizes);
     EXPECT_EQ(body.size(), expected.size());
     EXPECT_TRUE(body == expected) << "the body arrived altered";
-    EXPECT_GE(sizes.size(), 6u);
+    EXPECT_GE(sizes.size(), 6U);
     for (const std::size_t size : sizes) EXPECT_LE(size, kBodyChunkSize);
 }
 
@@ -192,7 +196,7 @@ TEST_P(BridgeRequestBodyTest, BodyAndHeadersArrive) {
     EXPECT_EQ(read_all(response["rid"].get<ResourceId>()), std::string("\x00\x01\xfe\xff", 4));
 
     const auto received = server.requests();
-    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].method, "PUT");
     EXPECT_EQ(received[0].header("X-Custom"), "v1");
     EXPECT_EQ(received[0].header("Content-Length"), "4");
@@ -220,7 +224,7 @@ TEST_F(BridgeHttpTest, RedirectsChangeMethodAndBodyLikeBrowsers) {
     EXPECT_EQ(read_all(temporary["rid"].get<ResourceId>()), "hi");
 
     const auto received = server.requests();
-    ASSERT_EQ(received.size(), 4u);
+    ASSERT_EQ(received.size(), 4U);
     EXPECT_EQ(received[1].header("Content-Type"), "");  // dropped with the body on 303
     EXPECT_EQ(received[3].header("Content-Type"), "text/plain");
 }
@@ -241,12 +245,13 @@ TEST_F(BridgeHttpTest, OutOfScopeAddressesAreRefusedBeforeConnecting) {
     outside.respond("/x", 200, "secret");
     const std::string port = std::to_string(server.port());
     const std::string outside_port = std::to_string(outside.port());
-    for (const std::string& url : {
-             outside.url("/x"),
-             "http://127.0.0.1:" + port + "@127.0.0.1:" + outside_port + "/x",  // userinfo trick
-             "http://localhost:" + outside_port + "/x",
-             "https://127.0.0.1:" + port + "/x",
-         }) {
+    const std::array<std::string, 4> urls = {
+        outside.url("/x"),
+        "http://127.0.0.1:" + port + "@127.0.0.1:" + outside_port + "/x",  // userinfo trick
+        "http://localhost:" + outside_port + "/x",
+        "https://127.0.0.1:" + port + "/x",
+    };
+    for (const std::string& url : urls) {
         const Answer answer = call("plugin:http|fetch", config("GET", url));
         ASSERT_EQ(answer.kind, Answer::Kind::rejection) << url;
         EXPECT_EQ(answer.rejection, "url not allowed on the configured scope: " + url);
@@ -261,7 +266,7 @@ TEST_F(BridgeHttpTest, RedirectLimit) {
     const Answer refused = call("plugin:http|fetch_send", {{"rid", limited}});
     ASSERT_EQ(refused.kind, Answer::Kind::rejection);
     EXPECT_EQ(refused.rejection, "too many redirects (more than 3)");
-    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(server.requests().size(), 4U);
 
     // No following at all: the redirect itself is the response.
     const Json response = head("GET", server.url("/loop"), {{"maxRedirections", 0}});

@@ -58,7 +58,7 @@ TEST(ResourceTable, ForgettingAPageLeavesTheOthers) {
     EXPECT_NE(table.find(kPageB, b1), nullptr);
     EXPECT_NE(table.find(kPageB + 1, c1), nullptr);
     EXPECT_TRUE(table.take_page(kPageA).empty());
-    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.size(), 2U);
 }
 
 class CountingResponder : public ipc::Responder {
@@ -84,7 +84,7 @@ TEST(CallBook, AnswersEachCallOnce) {
     book.reject_all("shut down");
     book.settle(b, ipc::Json(2));
     EXPECT_EQ(second->events, (std::vector<std::string>{"reject shut down"}));
-    EXPECT_EQ(book.open_calls(), 0u);
+    EXPECT_EQ(book.open_calls(), 0U);
 }
 
 }  // namespace

@@ -8,15 +8,13 @@
 namespace dovrane::bridge {
 namespace {
 
-const std::vector<std::string> kPatterns = {
-    "http://127.0.0.1:54321/**",
-    "https://fonts.googleapis.com/**",
-    "https://api.stripe.com/**",
-    "http://[::1]:8080/**",
-};
-
 UrlScope test_scope() {
-    auto scope = UrlScope::from_patterns(kPatterns);
+    auto scope = UrlScope::from_patterns({
+        "http://127.0.0.1:54321/**",
+        "https://fonts.googleapis.com/**",
+        "https://api.stripe.com/**",
+        "http://[::1]:8080/**",
+    });
     EXPECT_TRUE(scope.has_value()) << scope.error().message;
     return *scope;
 }

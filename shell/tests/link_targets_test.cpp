@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "commands/link_targets.hpp"
+
+#include <gtest/gtest.h>
 
 namespace dovrane::commands {
 namespace {

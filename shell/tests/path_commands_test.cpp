@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "commands/path_commands.hpp"
+
+#include <gtest/gtest.h>
 
 namespace dovrane::commands {
 namespace {
@@ -9,7 +9,9 @@ struct Recorder final : ipc::Responder {
     std::optional<ipc::Json> value;
     std::optional<std::string> error;
     void resolve(const ipc::Json& v) override { value = v; }
-    void resolve_bytes(std::vector<std::uint8_t> bytes) override { value = ipc::Json::binary(bytes); }
+    void resolve_bytes(std::vector<std::uint8_t> bytes) override {
+        value = ipc::Json::binary(bytes);
+    }
     void reject(const std::string& message) override { error = message; }
 };
 
@@ -17,7 +19,8 @@ std::shared_ptr<Recorder> call(const std::string& command, ipc::Json args) {
     ipc::CommandRegistry registry;
     register_path_commands(registry, "app.dovrane.desktop");
     auto recorder = std::make_shared<Recorder>();
-    registry.at(command)(ipc::Call{command, std::move(args), 1}, recorder);
+    registry.at(command)(ipc::Call{.command = command, .args = std::move(args), .page = 1},
+                         recorder);
     return recorder;
 }
 
@@ -38,9 +41,9 @@ TEST(PathCommands, RejectMalformedArguments) {
 }
 
 TEST(PathCommands, AppDataIsUnderTheUserDataDirectory) {
-    const auto dir = call("core:path|resolve_directory", {{"directory", "AppData"}})->value;
-    ASSERT_TRUE(dir.has_value());
-    EXPECT_TRUE(dir->get<std::string>().ends_with("/app.dovrane.desktop"));
+    const auto directory = call("core:path|resolve_directory", {{"directory", "AppData"}})->value;
+    const std::string expected_end = "/app.dovrane.desktop";
+    EXPECT_TRUE(directory.value_or(ipc::Json("")).get<std::string>().ends_with(expected_end));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 using nlohmann::json;
 
 sessions::Origin origin_of(const httplib::Request& request) {
-    return {client_address(request), request.get_header_value("User-Agent")};
+    return {.address = client_address(request),
+            .user_agent = request.get_header_value("User-Agent")};
 }
 
 http::ApiError invalid_credentials() {
@@ -33,47 +34,52 @@ void forget_account(Context& context, const std::string& user_id) {
 }
 
 Outcome<Reply> signup(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-    if (auto key = require_api_key(request, context.config); !key)
+    if (auto key = require_api_key(request, context.config); !key) {
         return std::unexpected(key.error());
+    }
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
-    auto email = text_field(*body, "email");
-    if (!email) return std::unexpected(email.error());
-    auto password = text_field(*body, "password");
-    if (!password) return std::unexpected(password.error());
+    auto fields = text_fields(*body, "email", "password");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [email, password] = *fields;
     json metadata = json::object();
     if (const auto data = body->find("data"); data != body->end() && !data->is_null()) {
-        if (!data->is_object())
+        if (!data->is_object()) {
             return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
+        }
         metadata = *data;
     }
-    if (!*email)
+    if (!email) {
         return std::unexpected(
             fail(400, "validation_failed", "To sign up, please provide your email"));
-    auto address = accounts::checked_email(**email);
+    }
+    auto address = accounts::checked_email(*email);
     if (!address) return std::unexpected(address.error());
     if (!limiter.allow({"signup:address:" + client_address(request), "signup:email:" + *address},
                        http::now_seconds())) {
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
-    if (!*password)
+    if (!password) {
         return std::unexpected(fail(422, "validation_failed", "Signup requires a valid password"));
-    if (auto strong = accounts::check_new_password(**password); !strong)
+    }
+    if (auto strong = accounts::check_new_password(*password); !strong) {
         return std::unexpected(strong.error());
+    }
     // Hashed before looking the address up, so a taken address answers after the same work.
-    auto hash = passwords::hash(**password, context.config);
+    auto hash = passwords::hash(*password, context.config);
     if (!hash) return std::unexpected(fail(500, "unexpected_failure", hash.error()));
     const auto link_token = email_links::new_token();
 
     auto session = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
         auto user_id = accounts::create(connection, *address, *hash, metadata, false);
         if (!user_id) return std::unexpected(user_id.error());
-        if (!*user_id)
+        if (!*user_id) {
             return std::unexpected(fail(422, "user_already_exists", "User already registered"));
+        }
         auto stored = run(connection,
                           "UPDATE auth.users SET confirmation_token_hash = $2, "
                           "confirmation_sent_at = now() WHERE id = $1::uuid",
-                          {**user_id, link_token.hash});
+                          {*user_id, link_token.hash});
         if (!stored) return std::unexpected(stored.error());
         return sessions::start(connection, context.config, **user_id, "password",
                                origin_of(request));
@@ -93,15 +99,14 @@ Outcome<Reply> signup(Context& context, RateLimiter& limiter, const httplib::Req
 
 Outcome<Reply> password_grant(Context& context, RateLimiter& limiter,
                               const httplib::Request& request, const json& body) {
-    auto email = text_field(body, "email");
-    if (!email) return std::unexpected(email.error());
-    auto password = text_field(body, "password");
-    if (!password) return std::unexpected(password.error());
-    if (!*email || !*password) {
+    auto fields = text_fields(body, "email", "password");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [email, password] = *fields;
+    if (!email || !password) {
         return std::unexpected(
             fail(400, "validation_failed", "An email address and a password are required"));
     }
-    const std::string address = rules::normalise_email(**email);
+    const std::string address = rules::normalise_email(*email);
     if (!limiter.allow({"password:address:" + client_address(request), "password:email:" + address},
                        http::now_seconds())) {
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
@@ -121,42 +126,44 @@ Outcome<Reply> password_grant(Context& context, RateLimiter& limiter,
                              {address});
             if (!found) return std::unexpected(found.error());
             if (found->rows() == 0) return std::optional<Account>();
-            return std::optional<Account>(Account{std::string(found->value(0, 0)),
-                                                  std::string(found->value(0, 1)),
-                                                  found->value(0, 2) == "t"});
+            return std::optional<Account>(Account{.id = std::string(found->value(0, 0)),
+                                                  .hash = std::string(found->value(0, 1)),
+                                                  .banned = found->value(0, 2) == "t"});
         });
     if (!account) return std::unexpected(account.error());
+    const std::optional<Account>& known = *account;
     // An unknown address costs a hash check too: the answer and its timing are the same.
-    if (!*account || (*account)->hash.empty()) {
-        passwords::verify_dummy(**password, context.config);
+    if (!known || known->hash.empty()) {
+        passwords::verify_dummy(*password, context.config);
         return std::unexpected(invalid_credentials());
     }
-    if (!passwords::verify(**password, (*account)->hash))
-        return std::unexpected(invalid_credentials());
-    if ((*account)->banned) return std::unexpected(fail(400, "user_banned", "User is banned"));
+    if (!passwords::verify(*password, known->hash)) return std::unexpected(invalid_credentials());
+    if (known->banned) return std::unexpected(fail(400, "user_banned", "User is banned"));
 
+    const std::string& user_id = known->id;
     auto session = in_transaction(context, [&](pg::Connection& connection) {
-        return sessions::start(connection, context.config, (*account)->id, "password",
-                               origin_of(request));
+        return sessions::start(connection, context.config, user_id, "password", origin_of(request));
     });
     if (!session) return std::unexpected(session.error());
     return ok(std::move(*session));
 }
 
 Outcome<Reply> token(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-    if (auto key = require_api_key(request, context.config); !key)
+    if (auto key = require_api_key(request, context.config); !key) {
         return std::unexpected(key.error());
+    }
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
     const std::string grant = request.get_param_value("grant_type");
     if (grant == "password") return password_grant(context, limiter, request, *body);
     if (grant == "refresh_token") {
-        auto refresh_token = text_field(*body, "refresh_token");
-        if (!refresh_token) return std::unexpected(refresh_token.error());
-        if (!*refresh_token || (*refresh_token)->empty()) {
+        auto fields = text_fields(*body, "refresh_token");
+        if (!fields) return std::unexpected(fields.error());
+        const auto& [refresh_token] = *fields;
+        if (!refresh_token || refresh_token->empty()) {
             return std::unexpected(fail(400, "validation_failed", "refresh_token is required"));
         }
-        auto session = sessions::refresh(context, **refresh_token);
+        auto session = sessions::refresh(context, *refresh_token);
         if (!session) return std::unexpected(session.error());
         return ok(std::move(*session));
     }
@@ -167,8 +174,9 @@ Outcome<Reply> get_user(Context& context, const httplib::Request& request) {
     auto caller = bearer_caller(request, context.config);
     if (!caller) return std::unexpected(caller.error());
     auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-        if (auto live = require_live_session(connection, *caller); !live)
+        if (auto live = require_live_session(connection, *caller); !live) {
             return std::unexpected(live.error());
+        }
         return sessions::user_json(connection, caller->user_id);
     });
     if (!user) return std::unexpected(user.error());
@@ -246,111 +254,161 @@ Outcome<AccountState> lock_account(pg::Connection& connection, const SessionCall
     return state;
 }
 
+/** What a user update asks for, read and checked before any database work. */
+struct UserUpdate {
+    /** The new address, normalised. */
+    std::optional<std::string> email;
+    std::optional<std::string> password;
+    /** The new password's hash; empty when the password stays. */
+    std::string password_hash;
+    std::optional<std::string> current_password;
+    /** Metadata keys to replace, add or (given as null) remove. */
+    std::optional<json> data;
+};
+
+Outcome<UserUpdate> read_user_update(const Context& context, const json& body) {
+    auto fields = text_fields(body, "email", "password", "current_password", "nonce");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [email, password, current_password, nonce] = *fields;
+    if (nonce) {
+        // No reauthentication code is ever mailed here, so no nonce can be right.
+        return std::unexpected(fail(400, "reauthentication_not_valid",
+                                    "Send the current password as current_password instead"));
+    }
+    UserUpdate update{.email = std::nullopt,
+                      .password = password,
+                      .password_hash = "",
+                      .current_password = current_password,
+                      .data = std::nullopt};
+    if (const auto found = body.find("data"); found != body.end() && !found->is_null()) {
+        if (!found->is_object()) {
+            return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
+        }
+        update.data = *found;
+    }
+    if (email) {
+        auto checked = accounts::checked_email(*email);
+        if (!checked) return std::unexpected(checked.error());
+        update.email = *checked;
+    }
+    if (password) {
+        if (auto strong = accounts::check_new_password(*password); !strong) {
+            return std::unexpected(strong.error());
+        }
+        auto hashed = passwords::hash(*password, context.config);
+        if (!hashed) return std::unexpected(fail(500, "unexpected_failure", hashed.error()));
+        update.password_hash = *hashed;
+    }
+    return update;
+}
+
+/** Whether the session may change the address or password: the second factor and a proof. */
+Outcome<void> check_credential_change(const Context& context, const SessionCaller& caller,
+                                      const UserUpdate& update, AccountState& account) {
+    if (update.current_password) {
+        if (account.password_hash.empty() ||
+            !passwords::verify(*update.current_password, account.password_hash)) {
+            return std::unexpected(
+                fail(400, "reauthentication_not_valid", "The current password is not correct"));
+        }
+        account.proof.current_password_given = true;
+    }
+    const bool email_changes = update.email && *update.email != account.email;
+    if (!email_changes && !update.password) return {};
+    if (account.has_verified_factor && caller.aal != "aal2") {
+        return std::unexpected(
+            fail(401, "insufficient_aal",
+                 "AAL2 session is required to update email or password when MFA is enabled."));
+    }
+    if (!rules::may_change_credentials(account.proof, context.config.reauthentication_seconds)) {
+        return std::unexpected(
+            fail(400, "reauthentication_needed",
+                 "Changing the e-mail address or password needs the current password or a "
+                 "sign-in within the last " +
+                     std::to_string(context.config.reauthentication_seconds / 60) + " minutes"));
+    }
+    return {};
+}
+
+/** Keys given as null are removed; the others replace or add to what is stored. */
+Outcome<void> merge_user_metadata(pg::Connection& connection, const SessionCaller& caller,
+                                  const json& data) {
+    auto merged =
+        run(connection,
+            "UPDATE auth.users SET raw_user_meta_data = (raw_user_meta_data || $2::jsonb) - "
+            "coalesce((SELECT array_agg(key) FROM jsonb_each($2::jsonb) WHERE value = "
+            "'null'::jsonb), "
+            "'{}'::text[]), updated_at = now() WHERE id = $1::uuid",
+            {caller.user_id, data.dump()});
+    if (!merged) return std::unexpected(merged.error());
+    return {};
+}
+
+/**
+ * Applies the update in the caller's transaction; `address_change_requested` says whether the
+ * new address must now be mailed its confirmation link.
+ */
+Outcome<json> apply_user_update(pg::Connection& connection, const Context& context,
+                                const SessionCaller& caller, const UserUpdate& update,
+                                const std::string& link_token_hash,
+                                bool& address_change_requested) {
+    if (auto live = require_live_session(connection, caller); !live) {
+        return std::unexpected(live.error());
+    }
+    auto account = lock_account(connection, caller);
+    if (!account) return std::unexpected(account.error());
+    if (auto allowed = check_credential_change(context, caller, update, *account); !allowed) {
+        return std::unexpected(allowed.error());
+    }
+    if (update.password) {
+        if (auto changed =
+                change_password(connection, caller, *update.password, update.password_hash);
+            !changed) {
+            return std::unexpected(changed.error());
+        }
+    }
+    if (update.email && *update.email != account->email) {
+        if (auto pending = request_email_change(connection, caller, *update.email, link_token_hash);
+            !pending) {
+            return std::unexpected(pending.error());
+        }
+        address_change_requested = true;
+    }
+    if (update.data) {
+        if (auto merged = merge_user_metadata(connection, caller, *update.data); !merged) {
+            return std::unexpected(merged.error());
+        }
+    }
+    return sessions::user_json(connection, caller.user_id);
+}
+
 Outcome<Reply> update_user(Context& context, RateLimiter& limiter,
                            const httplib::Request& request) {
     auto caller = bearer_caller(request, context.config);
     if (!caller) return std::unexpected(caller.error());
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
-    auto email = text_field(*body, "email");
-    if (!email) return std::unexpected(email.error());
-    auto password = text_field(*body, "password");
-    if (!password) return std::unexpected(password.error());
-    auto current_password = text_field(*body, "current_password");
-    if (!current_password) return std::unexpected(current_password.error());
-    auto nonce = text_field(*body, "nonce");
-    if (!nonce) return std::unexpected(nonce.error());
-    if (*nonce) {
-        // No reauthentication code is ever mailed here, so no nonce can be right.
-        return std::unexpected(fail(400, "reauthentication_not_valid",
-                                    "Send the current password as current_password instead"));
-    }
-    std::optional<json> data;
-    if (const auto found = body->find("data"); found != body->end() && !found->is_null()) {
-        if (!found->is_object())
-            return std::unexpected(fail(400, "validation_failed", "data must be a JSON object"));
-        data = *found;
-    }
-    std::optional<std::string> address;
-    if (*email) {
-        auto checked = accounts::checked_email(**email);
-        if (!checked) return std::unexpected(checked.error());
-        address = *checked;
-    }
-    std::string hash;
-    if (*password) {
-        if (auto strong = accounts::check_new_password(**password); !strong)
-            return std::unexpected(strong.error());
-        auto hashed = passwords::hash(**password, context.config);
-        if (!hashed) return std::unexpected(fail(500, "unexpected_failure", hashed.error()));
-        hash = *hashed;
-    }
+    auto update = read_user_update(context, *body);
+    if (!update) return std::unexpected(update.error());
+    const UserUpdate& wanted = *update;
     // A stolen session must not be able to guess the password through this form either.
-    if (*current_password &&
+    if (wanted.current_password &&
         !limiter.allow({"reauthenticate:user:" + caller->user_id}, http::now_seconds())) {
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
     const auto link_token = email_links::new_token();
-    bool mail_change = false;
-
-    auto user = in_transaction(context, [&](pg::Connection& connection) -> Outcome<json> {
-        if (auto live = require_live_session(connection, *caller); !live)
-            return std::unexpected(live.error());
-        auto account = lock_account(connection, *caller);
-        if (!account) return std::unexpected(account.error());
-        const bool email_changes = address && *address != account->email;
-        const bool credentials_change = email_changes || *password;
-        if (*current_password) {
-            if (account->password_hash.empty() ||
-                !passwords::verify(**current_password, account->password_hash)) {
-                return std::unexpected(
-                    fail(400, "reauthentication_not_valid", "The current password is not correct"));
-            }
-            account->proof.current_password_given = true;
-        }
-        if (credentials_change && account->has_verified_factor && caller->aal != "aal2") {
-            return std::unexpected(
-                fail(401, "insufficient_aal",
-                     "AAL2 session is required to update email or password when MFA is enabled."));
-        }
-        if (credentials_change && !rules::may_change_credentials(
-                                      account->proof, context.config.reauthentication_seconds)) {
-            return std::unexpected(fail(
-                400, "reauthentication_needed",
-                "Changing the e-mail address or password needs the current password or a "
-                "sign-in within the last " +
-                    std::to_string(context.config.reauthentication_seconds / 60) + " minutes"));
-        }
-        if (*password) {
-            if (auto changed = change_password(connection, *caller, **password, hash); !changed) {
-                return std::unexpected(changed.error());
-            }
-        }
-        if (email_changes) {
-            if (auto pending = request_email_change(connection, *caller, *address, link_token.hash);
-                !pending)
-                return std::unexpected(pending.error());
-            mail_change = true;
-        }
-        if (data) {
-            // Keys given as null are removed; the others replace or add to what is stored.
-            auto merged = run(
-                connection,
-                "UPDATE auth.users SET raw_user_meta_data = (raw_user_meta_data || $2::jsonb) - "
-                "coalesce((SELECT array_agg(key) FROM jsonb_each($2::jsonb) WHERE value = "
-                "'null'::jsonb), "
-                "'{}'::text[]), updated_at = now() WHERE id = $1::uuid",
-                {caller->user_id, data->dump()});
-            if (!merged) return std::unexpected(merged.error());
-        }
-        return sessions::user_json(connection, caller->user_id);
+    bool address_change_requested = false;
+    auto user = in_transaction(context, [&](pg::Connection& connection) {
+        return apply_user_update(connection, context, *caller, wanted, link_token.hash,
+                                 address_change_requested);
     });
     if (!user) return std::unexpected(user.error());
-    if (mail_change) {
+    if (address_change_requested && wanted.email) {
         const std::string link = email_links::verify_link(
             context.config, link_token.token, "email_change", link_redirect(context, request));
-        if (auto sent = email_links::send(context, emails::confirm_email_change(*address, link),
-                                          "Error sending email change email");
+        if (auto sent =
+                email_links::send(context, emails::confirm_email_change(*wanted.email, link),
+                                  "Error sending email change email");
             !sent) {
             return std::unexpected(sent.error());
         }
@@ -381,7 +439,7 @@ Outcome<Reply> logout(Context& context, const httplib::Request& request) {
 }  // namespace
 
 void add_account_routes(httplib::Server& server, Context& context,
-                        std::shared_ptr<RateLimiter> limiter) {
+                        const std::shared_ptr<RateLimiter>& limiter) {
     server.Post("/auth/v1/signup", route([&context, limiter](const httplib::Request& request) {
                     return signup(context, *limiter, request);
                 }));

@@ -61,8 +61,9 @@ Outcome<void> mark_email_confirmed(pg::Connection& connection, const std::string
           "UPDATE auth.identities SET identity_data = identity_data || jsonb_build_object("
           "'email', (SELECT email FROM auth.users WHERE id = $1::uuid), 'email_verified', true), "
           "updated_at = now() WHERE user_id = $1::uuid AND provider = 'email'"}) {
-        if (auto done = run(connection, sql, {user_id}); !done)
+        if (auto done = run(connection, sql, {user_id}); !done) {
             return std::unexpected(done.error());
+        }
     }
     return {};
 }

@@ -58,14 +58,15 @@ int create_user(Context& context, const std::string& email, const std::string& p
         auto user_id =
             accounts::create(connection, *address, *hash, nlohmann::json::object(), true);
         if (!user_id) return std::unexpected(user_id.error());
-        if (!*user_id)
+        if (!*user_id) {
             return std::unexpected(
                 fail(422, "user_already_exists", "an account with this e-mail already exists"));
+        }
         // The profile row too, so that the account can be made an administrator straight away.
         auto profile = run(
             connection,
             "INSERT INTO dovrane.users (uid, email) VALUES ($1::uuid, $2) ON CONFLICT DO NOTHING",
-            {**user_id, *address});
+            {*user_id, *address});
         if (!profile) return std::unexpected(profile.error());
         return **user_id;
     });
@@ -80,10 +81,11 @@ int make_admin(Context& context, const std::string& email) {
         auto account =
             run(connection, "SELECT id::text FROM auth.users WHERE email = $1", {address});
         if (!account) return std::unexpected(account.error());
-        if (account->rows() == 0)
+        if (account->rows() == 0) {
             return std::unexpected(
                 fail(404, "user_not_found", "there is no account for " + address));
-        const std::string user_id(account->value(0, 0));
+        }
+        std::string user_id(account->value(0, 0));
         auto updated = run(
             connection, "UPDATE dovrane.users SET is_admin = true WHERE uid = $1::uuid", {user_id});
         if (!updated) return std::unexpected(updated.error());

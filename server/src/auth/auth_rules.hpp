@@ -36,14 +36,15 @@ inline std::string redirect_target(std::string_view site_origin, std::string_vie
         (requested.size() == site_origin.size() || requested[site_origin.size()] == '/' ||
          requested[site_origin.size()] == '?');
     bool plain = true;
-    for (const char c : requested)
+    for (const char c : requested) {
         plain = plain && static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
+    }
     if (on_site && plain) return std::string(requested);
     return std::string(site_origin) + std::string(fallback_path);
 }
 
 /** What a link mailed by the auth API proves when it is followed. */
-enum class LinkType {
+enum class LinkType : std::uint8_t {
     /** The sign-up address is the account holder's. */
     Signup,
     /** The new address of a requested change is the account holder's. */
@@ -94,7 +95,7 @@ inline bool may_change_credentials(const CredentialChange& change, std::int64_t 
 /** Wrong authenticator codes in a row after which a factor stops checking codes for a while. */
 inline constexpr int kFactorFailuresBeforeLock = 5;
 /** How long a locked factor refuses every code. */
-inline constexpr std::int64_t kFactorLockSeconds = 15 * 60;
+inline constexpr std::int64_t kFactorLockSeconds = std::int64_t{15} * 60;
 
 /**
  * Whether a wrong code (the `failures_in_a_row`-th, counting it) locks the factor. The count
@@ -115,7 +116,7 @@ struct RefreshTokenState {
     bool has_active_successor = false;
 };
 
-enum class RefreshDecision {
+enum class RefreshDecision : std::uint8_t {
     /** Exchange it for a new token. */
     Rotate,
     /** A second tab raced the first: hand back the chain's current token. */
@@ -162,6 +163,10 @@ inline std::size_t character_count(std::string_view text) {
     return count;
 }
 
+inline bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 /** Canonical 8-4-4-4-12 hexadecimal form, as the database's uuid type prints it. */
 inline bool is_uuid(std::string_view text) {
     if (text.size() != 36) return false;
@@ -169,7 +174,7 @@ inline bool is_uuid(std::string_view text) {
         const char c = text[i];
         if (i == 8 || i == 13 || i == 18 || i == 23) {
             if (c != '-') return false;
-        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+        } else if (!is_hex_digit(c)) {
             return false;
         }
     }

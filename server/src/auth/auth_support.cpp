@@ -65,8 +65,9 @@ http::ApiError database_failure(const pg::Error& error) {
     std::cerr << "dovrane-backend: auth database error " << error.sqlstate << ": " << error.message
               << "\n";
     // A database that went away is a passing outage, as the other APIs report it.
-    if (db::status_of(error, true) == 503)
+    if (db::status_of(error, true) == 503) {
         return fail(503, "service_unavailable", "The database is unavailable; try again shortly");
+    }
     return fail(500, "unexpected_failure", "Database error");
 }
 
@@ -79,9 +80,10 @@ Outcome<pg::Result> run(pg::Connection& connection, const std::string& sql,
 
 Outcome<SessionCaller> bearer_caller(const httplib::Request& request, const Config& config) {
     const std::string token = bearer_token(request);
-    if (token.empty())
+    if (token.empty()) {
         return std::unexpected(
             fail(401, "no_authorization", "This endpoint requires a valid Bearer token"));
+    }
     auto claims = jwt::verify(token, config.jwt_secret, {.now = http::now_seconds()});
     if (!claims) return std::unexpected(fail(403, "bad_jwt", "invalid JWT: " + claims.error()));
     const auto text = [&](const char* name) {
@@ -89,7 +91,10 @@ Outcome<SessionCaller> bearer_caller(const httplib::Request& request, const Conf
         return found != claims->end() && found->is_string() ? found->get<std::string>()
                                                             : std::string();
     };
-    SessionCaller caller{text("sub"), text("session_id"), text("aal"), *claims};
+    SessionCaller caller{.user_id = text("sub"),
+                         .session_id = text("session_id"),
+                         .aal = text("aal"),
+                         .claims = *claims};
     if (text("role") != "authenticated" || !rules::is_uuid(caller.user_id)) {
         return std::unexpected(fail(403, "bad_jwt", "invalid claim: missing sub claim"));
     }
@@ -117,8 +122,9 @@ Outcome<void> require_live_session(pg::Connection& connection, const SessionCall
 Outcome<void> require_api_key(const httplib::Request& request, const Config& config) {
     std::string key = request.get_header_value("apikey");
     if (key.empty()) key = bearer_token(request);
-    if (key.empty())
+    if (key.empty()) {
         return std::unexpected(fail(401, "no_authorization", "No API key found in request"));
+    }
     if (!jwt::verify(key, config.jwt_secret, {.now = http::now_seconds()})) {
         return std::unexpected(fail(401, "bad_jwt", "Invalid API key"));
     }
@@ -128,8 +134,9 @@ Outcome<void> require_api_key(const httplib::Request& request, const Config& con
 Outcome<nlohmann::json> object_body(const httplib::Request& request) {
     auto body = http::json_body(request, http::ErrorShape::Auth);
     if (!body) return std::unexpected(body.error());
-    if (!body->is_object())
+    if (!body->is_object()) {
         return std::unexpected(fail(400, "bad_json", "The request body must be a JSON object"));
+    }
     return std::move(*body);
 }
 
@@ -137,8 +144,9 @@ Outcome<std::optional<std::string>> text_field(const nlohmann::json& body,
                                                const std::string& name) {
     const auto found = body.find(name);
     if (found == body.end() || found->is_null()) return std::optional<std::string>();
-    if (!found->is_string())
+    if (!found->is_string()) {
         return std::unexpected(fail(400, "validation_failed", name + " must be a string"));
+    }
     return std::optional<std::string>(found->get<std::string>());
 }
 

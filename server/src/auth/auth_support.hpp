@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <expected>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -28,10 +29,14 @@ struct Reply {
     std::string location;
 };
 
-inline Reply ok(nlohmann::json body) { return Reply{200, std::move(body), ""}; }
-inline Reply no_content() { return Reply{204, nlohmann::json::object(), ""}; }
+inline Reply ok(nlohmann::json body) {
+    return Reply{.status = 200, .body = std::move(body), .location = ""};
+}
+inline Reply no_content() {
+    return Reply{.status = 204, .body = nlohmann::json::object(), .location = ""};
+}
 inline Reply see_other(std::string location) {
-    return Reply{303, nlohmann::json::object(), std::move(location)};
+    return Reply{.status = 303, .body = nlohmann::json::object(), .location = std::move(location)};
 }
 
 using Handler = std::function<Outcome<Reply>(const httplib::Request&)>;
@@ -53,17 +58,20 @@ template <typename Work>
 auto in_transaction(Context& context, Work&& work)
     -> decltype(work(std::declval<pg::Connection&>())) {
     auto lease = context.pool.acquire();
-    if (!lease)
+    if (!lease) {
         return std::unexpected(fail(500, "unexpected_failure", "The database is not available"));
-    if (auto begun = db::begin_as_service(**lease); !begun)
+    }
+    if (auto begun = db::begin_as_service(**lease); !begun) {
         return std::unexpected(database_failure(begun.error()));
-    auto result = work(**lease);
+    }
+    auto result = std::forward<Work>(work)(**lease);
     if (!result) {
         db::rollback(**lease);
         return result;
     }
-    if (auto done = db::commit(**lease); !done)
+    if (auto done = db::commit(**lease); !done) {
         return std::unexpected(database_failure(done.error()));
+    }
     return result;
 }
 
@@ -86,6 +94,23 @@ Outcome<void> require_api_key(const httplib::Request& request, const Config& con
 Outcome<nlohmann::json> object_body(const httplib::Request& request);
 /** A text field of the body; absent or null gives nullopt, another type is an error. */
 Outcome<std::optional<std::string>> text_field(const nlohmann::json& body, const std::string& name);
+
+/**
+ * Text fields of the body in the order named, each read as text_field() reads it; the first
+ * one of another type is the error. Unpacked with `const auto& [email, password] = *fields;`.
+ */
+template <typename... Names>
+Outcome<std::array<std::optional<std::string>, sizeof...(Names)>> text_fields(
+    const nlohmann::json& body, Names... names) {
+    std::array<std::optional<std::string>, sizeof...(Names)> values;
+    auto slot = values.begin();
+    for (const std::string& name : {std::string(names)...}) {
+        auto value = text_field(body, name);
+        if (!value) return std::unexpected(value.error());
+        *slot++ = std::move(*value);
+    }
+    return values;
+}
 
 /** The client's address as the socket reports it (forwarding headers are not trusted). */
 std::string client_address(const httplib::Request& request);

@@ -10,7 +10,7 @@ namespace dovrane::backend::auth::email_links {
 LinkToken new_token() {
     std::string token = crypto::base64url_encode(crypto::random_bytes(32));
     std::string hash = hash_of(token);
-    return {std::move(token), std::move(hash)};
+    return {.token = std::move(token), .hash = std::move(hash)};
 }
 
 std::string hash_of(const std::string& token) { return crypto::sha256_hex(token); }

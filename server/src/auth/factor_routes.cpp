@@ -39,7 +39,7 @@ Outcome<FactorRequest> factor_request(Context& context, const httplib::Request& 
     if (!caller) return std::unexpected(caller.error());
     const std::string factor_id = request.matches.size() > 1 ? request.matches[1].str() : "";
     if (!rules::is_uuid(factor_id)) return std::unexpected(factor_not_found());
-    return FactorRequest{std::move(*caller), factor_id};
+    return FactorRequest{.caller = std::move(*caller), .factor_id = factor_id};
 }
 
 /** Whether the user has a verified factor, which makes aal2 the level to ask for. */
@@ -57,22 +57,24 @@ Outcome<Reply> enroll(Context& context, const httplib::Request& request) {
     if (!caller) return std::unexpected(caller.error());
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
-    auto factor_type = text_field(*body, "factor_type");
-    if (!factor_type) return std::unexpected(factor_type.error());
-    auto friendly_name = text_field(*body, "friendly_name");
-    if (!friendly_name) return std::unexpected(friendly_name.error());
-    if (auto issuer = text_field(*body, "issuer"); !issuer) return std::unexpected(issuer.error());
-    if (*factor_type != "totp")
+    // The issuer is read only to refuse one of the wrong type: it is always the product's own.
+    auto fields = text_fields(*body, "factor_type", "friendly_name", "issuer");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [factor_type, friendly_name, issuer] = *fields;
+    if (factor_type != "totp") {
         return std::unexpected(fail(422, "validation_failed", "Only TOTP factors are supported"));
-    const std::string name = friendly_name->value_or("");
-    if (name.size() > 255)
+    }
+    const std::string name = friendly_name.value_or("");
+    if (name.size() > 255) {
         return std::unexpected(fail(422, "validation_failed", "friendly_name is too long"));
+    }
 
     const std::string secret = totp::new_secret();
     const std::string encoded_secret = crypto::base32_encode(secret);
     return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-        if (auto live = require_live_session(connection, *caller); !live)
+        if (auto live = require_live_session(connection, *caller); !live) {
             return std::unexpected(live.error());
+        }
         auto existing = run(connection,
                             "SELECT count(*) FILTER (WHERE status = 'verified'), count(*), "
                             "coalesce(bool_or(friendly_name = $2), false), (SELECT email FROM "
@@ -98,9 +100,10 @@ Outcome<Reply> enroll(Context& context, const httplib::Request& request) {
         const std::string email(existing->value(0, 3));
         const std::string uri = totp::otpauth_uri(kIssuer, email, encoded_secret);
         auto qr_code = qr_svg(uri);
-        if (!qr_code)
+        if (!qr_code) {
             return std::unexpected(
                 fail(500, "unexpected_failure", "The QR code could not be drawn"));
+        }
         auto inserted =
             run(connection,
                 "INSERT INTO auth.mfa_factors (user_id, friendly_name, factor_type, secret) "
@@ -124,8 +127,9 @@ Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
     return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-        if (auto live = require_live_session(connection, target->caller); !live)
+        if (auto live = require_live_session(connection, target->caller); !live) {
             return std::unexpected(live.error());
+        }
         auto owned = run(connection,
                          "UPDATE auth.mfa_factors f SET last_challenged_at = now() WHERE id = "
                          "$1::uuid AND user_id = $2::uuid RETURNING f.status = 'verified', EXISTS "
@@ -146,8 +150,9 @@ Outcome<Reply> challenge(Context& context, RateLimiter& limiter, const httplib::
                 {target->factor_id});
         if (!pruned) return std::unexpected(pruned.error());
         std::string address = client_address(request);
-        if (const auto percent = address.find('%'); percent != std::string::npos)
+        if (const auto percent = address.find('%'); percent != std::string::npos) {
             address.resize(percent);
+        }
         auto created = run(connection,
                            "INSERT INTO auth.mfa_challenges (factor_id, ip_address) VALUES "
                            "($1::uuid, nullif($2, '')::inet) "
@@ -178,9 +183,8 @@ struct FactorState {
     bool user_has_verified_factor = false;
 };
 
-Outcome<std::optional<FactorState>> lock_factor(pg::Connection& connection,
-                                                const std::string& factor_id,
-                                                const std::string& user_id) {
+Outcome<FactorState> lock_factor(pg::Connection& connection, const std::string& factor_id,
+                                 const std::string& user_id) {
     auto found = run(connection,
                      "SELECT secret, last_totp_step, status = 'verified', failed_verify_attempts, "
                      "coalesce(ceil(extract(epoch FROM locked_until - now())), 0)::bigint, "
@@ -190,7 +194,7 @@ Outcome<std::optional<FactorState>> lock_factor(pg::Connection& connection,
                      "FOR UPDATE",
                      {factor_id, user_id});
     if (!found) return std::unexpected(found.error());
-    if (found->rows() == 0) return std::optional<FactorState>();
+    if (found->rows() == 0) return std::unexpected(factor_not_found());
     FactorState state;
     state.sealed_secret = found->value(0, 0);
     if (!found->is_null(0, 1)) state.last_step = std::stoll(std::string(found->value(0, 1)));
@@ -198,7 +202,7 @@ Outcome<std::optional<FactorState>> lock_factor(pg::Connection& connection,
     state.failures_in_a_row = std::stoi(std::string(found->value(0, 3)));
     state.locked_seconds_left = std::stoll(std::string(found->value(0, 4)));
     state.user_has_verified_factor = found->value(0, 5) == "t";
-    return std::optional<FactorState>(std::move(state));
+    return state;
 }
 
 /** What a code check ended in: a raised session, or a refusal whose counting must be kept. */
@@ -219,9 +223,87 @@ Outcome<CodeCheck> count_wrong_code(pg::Connection& connection, const std::strin
             {factor_id, std::to_string(failures_in_a_row), locks ? "true" : "false",
              std::to_string(rules::kFactorLockSeconds)});
     if (!counted) return std::unexpected(counted.error());
-    if (locks) return CodeCheck{std::nullopt, factor_locked(rules::kFactorLockSeconds)};
-    return CodeCheck{std::nullopt,
-                     fail(422, "mfa_verification_failed", "Invalid TOTP code entered")};
+    if (locks) {
+        return CodeCheck{.session = std::nullopt,
+                         .refusal = factor_locked(rules::kFactorLockSeconds)};
+    }
+    return CodeCheck{.session = std::nullopt,
+                     .refusal = fail(422, "mfa_verification_failed", "Invalid TOTP code entered")};
+}
+
+/** The challenge belongs to the factor, has not been used and is under five minutes old. */
+Outcome<void> check_challenge(pg::Connection& connection, const std::string& challenge_id,
+                              const std::string& factor_id) {
+    auto found = run(connection,
+                     "SELECT verified_at IS NULL AND created_at > now() - interval '5 minutes' "
+                     "FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid",
+                     {challenge_id, factor_id});
+    if (!found) return std::unexpected(found.error());
+    if (found->rows() == 0) {
+        return std::unexpected(fail(422, "mfa_factor_not_found",
+                                    "MFA factor with the provided challenge ID not found"));
+    }
+    if (found->value(0, 0) != "t") {
+        return std::unexpected(
+            fail(422, "mfa_challenge_expired",
+                 "MFA challenge " + challenge_id +
+                     " has expired, verify against another challenge or create a new challenge."));
+    }
+    return {};
+}
+
+/** An accepted code: the factor is verified at its step and the challenge is spent. */
+Outcome<void> record_accepted_code(pg::Connection& connection, const std::string& factor_id,
+                                   const std::string& challenge_id, std::int64_t step) {
+    for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
+             {"UPDATE auth.mfa_factors SET last_totp_step = $2::bigint, status = 'verified', "
+              "failed_verify_attempts = 0, locked_until = NULL, updated_at = now() "
+              "WHERE id = $1::uuid",
+              {factor_id, std::to_string(step)}},
+             {"UPDATE auth.mfa_challenges SET verified_at = now() WHERE id = $1::uuid",
+              {challenge_id}}}) {
+        if (auto done = run(connection, sql, params); !done) return std::unexpected(done.error());
+    }
+    return {};
+}
+
+/** Checks a code in one transaction; a wrong one comes back as a refusal so its count commits. */
+Outcome<CodeCheck> check_code(pg::Connection& connection, const Context& context,
+                              const FactorRequest& target, const std::string& challenge_id,
+                              const std::string& code) {
+    const SessionCaller& caller = target.caller;
+    if (auto live = require_live_session(connection, caller); !live) {
+        return std::unexpected(live.error());
+    }
+    // The lock keeps two requests with the same code from both passing the replay check,
+    // and two wrong codes from both being counted as the same failure.
+    auto factor = lock_factor(connection, target.factor_id, caller.user_id);
+    if (!factor) return std::unexpected(factor.error());
+    if (factor->locked_seconds_left > 0) {
+        return std::unexpected(factor_locked(factor->locked_seconds_left));
+    }
+    if (!factor->verified && factor->user_has_verified_factor && caller.aal != "aal2") {
+        return std::unexpected(unverified_factor_refused());
+    }
+    if (auto valid = check_challenge(connection, challenge_id, target.factor_id); !valid) {
+        return std::unexpected(valid.error());
+    }
+    const auto secret = totp::open_secret(factor->sealed_secret, context.config.jwt_secret);
+    if (!secret) {
+        std::cerr << "dovrane-backend: a TOTP factor's secret cannot be opened with this "
+                     "backend's key\n";
+        return std::unexpected(fail(500, "unexpected_failure", "The factor cannot be checked"));
+    }
+    const auto step = totp::accepted_step(*secret, code, http::now_seconds(), factor->last_step);
+    if (!step) return count_wrong_code(connection, target.factor_id, factor->failures_in_a_row + 1);
+    if (auto recorded = record_accepted_code(connection, target.factor_id, challenge_id, *step);
+        !recorded) {
+        return std::unexpected(recorded.error());
+    }
+    auto session = sessions::raise_to_aal2(connection, context.config, caller.user_id,
+                                           caller.session_id, target.factor_id);
+    if (!session) return std::unexpected(session.error());
+    return CodeCheck{.session = std::move(*session), .refusal = std::nullopt};
 }
 
 Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Request& request) {
@@ -229,87 +311,42 @@ Outcome<Reply> verify(Context& context, RateLimiter& limiter, const httplib::Req
     if (!target) return std::unexpected(target.error());
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
-    auto challenge_id = text_field(*body, "challenge_id");
-    if (!challenge_id) return std::unexpected(challenge_id.error());
-    auto code = text_field(*body, "code");
-    if (!code) return std::unexpected(code.error());
-    if (!*challenge_id || !rules::is_uuid(**challenge_id)) {
+    auto fields = text_fields(*body, "challenge_id", "code");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [challenge_id, code] = *fields;
+    if (!challenge_id || !rules::is_uuid(*challenge_id)) {
         return std::unexpected(
             fail(400, "validation_failed", "challenge_id must be the id of a challenge"));
     }
-    if (!*code) return std::unexpected(fail(400, "validation_failed", "code is required"));
+    if (!code) return std::unexpected(fail(400, "validation_failed", "code is required"));
     if (!limiter.allow(
             {"verify:address:" + client_address(request), "verify:factor:" + target->factor_id},
             http::now_seconds())) {
         return std::unexpected(fail(429, "over_request_rate_limit", kTooManyRequests));
     }
-    const SessionCaller& caller = target->caller;
     // A wrong code is committed as a count before it is answered; only the check itself may
     // roll back.
-    auto checked = in_transaction(context, [&](pg::Connection& connection) -> Outcome<CodeCheck> {
-        if (auto live = require_live_session(connection, caller); !live)
-            return std::unexpected(live.error());
-        // The lock keeps two requests with the same code from both passing the replay check,
-        // and two wrong codes from both being counted as the same failure.
-        auto factor = lock_factor(connection, target->factor_id, caller.user_id);
-        if (!factor) return std::unexpected(factor.error());
-        if (!*factor) return std::unexpected(factor_not_found());
-        if ((*factor)->locked_seconds_left > 0)
-            return std::unexpected(factor_locked((*factor)->locked_seconds_left));
-        if (!(*factor)->verified && (*factor)->user_has_verified_factor && caller.aal != "aal2")
-            return std::unexpected(unverified_factor_refused());
-        auto found = run(connection,
-                         "SELECT verified_at IS NULL AND created_at > now() - interval '5 minutes' "
-                         "FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid",
-                         {**challenge_id, target->factor_id});
-        if (!found) return std::unexpected(found.error());
-        if (found->rows() == 0) {
-            return std::unexpected(fail(422, "mfa_factor_not_found",
-                                        "MFA factor with the provided challenge ID not found"));
-        }
-        if (found->value(0, 0) != "t") {
-            return std::unexpected(fail(
-                422, "mfa_challenge_expired",
-                "MFA challenge " + **challenge_id +
-                    " has expired, verify against another challenge or create a new challenge."));
-        }
-        const auto secret = totp::open_secret((*factor)->sealed_secret, context.config.jwt_secret);
-        if (!secret) {
-            std::cerr << "dovrane-backend: a TOTP factor's secret cannot be opened with this "
-                         "backend's key\n";
-            return std::unexpected(fail(500, "unexpected_failure", "The factor cannot be checked"));
-        }
-        const auto step =
-            totp::accepted_step(*secret, **code, http::now_seconds(), (*factor)->last_step);
-        if (!step)
-            return count_wrong_code(connection, target->factor_id,
-                                    (*factor)->failures_in_a_row + 1);
-        for (const auto& [sql, params] : std::initializer_list<std::pair<std::string, pg::Params>>{
-                 {"UPDATE auth.mfa_factors SET last_totp_step = $2::bigint, status = 'verified', "
-                  "failed_verify_attempts = 0, locked_until = NULL, updated_at = now() "
-                  "WHERE id = $1::uuid",
-                  {target->factor_id, std::to_string(*step)}},
-                 {"UPDATE auth.mfa_challenges SET verified_at = now() WHERE id = $1::uuid",
-                  {**challenge_id}}}) {
-            if (auto done = run(connection, sql, params); !done)
-                return std::unexpected(done.error());
-        }
-        auto session = sessions::raise_to_aal2(connection, context.config, caller.user_id,
-                                               caller.session_id, target->factor_id);
-        if (!session) return std::unexpected(session.error());
-        return CodeCheck{std::move(*session), std::nullopt};
+    const std::string& challenge = *challenge_id;
+    const std::string& given_code = *code;
+    auto checked = in_transaction(context, [&](pg::Connection& connection) {
+        return check_code(connection, context, *target, challenge, given_code);
     });
     if (!checked) return std::unexpected(checked.error());
-    if (checked->refusal) return std::unexpected(*checked->refusal);
-    return ok(std::move(*checked->session));
+    CodeCheck& outcome = *checked;
+    if (outcome.refusal) return std::unexpected(*outcome.refusal);
+    if (!outcome.session) {
+        return std::unexpected(fail(500, "unexpected_failure", "Internal server error"));
+    }
+    return ok(std::move(*outcome.session));
 }
 
 Outcome<Reply> unenroll(Context& context, const httplib::Request& request) {
     auto target = factor_request(context, request);
     if (!target) return std::unexpected(target.error());
     return in_transaction(context, [&](pg::Connection& connection) -> Outcome<Reply> {
-        if (auto live = require_live_session(connection, target->caller); !live)
+        if (auto live = require_live_session(connection, target->caller); !live) {
             return std::unexpected(live.error());
+        }
         auto verified = has_verified_factor(connection, target->caller.user_id);
         if (!verified) return std::unexpected(verified.error());
         if (*verified && target->caller.aal != "aal2") {
@@ -328,7 +365,7 @@ Outcome<Reply> unenroll(Context& context, const httplib::Request& request) {
 }  // namespace
 
 void add_factor_routes(httplib::Server& server, Context& context,
-                       std::shared_ptr<RateLimiter> limiter) {
+                       const std::shared_ptr<RateLimiter>& limiter) {
     server.Post("/auth/v1/factors", route([&context](const httplib::Request& request) {
                     return enroll(context, request);
                 }));

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <array>
 #include <mutex>
 
 #include "common/crypto.hpp"
@@ -10,13 +11,13 @@ namespace dovrane::backend::auth::passwords {
 
 std::expected<std::string, std::string> hash(std::string_view password, const Config& config) {
     if (sodium_init() < 0) return std::unexpected("libsodium could not start");
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(out, password.data(), password.size(),
+    std::array<char, crypto_pwhash_STRBYTES> out{};
+    if (crypto_pwhash_str_alg(out.data(), password.data(), password.size(),
                               static_cast<unsigned long long>(config.argon2_ops_limit),
                               config.argon2_mem_limit, crypto_pwhash_ALG_ARGON2ID13) != 0) {
         return std::unexpected("the password could not be hashed (out of memory)");
     }
-    return std::string(out);
+    return std::string(out.data());
 }
 
 bool verify(std::string_view password, const std::string& stored_hash) {

@@ -13,26 +13,26 @@ std::optional<std::string> qr_svg(std::string_view text) {
     if (!code) return std::nullopt;
     constexpr int kQuiet = 4;
     const int width = code->width;
-    const int size = width + 2 * kQuiet;
+    const int size = width + (2 * kQuiet);
     const std::string side = std::to_string(size);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + side + " " +
-                      side + "\" width=\"" + std::to_string(size * 4) + "\" height=\"" +
-                      std::to_string(size * 4) +
-                      "\" shape-rendering=\"crispEdges\"><rect width=\"" + side + "\" height=\"" +
-                      side + "\" fill=\"white\"/><g fill=\"black\">";
+    const std::string pixels = std::to_string(size * 4);
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" + side + " " +
+                      side + R"(" width=")" + pixels + R"(" height=")" + pixels +
+                      R"(" shape-rendering="crispEdges"><rect width=")" + side + R"(" height=")" +
+                      side + R"(" fill="white"/><g fill="black">)";
     for (int y = 0; y < width; ++y) {
         // Neighbouring dark modules of a row become one rectangle: a far smaller document.
         int x = 0;
         while (x < width) {
-            if ((code->data[y * width + x] & 1) == 0) {
+            if ((code->data[(y * width) + x] & 1) == 0) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < width && (code->data[y * width + x] & 1) != 0) ++x;
-            svg += "<rect x=\"" + std::to_string(start + kQuiet) + "\" y=\"" +
-                   std::to_string(y + kQuiet) + "\" width=\"" + std::to_string(x - start) +
-                   "\" height=\"1\"/>";
+            while (x < width && (code->data[(y * width) + x] & 1) != 0) ++x;
+            svg += R"(<rect x=")" + std::to_string(start + kQuiet) + R"(" y=")" +
+                   std::to_string(y + kQuiet) + R"(" width=")" + std::to_string(x - start) +
+                   R"(" height="1"/>)";
         }
     }
     svg += "</g></svg>";

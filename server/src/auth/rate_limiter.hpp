@@ -34,10 +34,10 @@ class RateLimiter {
                     allowed = false;
                     continue;
                 }
-                found = counts_.emplace(key, Count{window, 0}).first;
+                found = counts_.emplace(key, Count{.window = window, .attempts = 0}).first;
             }
             Count& count = found->second;
-            if (count.window != window) count = Count{window, 0};
+            if (count.window != window) count = Count{.window = window, .attempts = 0};
             ++count.attempts;
             allowed = allowed && count.attempts <= per_minute_;
         }

@@ -10,16 +10,19 @@ namespace {
 using nlohmann::json;
 
 Outcome<Reply> recover(Context& context, RateLimiter& limiter, const httplib::Request& request) {
-    if (auto key = require_api_key(request, context.config); !key)
+    if (auto key = require_api_key(request, context.config); !key) {
         return std::unexpected(key.error());
+    }
     auto body = object_body(request);
     if (!body) return std::unexpected(body.error());
-    auto email = text_field(*body, "email");
-    if (!email) return std::unexpected(email.error());
-    if (!*email)
+    auto fields = text_fields(*body, "email");
+    if (!fields) return std::unexpected(fields.error());
+    const auto& [email] = *fields;
+    if (!email) {
         return std::unexpected(
             fail(400, "validation_failed", "Password recovery requires an email"));
-    auto address = accounts::checked_email(**email);
+    }
+    auto address = accounts::checked_email(*email);
     if (!address) return std::unexpected(address.error());
     if (!limiter.allow({"recover:address:" + client_address(request), "recover:email:" + *address},
                        http::now_seconds())) {
@@ -57,7 +60,7 @@ Outcome<Reply> recover(Context& context, RateLimiter& limiter, const httplib::Re
 }  // namespace
 
 void add_recovery_routes(httplib::Server& server, Context& context,
-                         std::shared_ptr<RateLimiter> limiter) {
+                         const std::shared_ptr<RateLimiter>& limiter) {
     server.Post("/auth/v1/recover", route([&context, limiter](const httplib::Request& request) {
                     return recover(context, *limiter, request);
                 }));

@@ -23,7 +23,7 @@ std::string successor_of(const std::string& token, const Config& config) {
 
 /** A timestamp as the hosted service prints it: RFC 3339 in UTC with microseconds. */
 std::string iso(const std::string& column) {
-    return "to_char(" + column + " AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.US\"Z\"')";
+    return "to_char(" + column + R"( AT TIME ZONE 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.US"Z"'))";
 }
 
 std::string user_sql() {
@@ -91,8 +91,9 @@ Outcome<nlohmann::json> answer(pg::Connection& connection, const Config& config,
         "WHERE u.id = $1::uuid AND s.id = $2::uuid";
     auto row = run(connection, sql, {user_id, session_id});
     if (!row) return std::unexpected(row.error());
-    if (row->rows() == 0)
+    if (row->rows() == 0) {
         return std::unexpected(fail(404, "session_not_found", "Session not found"));
+    }
     nlohmann::json user = parse_user(row->value(0, 0));
     const std::int64_t now = http::now_seconds();
     const std::int64_t expires_at = now + config.access_token_seconds;
@@ -136,8 +137,9 @@ Outcome<void> store_token(pg::Connection& connection, const std::string& token,
 
 pg::Param inet_or_null(std::string address) {
     // A scoped IPv6 address ("fe80::1%eth0") is not valid inet text; the scope says nothing useful.
-    if (const auto percent = address.find('%'); percent != std::string::npos)
+    if (const auto percent = address.find('%'); percent != std::string::npos) {
         address.resize(percent);
+    }
     if (address.empty()) return std::nullopt;
     return address;
 }
@@ -186,8 +188,9 @@ Outcome<nlohmann::json> raise_to_aal2(pg::Connection& connection, const Config& 
             "WHERE id = $1::uuid AND user_id = $3::uuid",
             {session_id, factor_id, user_id});
     if (!raised) return std::unexpected(raised.error());
-    if (raised->affected() != "1")
+    if (raised->affected() != "1") {
         return std::unexpected(fail(403, "session_not_found", "Session not found"));
+    }
     auto claimed =
         run(connection,
             "INSERT INTO auth.mfa_amr_claims (session_id, authentication_method) VALUES ($1::uuid, "
@@ -202,94 +205,126 @@ Outcome<nlohmann::json> raise_to_aal2(pg::Connection& connection, const Config& 
     return answer(connection, config, user_id, session_id, token);
 }
 
-Outcome<nlohmann::json> refresh(Context& context, const std::string& refresh_token) {
-    const Config& config = context.config;
-    std::string session_to_revoke;
-    auto outcome =
-        in_transaction(context, [&](pg::Connection& connection) -> Outcome<nlohmann::json> {
-            // The row lock makes two tabs presenting the same token take turns: the second one
-            // then sees it used and gets the grace-window answer instead of a duplicate rotation.
-            auto found =
-                run(connection,
-                    "SELECT t.session_id::text, t.user_id::text, t.revoked, "
-                    "floor(greatest(0, extract(epoch FROM now() - t.updated_at)))::bigint, "
-                    "coalesce(u.banned_until > now(), false) "
-                    "FROM auth.refresh_tokens t JOIN auth.users u ON u.id = t.user_id "
-                    "WHERE t.token_hash = $1 FOR UPDATE OF t",
+namespace {
+
+/**
+ * The unused token further down a used token's chain, found by deriving successors; empty when
+ * the chain has none (it was revoked, or its end is further than the walk goes).
+ */
+Outcome<std::string> active_successor(pg::Connection& connection, const Config& config,
+                                      const std::string& refresh_token,
+                                      const std::string& session_id) {
+    std::string candidate = successor_of(refresh_token, config);
+    for (int step = 0; step < kMaxChainWalk; ++step) {
+        auto link = run(connection,
+                        "SELECT revoked FROM auth.refresh_tokens WHERE token_hash = $1 "
+                        "AND session_id = $2::uuid",
+                        {crypto::sha256_hex(candidate), session_id});
+        if (!link) return std::unexpected(link.error());
+        if (link->rows() == 0) return std::string();
+        if (link->value(0, 0) == "f") return candidate;
+        candidate = successor_of(candidate, config);
+    }
+    return std::string();
+}
+
+/** Exchanges the token for its successor and marks the session refreshed. */
+Outcome<nlohmann::json> rotate(pg::Connection& connection, const Config& config,
+                               const std::string& refresh_token, const std::string& user_id,
+                               const std::string& session_id) {
+    const std::string next = successor_of(refresh_token, config);
+    if (auto stored =
+            store_token(connection, next, user_id, session_id, crypto::sha256_hex(refresh_token));
+        !stored) {
+        return std::unexpected(stored.error());
+    }
+    auto used = run(connection,
+                    "UPDATE auth.refresh_tokens SET revoked = true, updated_at = now() "
+                    "WHERE token_hash = $1",
                     {crypto::sha256_hex(refresh_token)});
-            if (!found) return std::unexpected(found.error());
-            if (found->rows() == 0) {
-                return std::unexpected(fail(400, "refresh_token_not_found",
-                                            "Invalid Refresh Token: Refresh Token Not Found"));
-            }
-            const std::string session_id(found->value(0, 0));
-            const std::string user_id(found->value(0, 1));
-            if (found->value(0, 4) == "t")
-                return std::unexpected(fail(400, "user_banned", "User is banned"));
-            rules::RefreshTokenState state{
-                .revoked = found->value(0, 2) == "t",
-                .seconds_since_revoked = std::stoll(std::string(found->value(0, 3)))};
-            std::string current;
-            if (state.revoked) {
-                std::string candidate = successor_of(refresh_token, config);
-                for (int step = 0; step < kMaxChainWalk; ++step) {
-                    auto link = run(connection,
-                                    "SELECT revoked FROM auth.refresh_tokens WHERE token_hash = $1 "
-                                    "AND session_id = $2::uuid",
-                                    {crypto::sha256_hex(candidate), session_id});
-                    if (!link) return std::unexpected(link.error());
-                    if (link->rows() == 0) break;
-                    if (link->value(0, 0) == "f") {
-                        current = candidate;
-                        state.has_active_successor = true;
-                        break;
-                    }
-                    candidate = successor_of(candidate, config);
-                }
-            }
-            switch (rules::decide_refresh(state, config.refresh_reuse_seconds)) {
-                case rules::RefreshDecision::Rotate: {
-                    current = successor_of(refresh_token, config);
-                    if (auto stored = store_token(connection, current, user_id, session_id,
-                                                  crypto::sha256_hex(refresh_token));
-                        !stored) {
-                        return std::unexpected(stored.error());
-                    }
-                    auto used = run(connection,
-                                    "UPDATE auth.refresh_tokens SET revoked = true, updated_at = "
-                                    "now() WHERE token_hash = $1",
-                                    {crypto::sha256_hex(refresh_token)});
-                    if (!used) return std::unexpected(used.error());
-                    auto touched = run(connection,
-                                       "UPDATE auth.sessions SET refreshed_at = now(), updated_at "
-                                       "= now() WHERE id = $1::uuid",
-                                       {session_id});
-                    if (!touched) return std::unexpected(touched.error());
-                    return answer(connection, config, user_id, session_id, current);
-                }
-                case rules::RefreshDecision::ReuseCurrent:
-                    return answer(connection, config, user_id, session_id, current);
-                case rules::RefreshDecision::RevokeSession:
-                    session_to_revoke = session_id;
-                    return std::unexpected(fail(400, "refresh_token_already_used",
-                                                "Invalid Refresh Token: Already Used"));
-            }
-            return std::unexpected(fail(500, "unexpected_failure", "Internal server error"));
-        });
+    if (!used) return std::unexpected(used.error());
+    auto touched = run(connection,
+                       "UPDATE auth.sessions SET refreshed_at = now(), updated_at = now() "
+                       "WHERE id = $1::uuid",
+                       {session_id});
+    if (!touched) return std::unexpected(touched.error());
+    return answer(connection, config, user_id, session_id, next);
+}
+
+/**
+ * One refresh in its transaction. A used token that came back too late names its session in
+ * `session_to_revoke`, to be ended after the refusal rolls this transaction back.
+ */
+Outcome<nlohmann::json> exchange(pg::Connection& connection, const Config& config,
+                                 const std::string& refresh_token, std::string& session_to_revoke) {
+    // The row lock makes two tabs presenting the same token take turns: the second one then
+    // sees it used and gets the grace-window answer instead of a duplicate rotation.
+    auto found = run(connection,
+                     "SELECT t.session_id::text, t.user_id::text, t.revoked, "
+                     "floor(greatest(0, extract(epoch FROM now() - t.updated_at)))::bigint, "
+                     "coalesce(u.banned_until > now(), false) "
+                     "FROM auth.refresh_tokens t JOIN auth.users u ON u.id = t.user_id "
+                     "WHERE t.token_hash = $1 FOR UPDATE OF t",
+                     {crypto::sha256_hex(refresh_token)});
+    if (!found) return std::unexpected(found.error());
+    if (found->rows() == 0) {
+        return std::unexpected(
+            fail(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found"));
+    }
+    const std::string session_id(found->value(0, 0));
+    const std::string user_id(found->value(0, 1));
+    if (found->value(0, 4) == "t") {
+        return std::unexpected(fail(400, "user_banned", "User is banned"));
+    }
+    rules::RefreshTokenState state{
+        .revoked = found->value(0, 2) == "t",
+        .seconds_since_revoked = std::stoll(std::string(found->value(0, 3)))};
+    std::string current;
+    if (state.revoked) {
+        auto successor = active_successor(connection, config, refresh_token, session_id);
+        if (!successor) return std::unexpected(successor.error());
+        current = std::move(*successor);
+        state.has_active_successor = !current.empty();
+    }
+    switch (rules::decide_refresh(state, config.refresh_reuse_seconds)) {
+        case rules::RefreshDecision::Rotate:
+            return rotate(connection, config, refresh_token, user_id, session_id);
+        case rules::RefreshDecision::ReuseCurrent:
+            return answer(connection, config, user_id, session_id, current);
+        case rules::RefreshDecision::RevokeSession:
+            session_to_revoke = session_id;
+            return std::unexpected(
+                fail(400, "refresh_token_already_used", "Invalid Refresh Token: Already Used"));
+    }
+    return std::unexpected(fail(500, "unexpected_failure", "Internal server error"));
+}
+
+/** Ends a session whose used refresh token was replayed, and every token of its chain. */
+Outcome<bool> revoke_session(pg::Connection& connection, const std::string& session_id) {
+    auto revoked = run(connection,
+                       "UPDATE auth.refresh_tokens SET revoked = true, updated_at = now() "
+                       "WHERE session_id = $1::uuid AND NOT revoked",
+                       {session_id});
+    if (!revoked) return std::unexpected(revoked.error());
+    auto ended = run(connection,
+                     "UPDATE auth.sessions SET not_after = now() WHERE id = $1::uuid "
+                     "AND (not_after IS NULL OR not_after > now())",
+                     {session_id});
+    if (!ended) return std::unexpected(ended.error());
+    return true;
+}
+
+}  // namespace
+
+Outcome<nlohmann::json> refresh(Context& context, const std::string& refresh_token) {
+    std::string session_to_revoke;
+    auto outcome = in_transaction(context, [&](pg::Connection& connection) {
+        return exchange(connection, context.config, refresh_token, session_to_revoke);
+    });
     if (!outcome && !session_to_revoke.empty()) {
         // The refusal stands even if this fails; the revocation is retried by the next replay.
-        (void)in_transaction(context, [&](pg::Connection& connection) -> Outcome<bool> {
-            auto revoked = run(connection,
-                               "UPDATE auth.refresh_tokens SET revoked = true, updated_at = now() "
-                               "WHERE session_id = $1::uuid AND NOT revoked",
-                               {session_to_revoke});
-            if (!revoked) return std::unexpected(revoked.error());
-            auto ended = run(connection,
-                             "UPDATE auth.sessions SET not_after = now() WHERE id = $1::uuid "
-                             "AND (not_after IS NULL OR not_after > now())",
-                             {session_to_revoke});
-            if (!ended) return std::unexpected(ended.error());
-            return true;
+        (void)in_transaction(context, [&](pg::Connection& connection) {
+            return revoke_session(connection, session_to_revoke);
         });
     }
     return outcome;

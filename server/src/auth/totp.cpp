@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 #include "auth/auth_rules.hpp"
@@ -30,8 +31,9 @@ std::int64_t step_at(std::int64_t unix_seconds) {
 std::string code_for_step(std::string_view secret, std::int64_t step) {
     std::array<char, 8> counter{};
     auto value = static_cast<std::uint64_t>(step);
-    for (int i = 7; i >= 0; --i) {
-        counter[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
+    // Big-endian: the last byte holds the lowest bits.
+    for (char& byte : std::views::reverse(counter)) {
+        byte = static_cast<char>(value & 0xFF);
         value >>= 8;
     }
     const std::string mac = crypto::hmac_sha1(secret, {counter.data(), counter.size()});
@@ -56,8 +58,9 @@ std::optional<std::int64_t> accepted_step(std::string_view secret, std::string_v
     std::optional<std::int64_t> matched;
     // Every candidate is computed and compared, so the answer takes the same work either way.
     for (const std::int64_t step : {current - 1, current, current + 1}) {
-        if (crypto::constant_time_equal(code_for_step(secret, step), code) && !matched)
+        if (crypto::constant_time_equal(code_for_step(secret, step), code) && !matched) {
             matched = step;
+        }
     }
     if (matched && last_accepted_step && *matched <= *last_accepted_step) return std::nullopt;
     return matched;
@@ -88,8 +91,9 @@ std::string seal_secret(std::string_view secret, std::string_view key_material) 
 std::optional<std::string> open_secret(std::string_view sealed, std::string_view key_material) {
     if (!sealed.starts_with(kSealPrefix)) return std::nullopt;
     const auto bytes = crypto::base64url_decode(sealed.substr(kSealPrefix.size()));
-    if (!bytes || bytes->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+    if (!bytes || bytes->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
         return std::nullopt;
+    }
     const std::string key = seal_key(key_material);
     const std::size_t cipher_size = bytes->size() - crypto_secretbox_NONCEBYTES;
     std::string secret(cipher_size - crypto_secretbox_MACBYTES, '\0');

@@ -22,16 +22,26 @@ struct Followed {
     const char* error = kLinkExpired;
 };
 
+/** The prefix of the account columns that hold a link type's token and when it was sent. */
+const char* token_columns(rules::LinkType type) {
+    switch (type) {
+        case rules::LinkType::Signup:
+            return "confirmation";
+        case rules::LinkType::EmailChange:
+            return "email_change";
+        default:
+            return "recovery";
+    }
+}
+
 /**
  * Takes the token's hash off the account (so the link is single-use even when it has
  * expired) and says whose it was and whether it was still good.
  */
 Outcome<std::optional<std::string>> use_token(pg::Connection& connection, rules::LinkType type,
                                               const std::string& hash) {
-    const char* column = type == rules::LinkType::Signup        ? "confirmation"
-                         : type == rules::LinkType::EmailChange ? "email_change"
-                                                                : "recovery";
     // The column names come from the fixed list above, never from the request.
+    const char* column = token_columns(type);
     const std::string sql = std::string("UPDATE auth.users SET ") + column +
                             "_token_hash = NULL, updated_at = now() WHERE " + column +
                             "_token_hash = $1 RETURNING id::text, " + column +
@@ -58,16 +68,18 @@ Outcome<bool> apply_email_change(pg::Connection& connection, const std::string& 
         {user_id});
     if (!changed) return std::unexpected(changed.error());
     if (changed->affected() != "1") return false;
-    if (auto confirmed = accounts::mark_email_confirmed(connection, user_id); !confirmed)
+    if (auto confirmed = accounts::mark_email_confirmed(connection, user_id); !confirmed) {
         return std::unexpected(confirmed.error());
+    }
     return true;
 }
 
 Outcome<Reply> verify(Context& context, const httplib::Request& request) {
     const std::string type_name = request.get_param_value("type");
     const rules::LinkType type = rules::link_type(type_name);
-    if (type == rules::LinkType::Unknown)
+    if (type == rules::LinkType::Unknown) {
         return std::unexpected(fail(400, "validation_failed", "Unsupported verification type"));
+    }
     const std::string redirect =
         rules::redirect_target(context.config.site_origin, request.get_param_value("redirect_to"),
                                type == rules::LinkType::Recovery ? "/reset-password" : "/");
@@ -75,28 +87,30 @@ Outcome<Reply> verify(Context& context, const httplib::Request& request) {
     if (token.empty()) return see_other(redirect + kLinkExpired);
 
     auto followed = in_transaction(context, [&](pg::Connection& connection) -> Outcome<Followed> {
-        auto user_id = use_token(connection, type, email_links::hash_of(token));
-        if (!user_id) return std::unexpected(user_id.error());
-        if (!*user_id) return Followed{};
+        auto owner = use_token(connection, type, email_links::hash_of(token));
+        if (!owner) return std::unexpected(owner.error());
+        const std::optional<std::string>& user_id = *owner;
+        if (!user_id) return Followed{};
         if (type == rules::LinkType::EmailChange) {
-            auto applied = apply_email_change(connection, **user_id);
+            auto applied = apply_email_change(connection, *user_id);
             if (!applied) return std::unexpected(applied.error());
-            if (!*applied) return Followed{std::nullopt, kAddressTaken};
-        } else if (auto confirmed = accounts::mark_email_confirmed(connection, **user_id);
+            if (!*applied) return Followed{.session = std::nullopt, .error = kAddressTaken};
+        } else if (auto confirmed = accounts::mark_email_confirmed(connection, *user_id);
                    !confirmed) {
             // Following a reset link proves the address too.
             return std::unexpected(confirmed.error());
         }
-        auto started =
-            sessions::start(connection, context.config, **user_id,
-                            type == rules::LinkType::Recovery ? "recovery" : "otp",
-                            {client_address(request), request.get_header_value("User-Agent")});
+        auto started = sessions::start(connection, context.config, *user_id,
+                                       type == rules::LinkType::Recovery ? "recovery" : "otp",
+                                       {.address = client_address(request),
+                                        .user_agent = request.get_header_value("User-Agent")});
         if (!started) return std::unexpected(started.error());
-        return Followed{std::move(*started), kLinkExpired};
+        return Followed{.session = std::move(*started), .error = kLinkExpired};
     });
     if (!followed) return std::unexpected(followed.error());
-    if (!followed->session) return see_other(redirect + followed->error);
-    const json& s = *followed->session;
+    const Followed& outcome = *followed;
+    if (!outcome.session) return see_other(redirect + outcome.error);
+    const json& s = *outcome.session;
     const std::string fragment =
         "#access_token=" + s["access_token"].get<std::string>() +
         "&expires_at=" + std::to_string(s["expires_at"].get<std::int64_t>()) +

@@ -1,104 +1,145 @@
 #include "common/config.hpp"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace dovrane::backend {
 namespace {
 
-std::string trim(std::string text) {
+std::string trim(const std::string& text) {
     const auto begin = text.find_first_not_of(" \t\r");
     if (begin == std::string::npos) return "";
     const auto end = text.find_last_not_of(" \t\r");
     return text.substr(begin, end - begin + 1);
 }
 
-std::expected<void, std::string> apply(Config& config, const std::string& key,
+/** A setting's name (without the DOVRANE_ prefix of its environment variable) and its field. */
+struct Setting {
+    std::string_view key;
+    std::variant<std::string Config::*, bool Config::*, int Config::*, std::int64_t Config::*,
+                 std::size_t Config::*>
+        field;
+};
+
+constexpr std::array kSettings{
+    Setting{.key = "LISTEN_HOST", .field = &Config::listen_host},
+    Setting{.key = "PORT", .field = &Config::port},
+    Setting{.key = "DATABASE_URL", .field = &Config::database_url},
+    Setting{.key = "ADMIN_DATABASE_URL", .field = &Config::admin_database_url},
+    Setting{.key = "JWT_SECRET", .field = &Config::jwt_secret},
+    Setting{.key = "PUBLIC_URL", .field = &Config::public_url},
+    Setting{.key = "SITE_ORIGIN", .field = &Config::site_origin},
+    Setting{.key = "SMTP_URL", .field = &Config::smtp_url},
+    Setting{.key = "MAIL_FROM", .field = &Config::mail_from},
+    Setting{.key = "STORAGE_MAX_BYTES", .field = &Config::storage_max_bytes},
+    Setting{.key = "BODY_MAX_BYTES", .field = &Config::body_max_bytes},
+    Setting{.key = "STATEMENT_TIMEOUT_MS", .field = &Config::statement_timeout_ms},
+    Setting{.key = "ANON_STATEMENT_TIMEOUT_MS", .field = &Config::anon_statement_timeout_ms},
+    Setting{.key = "MAX_ROWS", .field = &Config::max_rows},
+    Setting{.key = "POOL_SIZE", .field = &Config::pool_size},
+    Setting{.key = "HTTP_WORKERS", .field = &Config::http_workers},
+    Setting{.key = "LOG_REQUESTS", .field = &Config::log_requests},
+    Setting{.key = "ACCESS_TOKEN_SECONDS", .field = &Config::access_token_seconds},
+    Setting{.key = "REFRESH_REUSE_SECONDS", .field = &Config::refresh_reuse_seconds},
+    Setting{.key = "ARGON2_OPS_LIMIT", .field = &Config::argon2_ops_limit},
+    Setting{.key = "ARGON2_MEM_LIMIT", .field = &Config::argon2_mem_limit},
+    Setting{.key = "RATE_LIMIT_PER_MINUTE", .field = &Config::rate_limit_per_minute},
+    Setting{.key = "REAUTHENTICATION_SECONDS", .field = &Config::reauthentication_seconds},
+};
+
+const Setting* find_setting(std::string_view key) {
+    for (const auto& setting : kSettings) {
+        if (setting.key == key) return &setting;
+    }
+    return nullptr;
+}
+
+/** A whole number that is not negative and fits its field; anything else is refused. */
+template <typename Number>
+std::expected<Number, std::string> whole_number(std::string_view key, const std::string& value) {
+    std::uint64_t number = 0;
+    const auto* const end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (value.empty() || error != std::errc{} || stop != end ||
+        number > static_cast<std::uint64_t>(std::numeric_limits<Number>::max())) {
+        return std::unexpected(std::string(key) + " must be a whole number, not \"" + value + "\"");
+    }
+    return static_cast<Number>(number);
+}
+
+std::expected<void, std::string> apply(Config& config, const Setting& setting,
                                        const std::string& value) {
-    auto to_int = [&](auto& target) -> std::expected<void, std::string> {
-        try {
-            std::size_t used = 0;
-            const long long number = std::stoll(value, &used);
-            if (used != value.size() || number < 0) throw std::invalid_argument(key);
-            target = static_cast<std::remove_reference_t<decltype(target)>>(number);
+    return std::visit(
+        [&](auto field) -> std::expected<void, std::string> {
+            auto& target = config.*field;
+            using Value = std::remove_reference_t<decltype(target)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                target = value;
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                target = value == "1" || value == "true";
+            } else {
+                auto number = whole_number<Value>(setting.key, value);
+                if (!number) return std::unexpected(number.error());
+                target = *number;
+            }
             return {};
-        } catch (const std::exception&) {
-            return std::unexpected(key + " must be a whole number, not \"" + value + "\"");
-        }
-    };
-    if (key == "LISTEN_HOST")
-        config.listen_host = value;
-    else if (key == "PORT")
-        return to_int(config.port);
-    else if (key == "DATABASE_URL")
-        config.database_url = value;
-    else if (key == "ADMIN_DATABASE_URL")
-        config.admin_database_url = value;
-    else if (key == "JWT_SECRET")
-        config.jwt_secret = value;
-    else if (key == "PUBLIC_URL")
-        config.public_url = value;
-    else if (key == "SITE_ORIGIN")
-        config.site_origin = value;
-    else if (key == "SMTP_URL")
-        config.smtp_url = value;
-    else if (key == "MAIL_FROM")
-        config.mail_from = value;
-    else if (key == "STORAGE_MAX_BYTES")
-        return to_int(config.storage_max_bytes);
-    else if (key == "BODY_MAX_BYTES")
-        return to_int(config.body_max_bytes);
-    else if (key == "STATEMENT_TIMEOUT_MS")
-        return to_int(config.statement_timeout_ms);
-    else if (key == "ANON_STATEMENT_TIMEOUT_MS")
-        return to_int(config.anon_statement_timeout_ms);
-    else if (key == "MAX_ROWS")
-        return to_int(config.max_rows);
-    else if (key == "POOL_SIZE")
-        return to_int(config.pool_size);
-    else if (key == "HTTP_WORKERS")
-        return to_int(config.http_workers);
-    else if (key == "LOG_REQUESTS")
-        config.log_requests = value == "1" || value == "true";
-    else if (key == "ACCESS_TOKEN_SECONDS")
-        return to_int(config.access_token_seconds);
-    else if (key == "REFRESH_REUSE_SECONDS")
-        return to_int(config.refresh_reuse_seconds);
-    else if (key == "ARGON2_OPS_LIMIT")
-        return to_int(config.argon2_ops_limit);
-    else if (key == "ARGON2_MEM_LIMIT")
-        return to_int(config.argon2_mem_limit);
-    else if (key == "RATE_LIMIT_PER_MINUTE")
-        return to_int(config.rate_limit_per_minute);
-    else if (key == "REAUTHENTICATION_SECONDS")
-        return to_int(config.reauthentication_seconds);
+        },
+        setting.field);
+}
+
+/** backend.env's settings; names it does not know are left for other versions. */
+std::expected<void, std::string> apply_env_file(Config& config, const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return {};
+    std::stringstream text;
+    text << file.rdbuf();
+    for (const auto& [key, value] : parse_env_file(text.str())) {
+        const auto* setting = find_setting(key);
+        if (setting == nullptr) continue;
+        if (auto applied = apply(config, *setting, value); !applied) return applied;
+    }
     return {};
 }
 
-const char* const kKeys[] = {"LISTEN_HOST",
-                             "PORT",
-                             "DATABASE_URL",
-                             "ADMIN_DATABASE_URL",
-                             "JWT_SECRET",
-                             "PUBLIC_URL",
-                             "SITE_ORIGIN",
-                             "SMTP_URL",
-                             "MAIL_FROM",
-                             "STORAGE_MAX_BYTES",
-                             "BODY_MAX_BYTES",
-                             "STATEMENT_TIMEOUT_MS",
-                             "ANON_STATEMENT_TIMEOUT_MS",
-                             "MAX_ROWS",
-                             "POOL_SIZE",
-                             "HTTP_WORKERS",
-                             "LOG_REQUESTS",
-                             "ACCESS_TOKEN_SECONDS",
-                             "REFRESH_REUSE_SECONDS",
-                             "ARGON2_OPS_LIMIT",
-                             "ARGON2_MEM_LIMIT",
-                             "RATE_LIMIT_PER_MINUTE",
-                             "REAUTHENTICATION_SECONDS"};
+std::expected<void, std::string> apply_environment(Config& config) {
+    for (const auto& setting : kSettings) {
+        const std::string name = "DOVRANE_" + std::string(setting.key);
+        if (const char* value = std::getenv(name.c_str()); value != nullptr) {
+            if (auto applied = apply(config, setting, value); !applied) return applied;
+        }
+    }
+    return {};
+}
+
+/** --port=54321 sets PORT. */
+std::expected<void, std::string> apply_flag(Config& config, const std::string& flag) {
+    const auto equals = flag.find('=');
+    if (!flag.starts_with("--") || equals == std::string::npos) {
+        return std::unexpected("unknown argument \"" + flag + "\"");
+    }
+    std::string key = flag.substr(2, equals - 2);
+    for (char& c : key) {
+        c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    // Secrets on a command line would be visible to every user, and the SMTP address carries
+    // the mail server's password.
+    if (key == "JWT_SECRET") {
+        return std::unexpected("the JWT secret is read from backend.env or the environment only");
+    }
+    if (key == "SMTP_URL") {
+        return std::unexpected("the SMTP address is read from backend.env or the environment only");
+    }
+    const auto* setting = find_setting(key);
+    if (setting == nullptr) return std::unexpected("unknown setting \"" + flag + "\"");
+    return apply(config, *setting, flag.substr(equals + 1));
+}
 
 }  // namespace
 
@@ -123,8 +164,9 @@ std::map<std::string, std::string> parse_env_file(const std::string& text) {
 }
 
 std::string default_data_dir() {
-    if (const char* dir = std::getenv("DOVRANE_DATA_DIR"); dir != nullptr && *dir != '\0')
+    if (const char* dir = std::getenv("DOVRANE_DATA_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
+    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::string(xdg) + "/dovrane";
     }
@@ -136,41 +178,14 @@ std::expected<Config, std::string> load_config(const std::string& data_dir,
                                                const std::vector<std::string>& flags) {
     Config config;
     config.data_dir = data_dir;
-    std::ifstream file(data_dir + "/backend.env");
-    if (file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        for (const auto& [key, value] : parse_env_file(text.str())) {
-            if (auto applied = apply(config, key, value); !applied)
-                return std::unexpected(applied.error());
-        }
+    if (auto applied = apply_env_file(config, data_dir + "/backend.env"); !applied) {
+        return std::unexpected(applied.error());
     }
-    for (const char* key : kKeys) {
-        const std::string name = std::string("DOVRANE_") + key;
-        if (const char* value = std::getenv(name.c_str()); value != nullptr) {
-            if (auto applied = apply(config, key, value); !applied)
-                return std::unexpected(applied.error());
-        }
+    if (auto applied = apply_environment(config); !applied) {
+        return std::unexpected(applied.error());
     }
     for (const auto& flag : flags) {
-        // --port=54321 sets PORT; secrets on a command line would be visible to every user, and
-        // the SMTP address carries the mail server's password.
-        if (!flag.starts_with("--") || flag.find('=') == std::string::npos) {
-            return std::unexpected("unknown argument \"" + flag + "\"");
-        }
-        std::string key = flag.substr(2, flag.find('=') - 2);
-        for (char& c : key)
-            c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (key == "JWT_SECRET")
-            return std::unexpected(
-                "the JWT secret is read from backend.env or the environment only");
-        if (key == "SMTP_URL")
-            return std::unexpected(
-                "the SMTP address is read from backend.env or the environment only");
-        bool known = false;
-        for (const char* candidate : kKeys) known = known || key == candidate;
-        if (!known) return std::unexpected("unknown setting \"" + flag + "\"");
-        if (auto applied = apply(config, key, flag.substr(flag.find('=') + 1)); !applied) {
+        if (auto applied = apply_flag(config, flag); !applied) {
             return std::unexpected(applied.error());
         }
     }

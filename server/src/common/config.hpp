@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <map>
@@ -44,10 +45,11 @@ struct Config {
     /** How long a used refresh token may still be exchanged (a second tab racing the first). */
     int refresh_reuse_seconds = 10;
     int argon2_ops_limit = 2;
-    std::size_t argon2_mem_limit = 19 * 1024 * 1024;
+    std::size_t argon2_mem_limit = std::size_t{19} * 1024 * 1024;
     /** Attempts per address and e-mail per minute for sign-in, recovery and second factors. */
     int rate_limit_per_minute = 30;
-    /** How long after signing in a session may change its e-mail or password without the current one. */
+    /** How long after signing in a session may change its e-mail or password without the current
+     * one. */
     int reauthentication_seconds = 300;
 };
 

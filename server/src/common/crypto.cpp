@@ -74,7 +74,7 @@ std::optional<std::string> base64url_decode(std::string_view text) {
         }
     }
     // A lone trailing character cannot encode a byte; leftover bits must be zero.
-    if (bits >= 6 || (buffer & ((1u << bits) - 1)) != 0) return std::nullopt;
+    if (bits >= 6 || (buffer & ((1U << bits) - 1)) != 0) return std::nullopt;
     return out;
 }
 

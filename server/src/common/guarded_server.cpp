@@ -8,9 +8,12 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
 
 #include "common/request_limits.hpp"
 
@@ -20,7 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool wait_for(socket_t sock, short events, std::chrono::microseconds timeout) {
-    pollfd target{sock, events, 0};
+    pollfd target{.fd = sock, .events = events, .revents = 0};
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         const auto left =
@@ -37,7 +40,35 @@ void address_of(const sockaddr_storage& address, socklen_t length, std::string& 
     if (::getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(),
                       service.data(), service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
         ip = host.data();
-        port = std::atoi(service.data());
+        const std::string_view digits(service.data());
+        int number = 0;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        port = parsed.ec == std::errc{} ? number : 0;
+    }
+}
+
+/** recv() and send() again when a signal interrupted them. */
+ssize_t receive(socket_t sock, char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::recv(sock, data, size, 0);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+ssize_t send_all_or_part(socket_t sock, const char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t sent = ::send(sock, data, size, MSG_NOSIGNAL);
+        if (sent >= 0 || errno != EINTR) return sent;
+    }
+}
+
+const char* reason_phrase(int status) {
+    switch (status) {
+        case 408:
+            return "Request Timeout";
+        case 414:
+            return "URI Too Long";
+        default:
+            return "Request Header Fields Too Large";
     }
 }
 
@@ -54,29 +85,28 @@ class GuardedStream final : public httplib::Stream {
         in_head_ = true;
         close_after_ = false;
     }
-    bool has_buffered() const { return offset_ < filled_; }
-    bool refused() const { return refused_; }
-    bool close_after() const { return close_after_ || refused_; }
+    [[nodiscard]] bool has_buffered() const { return offset_ < filled_; }
+    [[nodiscard]] bool refused() const { return refused_; }
+    [[nodiscard]] bool close_after() const { return close_after_ || refused_; }
     void set_close_after() { close_after_ = true; }
 
-    bool is_readable() const override {
+    [[nodiscard]] bool is_readable() const override {
         return has_buffered() || (!refused_ && wait_for(sock_, POLLIN, read_timeout_));
     }
-    bool is_writable() const override {
+    [[nodiscard]] bool is_writable() const override {
         return !refused_ && wait_for(sock_, POLLOUT, write_timeout_);
     }
 
     ssize_t read(char* ptr, size_t size) override {
         if (refused_) return -1;
         // A head sent a byte at a time would otherwise hold a worker for as long as it likes.
-        if (in_head_ && Clock::now() > head_deadline_)
-            return refuse({408, "The request headers took too long to arrive"});
+        if (in_head_ && Clock::now() > head_deadline_) {
+            return refuse(
+                {.status = 408, .message = "The request headers took too long to arrive"});
+        }
         if (!has_buffered()) {
             if (!wait_for(sock_, POLLIN, read_timeout_)) return -1;
-            ssize_t got;
-            do {
-                got = ::recv(sock_, buffer_.data(), buffer_.size(), 0);
-            } while (got < 0 && errno == EINTR);
+            const ssize_t got = receive(sock_, buffer_.data(), buffer_.size());
             if (got <= 0) return got;
             offset_ = 0;
             filled_ = static_cast<std::size_t>(got);
@@ -84,12 +114,14 @@ class GuardedStream final : public httplib::Stream {
         std::size_t count = std::min(size, filled_ - offset_);
         if (in_head_) {
             // The head is checked byte by byte and handed over no further than its end.
-            for (std::size_t i = 0; i < count; ++i) {
-                const auto state = head_.feed(buffer_[offset_ + i]);
+            std::size_t fed = 0;
+            for (const char byte : std::span(buffer_).subspan(offset_, count)) {
+                ++fed;
+                const auto state = head_.feed(byte);
                 if (state == limits::HeadReader::State::Refused) return refuse(head_.refusal());
                 if (state == limits::HeadReader::State::Complete) {
                     in_head_ = false;
-                    count = i + 1;
+                    count = fed;
                     break;
                 }
             }
@@ -101,26 +133,24 @@ class GuardedStream final : public httplib::Stream {
 
     ssize_t write(const char* ptr, size_t size) override {
         if (refused_ || !wait_for(sock_, POLLOUT, write_timeout_)) return -1;
-        ssize_t sent;
-        do {
-            sent = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-        } while (sent < 0 && errno == EINTR);
-        return sent;
+        return send_all_or_part(sock_, ptr, size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        if (::getpeername(sock_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        if (::getpeername(sock_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
             address_of(address, length, ip, port);
+        }
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        if (::getsockname(sock_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        if (::getsockname(sock_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
             address_of(address, length, ip, port);
+        }
     }
-    socket_t socket() const override { return sock_; }
+    [[nodiscard]] socket_t socket() const override { return sock_; }
 
   private:
     /** Answers at once and ends the connection; the library sees a failed read. */
@@ -130,14 +160,11 @@ class GuardedStream final : public httplib::Stream {
             {"message", refusal.message},
             {"details", nullptr},
             {"hint", nullptr}}.dump();
-        const std::string reason = refusal.status == 408   ? "Request Timeout"
-                                   : refusal.status == 414 ? "URI Too Long"
-                                                           : "Request Header Fields Too Large";
-        const std::string answer = "HTTP/1.1 " + std::to_string(refusal.status) + " " + reason +
-                                   "\r\nContent-Type: application/json; charset=utf-8\r\n"
-                                   "Content-Length: " +
-                                   std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                   body;
+        const std::string answer =
+            "HTTP/1.1 " + std::to_string(refusal.status) + " " + reason_phrase(refusal.status) +
+            "\r\nContent-Type: application/json; charset=utf-8\r\n"
+            "Content-Length: " +
+            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         (void)write(answer.data(), answer.size());
         refused_ = true;
         return -1;
@@ -146,7 +173,7 @@ class GuardedStream final : public httplib::Stream {
     socket_t sock_;
     std::chrono::microseconds read_timeout_;
     std::chrono::microseconds write_timeout_;
-    std::array<char, 16 * 1024> buffer_{};
+    std::array<char, std::size_t{16} * 1024> buffer_{};
     std::size_t offset_ = 0;
     std::size_t filled_ = 0;
     static constexpr std::chrono::seconds kHeadSeconds{30};
@@ -157,6 +184,8 @@ class GuardedStream final : public httplib::Stream {
     bool close_after_ = false;
 };
 
+// The stream of the connection this thread serves: the library gives handlers no other path to it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the reason is above
 thread_local GuardedStream* current_stream = nullptr;
 
 /**
@@ -167,10 +196,10 @@ thread_local GuardedStream* current_stream = nullptr;
  */
 void linger_and_close(socket_t sock) {
     ::shutdown(sock, SHUT_WR);
-    std::array<char, 64 * 1024> sink{};
+    std::array<char, std::size_t{64} * 1024> sink{};
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     std::size_t dropped = 0;
-    while (Clock::now() < deadline && dropped < 256 * 1024 * 1024 &&
+    while (Clock::now() < deadline && dropped < std::size_t{256} * 1024 * 1024 &&
            wait_for(sock, POLLIN, std::chrono::milliseconds(200))) {
         const ssize_t got = ::recv(sock, sink.data(), sink.size(), 0);
         if (got <= 0) break;
@@ -198,8 +227,9 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
     const auto next_request = [&] {
         const auto deadline = Clock::now() + seconds(keep_alive_timeout_sec_);
         while (svr_sock_ != INVALID_SOCKET && Clock::now() < deadline) {
-            if (stream.has_buffered() || wait_for(sock, POLLIN, std::chrono::milliseconds(100)))
+            if (stream.has_buffered() || wait_for(sock, POLLIN, std::chrono::milliseconds(100))) {
                 return true;
+            }
         }
         return false;
     };

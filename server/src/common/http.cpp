@@ -48,7 +48,7 @@ class VerifiedTokens {
     void remember(const std::string& token, const Caller& caller, std::int64_t expires) {
         std::lock_guard lock(mutex_);
         if (entries_.size() >= kCapacity) entries_.clear();
-        entries_.insert_or_assign(token, Entry{caller, expires});
+        entries_.insert_or_assign(token, Entry{.caller = caller, .expires = expires});
     }
 
   private:
@@ -61,7 +61,10 @@ class VerifiedTokens {
     std::unordered_map<std::string, Entry> entries_;
 };
 
-VerifiedTokens verified_tokens;
+VerifiedTokens& verified_tokens() {
+    static VerifiedTokens cache;
+    return cache;
+}
 
 }  // namespace
 
@@ -72,19 +75,21 @@ ApiError rest_error(int status, std::string code, std::string message,
         {"message", std::move(message)},
         {"details", details ? nlohmann::json(*details) : nlohmann::json(nullptr)},
         {"hint", hint ? nlohmann::json(*hint) : nlohmann::json(nullptr)}};
-    return {status, std::move(body)};
+    return {.status = status, .body = std::move(body)};
 }
 
 ApiError auth_error(int status, std::string error_code, std::string message) {
-    return {status,
-            {{"code", status}, {"error_code", std::move(error_code)}, {"msg", std::move(message)}}};
+    return {
+        .status = status,
+        .body = {
+            {"code", status}, {"error_code", std::move(error_code)}, {"msg", std::move(message)}}};
 }
 
 ApiError storage_error(int status, std::string error, std::string message) {
-    return {status,
-            {{"statusCode", std::to_string(status)},
-             {"error", std::move(error)},
-             {"message", std::move(message)}}};
+    return {.status = status,
+            .body = {{"statusCode", std::to_string(status)},
+                     {"error", std::move(error)},
+                     {"message", std::move(message)}}};
 }
 
 void send_json(httplib::Response& response, int status, const nlohmann::json& body) {
@@ -107,12 +112,16 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
     std::string token = bearer_of(request);
     if (token.empty()) token = request.get_header_value("apikey");
     if (token.empty()) {
-        if (!allow_missing)
+        if (!allow_missing) {
             return std::unexpected(unauthorised(shape, "No API key found in request"));
-        return Caller{"anon", {{"role", "anon"}}, R"({"role":"anon"})", ""};
+        }
+        return Caller{.role = "anon",
+                      .claims = {{"role", "anon"}},
+                      .claims_text = R"({"role":"anon"})",
+                      .user_id = ""};
     }
     const std::int64_t now = now_seconds();
-    if (auto known = verified_tokens.find(token, now)) return *known;
+    if (auto known = verified_tokens().find(token, now)) return *known;
     auto claims = jwt::verify(token, config.jwt_secret, {.now = now});
     if (!claims) return std::unexpected(unauthorised(shape, "JWT " + claims.error()));
     const std::string role = claims->value("role", "");
@@ -120,14 +129,15 @@ std::expected<Caller, ApiError> caller_of(const httplib::Request& request, const
     if (role != "anon" && role != "authenticated" && role != "service_role") {
         return std::unexpected(unauthorised(shape, "JWT role is not accepted"));
     }
-    Caller caller{role, *claims, claims->dump(), ""};
+    Caller caller{.role = role, .claims = *claims, .claims_text = claims->dump(), .user_id = ""};
     if (role == "authenticated") {
-        if (!(*claims)["sub"].is_string())
+        if (!(*claims)["sub"].is_string()) {
             return std::unexpected(unauthorised(shape, "JWT has no subject"));
+        }
         caller.user_id = (*claims)["sub"].get<std::string>();
     }
     const auto& exp = (*claims)["exp"];
-    verified_tokens.remember(token, caller, exp.is_number() ? exp.get<std::int64_t>() : now + 60);
+    verified_tokens().remember(token, caller, exp.is_number() ? exp.get<std::int64_t>() : now + 60);
     return caller;
 }
 
@@ -155,11 +165,16 @@ std::expected<nlohmann::json, ApiError> json_body(const httplib::Request& reques
 
 std::optional<limits::Refusal> refusal_of(const httplib::Request& request,
                                           const limits::BodyLimits& body_limits) {
-    limits::RequestHead head{request.method, request.path, {}, {}, {}};
+    limits::RequestHead head{.method = request.method,
+                             .path = request.path,
+                             .content_length = {},
+                             .transfer_encoding = {},
+                             .content_encoding = {}};
     const auto values = [&](const char* name) {
         std::vector<std::string> found;
-        for (std::size_t i = 0; i < request.get_header_value_count(name); ++i)
+        for (std::size_t i = 0; i < request.get_header_value_count(name); ++i) {
             found.push_back(request.get_header_value(name, i));
+        }
         return found;
     };
     head.content_length = values("Content-Length");
@@ -184,7 +199,7 @@ std::optional<std::string> percent_decode(std::string_view text, bool plus_is_sp
             const int high = hex(text[i + 1]);
             const int low = hex(text[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
+            out += static_cast<char>((high * 16) + low);
             i += 2;
         } else if (c == '+' && plus_is_space) {
             out += ' ';

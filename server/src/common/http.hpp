@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdint>
 #include <expected>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -43,7 +44,7 @@ struct Caller {
     std::string user_id;
 };
 
-enum class ErrorShape { Rest, Auth, Storage };
+enum class ErrorShape : std::uint8_t { Rest, Auth, Storage };
 
 /**
  * The caller of a request: the Authorization bearer token, else the apikey header,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace dovrane::backend::json_input {
 /** Objects and arrays may nest this deep; one more level is refused. */
 inline constexpr int kMaxDepth = 64;
 
-enum class Fault { Invalid, TooDeep };
+enum class Fault : std::uint8_t { Invalid, TooDeep };
 
 std::expected<nlohmann::json, Fault> parse(std::string_view text, int max_depth = kMaxDepth);
 

@@ -6,7 +6,7 @@
 namespace dovrane::backend::jwt {
 namespace {
 
-constexpr std::int64_t kFiveYears = 5LL * 365 * 24 * 3600 + 24 * 3600;
+constexpr std::int64_t kFiveYears = (5LL * 365 * 24 * 3600) + (24LL * 3600);
 
 bool audience_matches(const nlohmann::json& aud, std::string_view expected) {
     if (aud.is_string()) return aud.get<std::string>() == expected;

@@ -1,6 +1,7 @@
 #include "common/request_limits.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace dovrane::backend::limits {
@@ -29,24 +30,27 @@ std::optional<std::int64_t> length_of(std::string_view text) {
 }  // namespace
 
 HeadReader::State HeadReader::refuse(int status, std::string message) {
-    refusal_ = {status, std::move(message)};
+    refusal_ = {.status = status, .message = std::move(message)};
     return State::Refused;
 }
 
 HeadReader::State HeadReader::feed(char byte) {
     if (refusal_.status != 0) return State::Refused;
-    if (++total_ > kMaxHeadBytes)
+    if (++total_ > kMaxHeadBytes) {
         return refuse(
             431, "The request headers are larger than " + std::to_string(kMaxHeadBytes) + " bytes");
+    }
     if (byte != '\n') {
         ++line_bytes_;
         last_ = byte;
-        if (lines_ == 0 && line_bytes_ > kMaxRequestLine)
+        if (lines_ == 0 && line_bytes_ > kMaxRequestLine) {
             return refuse(414, "The request line is longer than " +
                                    std::to_string(kMaxRequestLine) + " bytes");
-        if (lines_ > 0 && line_bytes_ > kMaxHeaderLine)
+        }
+        if (lines_ > 0 && line_bytes_ > kMaxHeaderLine) {
             return refuse(431, "A request header is longer than " + std::to_string(kMaxHeaderLine) +
                                    " bytes");
+        }
         return State::Reading;
     }
     const bool empty = line_bytes_ == 0 || (line_bytes_ == 1 && last_ == '\r');
@@ -54,9 +58,10 @@ HeadReader::State HeadReader::feed(char byte) {
     last_ = '\0';
     // Empty lines before the request line are skipped; the first one after it ends the head.
     if (empty) return lines_ == 0 ? State::Reading : State::Complete;
-    if (++lines_ > kMaxHeaderCount + 1)
+    if (++lines_ > kMaxHeaderCount + 1) {
         return refuse(431,
                       "The request has more than " + std::to_string(kMaxHeaderCount) + " headers");
+    }
     return State::Reading;
 }
 
@@ -66,36 +71,52 @@ bool is_upload(std::string_view method, std::string_view path) {
 }
 
 std::optional<Refusal> refuse_before_body(const RequestHead& head, const BodyLimits& limits) {
-    static constexpr std::string_view kMethods[] = {"GET",   "HEAD",   "POST",   "PUT",
-                                                    "PATCH", "DELETE", "OPTIONS"};
-    if (std::find(std::begin(kMethods), std::end(kMethods), head.method) == std::end(kMethods))
-        return Refusal{405, "The method " + std::string(head.method) + " is not answered here"};
-    for (const auto& encoding : head.content_encoding) {
-        if (lower_trimmed(encoding) != "identity")
-            return Refusal{415,
-                           "Compressed request bodies are not accepted; send the body without "
-                           "Content-Encoding"};
+    static constexpr std::array<std::string_view, 7> kMethods{"GET",   "HEAD",   "POST",   "PUT",
+                                                              "PATCH", "DELETE", "OPTIONS"};
+    if (std::ranges::find(kMethods, head.method) == kMethods.end()) {
+        return Refusal{
+            .status = 405,
+            .message = "The method " + std::string(head.method) + " is not answered here"};
     }
-    if (!head.transfer_encoding.empty())
-        return Refusal{411, "Send the body with a Content-Length; chunked bodies are not accepted"};
-    if (head.content_length.size() > 1)
-        return Refusal{400, "The request has more than one Content-Length"};
+    for (const auto& encoding : head.content_encoding) {
+        if (lower_trimmed(encoding) != "identity") {
+            return Refusal{.status = 415,
+                           .message =
+                               "Compressed request bodies are not accepted; send the body without "
+                               "Content-Encoding"};
+        }
+    }
+    if (!head.transfer_encoding.empty()) {
+        return Refusal{
+            .status = 411,
+            .message = "Send the body with a Content-Length; chunked bodies are not accepted"};
+    }
+    if (head.content_length.size() > 1) {
+        return Refusal{.status = 400, .message = "The request has more than one Content-Length"};
+    }
     std::optional<std::int64_t> length;
     if (!head.content_length.empty()) {
         length = length_of(head.content_length.front());
-        if (!length) return Refusal{400, "The Content-Length is not a number"};
+        if (!length) return Refusal{.status = 400, .message = "The Content-Length is not a number"};
     }
     const bool write = head.method == "POST" || head.method == "PUT" || head.method == "PATCH";
     const bool read = head.method == "GET" || head.method == "HEAD" || head.method == "OPTIONS";
-    if (read && length.value_or(0) > 0)
-        return Refusal{400, "A " + std::string(head.method) + " request carries no body"};
-    if (write && !length)
-        return Refusal{411, "Send the body with a Content-Length; chunked bodies are not accepted"};
+    if (read && length.value_or(0) > 0) {
+        return Refusal{.status = 400,
+                       .message = "A " + std::string(head.method) + " request carries no body"};
+    }
+    if (write && !length) {
+        return Refusal{
+            .status = 411,
+            .message = "Send the body with a Content-Length; chunked bodies are not accepted"};
+    }
     const std::int64_t limit =
         is_upload(head.method, head.path) ? limits.upload_bytes : limits.json_bytes;
-    if (length.value_or(0) > limit)
-        return Refusal{413, "The request body is larger than the " + std::to_string(limit) +
-                                " bytes this address accepts"};
+    if (length.value_or(0) > limit) {
+        return Refusal{.status = 413,
+                       .message = "The request body is larger than the " + std::to_string(limit) +
+                                  " bytes this address accepts"};
+    }
     return std::nullopt;
 }
 

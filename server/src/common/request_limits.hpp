@@ -14,7 +14,7 @@ namespace dovrane::backend::limits {
 inline constexpr std::size_t kMaxRequestLine = 8192;
 inline constexpr std::size_t kMaxHeaderLine = 8192;
 inline constexpr std::size_t kMaxHeaderCount = 100;
-inline constexpr std::size_t kMaxHeadBytes = 64 * 1024;
+inline constexpr std::size_t kMaxHeadBytes = std::size_t{64} * 1024;
 
 /** An answer given instead of reading (more of) the request. */
 struct Refusal {
@@ -25,10 +25,10 @@ struct Refusal {
 /** Follows a request head byte by byte and stops it as soon as it breaks a limit. */
 class HeadReader {
   public:
-    enum class State { Reading, Complete, Refused };
+    enum class State : std::uint8_t { Reading, Complete, Refused };
     State feed(char byte);
     /** Why the head was refused; only meaningful once feed() said Refused. */
-    const Refusal& refusal() const { return refusal_; }
+    [[nodiscard]] const Refusal& refusal() const { return refusal_; }
     void reset() { *this = HeadReader(); }
 
   private:
@@ -37,7 +37,7 @@ class HeadReader {
     std::size_t lines_ = 0;
     std::size_t total_ = 0;
     char last_ = '\0';
-    Refusal refusal_{0, ""};
+    Refusal refusal_{.status = 0, .message = ""};
 };
 
 /** The parts of a request head that decide whether its body may be read. */

@@ -27,15 +27,19 @@ Error lost_connection(const PGconn* conn) {
     const char* text = PQerrorMessage(conn);
     std::string message = text != nullptr && *text != '\0' ? text : "";
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    return {"08006", "the database connection was lost" + (message.empty() ? "" : ": " + message),
-            "", ""};
+    return {.sqlstate = "08006",
+            .message = "the database connection was lost" + (message.empty() ? "" : ": " + message),
+            .details = "",
+            .hint = ""};
 }
 
 }  // namespace
 
 Error error_from(const PGresult* result, const PGconn* conn) {
-    Error error{field(result, PG_DIAG_SQLSTATE), field(result, PG_DIAG_MESSAGE_PRIMARY),
-                field(result, PG_DIAG_MESSAGE_DETAIL), field(result, PG_DIAG_MESSAGE_HINT)};
+    Error error{.sqlstate = field(result, PG_DIAG_SQLSTATE),
+                .message = field(result, PG_DIAG_MESSAGE_PRIMARY),
+                .details = field(result, PG_DIAG_MESSAGE_DETAIL),
+                .hint = field(result, PG_DIAG_MESSAGE_HINT)};
     if (error.message.empty()) {
         const char* text = conn != nullptr ? PQerrorMessage(conn) : nullptr;
         error.message = text != nullptr && *text != '\0' ? text : "database request failed";
@@ -62,7 +66,7 @@ bool Connection::still_open() {
     if (PQstatus(conn_) != CONNECTION_OK) return false;
     // An idle connection has nothing to say; anything readable is the server's goodbye
     // (a termination notice or the end of the stream), so the connection is given up.
-    pollfd socket{PQsocket(conn_), POLLIN, 0};
+    pollfd socket{.fd = PQsocket(conn_), .events = POLLIN, .revents = 0};
     return ::poll(&socket, 1, 0) == 0;
 }
 
@@ -86,8 +90,9 @@ std::expected<std::string, Error> Connection::prepared_name(const std::string& s
     }
     std::string name = "s" + std::to_string(prepared_.size() + 1);
     Result result(PQprepare(conn_, name.c_str(), sql.c_str(), param_count, nullptr));
-    if (PQresultStatus(result.raw()) != PGRES_COMMAND_OK)
+    if (PQresultStatus(result.raw()) != PGRES_COMMAND_OK) {
         return std::unexpected(error_from(result.raw(), conn_));
+    }
     prepared_.emplace(sql, name);
     return name;
 }

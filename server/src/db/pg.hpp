@@ -31,20 +31,22 @@ using Params = std::vector<Param>;
 class Result {
   public:
     explicit Result(PGresult* result) : result_(result, &PQclear) {}
-    int rows() const { return PQntuples(result_.get()); }
-    int columns() const { return PQnfields(result_.get()); }
-    bool is_null(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
-    std::string_view value(int row, int column) const {
+    [[nodiscard]] int rows() const { return PQntuples(result_.get()); }
+    [[nodiscard]] int columns() const { return PQnfields(result_.get()); }
+    [[nodiscard]] bool is_null(int row, int column) const {
+        return PQgetisnull(result_.get(), row, column) != 0;
+    }
+    [[nodiscard]] std::string_view value(int row, int column) const {
         return {PQgetvalue(result_.get(), row, column),
                 static_cast<std::size_t>(PQgetlength(result_.get(), row, column))};
     }
     /** The value, or nullopt when it is NULL. */
-    std::optional<std::string> get(int row, int column) const {
+    [[nodiscard]] std::optional<std::string> get(int row, int column) const {
         if (is_null(row, column)) return std::nullopt;
         return std::string(value(row, column));
     }
-    std::string affected() const { return PQcmdTuples(result_.get()); }
-    PGresult* raw() const { return result_.get(); }
+    [[nodiscard]] std::string affected() const { return PQcmdTuples(result_.get()); }
+    [[nodiscard]] PGresult* raw() const { return result_.get(); }
 
   private:
     std::unique_ptr<PGresult, decltype(&PQclear)> result_;
@@ -56,6 +58,8 @@ class Connection {
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+    Connection(Connection&&) = delete;
+    Connection& operator=(Connection&&) = delete;
 
     /** Runs one statement with bound parameters; statements are prepared once and reused. */
     std::expected<Result, Error> exec(const std::string& sql, const Params& params = {});
@@ -82,6 +86,8 @@ class Lease {
   public:
     Lease(Pool& pool, std::unique_ptr<Connection> connection)
         : pool_(&pool), connection_(std::move(connection)) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
     Lease(Lease&&) = default;
     Lease& operator=(Lease&&) = default;
     ~Lease();

@@ -3,7 +3,8 @@
 namespace dovrane::backend::db {
 namespace {
 
-// Set once at start from the settings, before any request runs; read-only afterwards.
+// Set once by configure() at start, before any request runs; read-only afterwards.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the reason is above
 StatementLimits statement_limits;
 
 }  // namespace
@@ -30,7 +31,10 @@ std::expected<void, pg::Error> begin_as(pg::Connection& connection, const http::
 }
 
 http::Caller service_caller() {
-    return {"service_role", {{"role", "service_role"}}, R"({"role":"service_role"})", ""};
+    return {.role = "service_role",
+            .claims = {{"role", "service_role"}},
+            .claims_text = R"({"role":"service_role"})",
+            .user_id = ""};
 }
 
 std::expected<void, pg::Error> begin_as_service(pg::Connection& connection) {

@@ -1,6 +1,8 @@
 #include "functions/document_emails.hpp"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace dovrane::backend::functions {
 namespace {
@@ -27,14 +29,20 @@ std::string sender_name(const nlohmann::json& data) {
 
 /** "2026-02-01" → "1 February 2026"; other text unchanged. */
 std::string long_date(const std::string& date) {
-    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
+    static constexpr std::array<std::string_view, 12> kMonths{
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
     if (date.size() < 10 || date[4] != '-' || date[7] != '-') return date;
-    const int month = std::atoi(date.substr(5, 2).c_str());
-    const int day = std::atoi(date.substr(8, 2).c_str());
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        std::from_chars(date.data() + at, date.data() + at + 2, value);
+        return value;
+    };
+    const int month = number(5);
+    const int day = number(8);
     if (month < 1 || month > 12) return date;
-    return std::to_string(day) + " " + kMonths[month - 1] + " " + date.substr(0, 4);
+    return std::to_string(day) + " " +
+           std::string(kMonths.at(static_cast<std::size_t>(month - 1))) + " " + date.substr(0, 4);
 }
 
 struct Document {
@@ -56,7 +64,8 @@ mail::Message document_email(const nlohmann::json& data, const Document& documen
                                          ? item["quantity"].dump()
                                          : "1";
         const std::string total = money(number_of(item, "line_total"));
-        lines_text += "  " + description + " × " + quantity + ": " + total + "\n";
+        lines_text.append("  ").append(description).append(" × ").append(quantity);
+        lines_text.append(": ").append(total).append("\n");
         lines_html += "<tr><td>" + escape_html(description) +
                       "</td><td style=\"text-align:right\">" + escape_html(quantity) +
                       "</td><td style=\"text-align:right\">" + total + "</td></tr>";
@@ -98,39 +107,47 @@ std::string money(std::int64_t pence) {
     const bool negative = pence < 0;
     const std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-(pence + 1)) + 1 : static_cast<std::uint64_t>(pence);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s£%llu.%02llu", negative ? "-" : "",
-                  static_cast<unsigned long long>(magnitude / 100),
-                  static_cast<unsigned long long>(magnitude % 100));
-    return text;
+    const std::uint64_t pennies = magnitude % 100;
+    return std::string(negative ? "-" : "") + "£" + std::to_string(magnitude / 100) +
+           (pennies < 10 ? ".0" : ".") + std::to_string(pennies);
 }
 
 std::expected<mail::Message, std::string> quote_email(const nlohmann::json& data,
                                                       const std::string& site_origin) {
     const auto& quote = data["quote"];
     if (!quote.is_object()) return std::unexpected("Quote not found");
-    if (text_of(data["client"], "email").empty())
+    if (text_of(data["client"], "email").empty()) {
         return std::unexpected("Client has no email address");
+    }
     const std::string valid_until = text_of(quote, "valid_until");
-    return document_email(data, {"Quote", text_of(quote, "quote_number"),
-                                 site_origin + "/quote/" + text_of(quote, "id"),
-                                 valid_until.empty() ? "" : "Valid until " + long_date(valid_until),
-                                 number_of(quote, "subtotal"), number_of(quote, "vat_amount"),
-                                 number_of(quote, "total"), number_of(quote, "total")});
+    return document_email(
+        data, {.kind = "Quote",
+               .number = text_of(quote, "quote_number"),
+               .link = site_origin + "/quote/" + text_of(quote, "id"),
+               .date_line = valid_until.empty() ? "" : "Valid until " + long_date(valid_until),
+               .subtotal = number_of(quote, "subtotal"),
+               .vat = number_of(quote, "vat_amount"),
+               .total = number_of(quote, "total"),
+               .due = number_of(quote, "total")});
 }
 
 std::expected<mail::Message, std::string> invoice_email(const nlohmann::json& data,
-                                                        const std::string&) {
+                                                        const std::string& /*site_origin*/) {
     const auto& invoice = data["invoice"];
     if (!invoice.is_object()) return std::unexpected("Invoice not found");
-    if (text_of(data["client"], "email").empty())
+    if (text_of(data["client"], "email").empty()) {
         return std::unexpected("Client has no email address");
+    }
     const std::string due = text_of(invoice, "due_date");
     const std::int64_t total = number_of(invoice, "total");
-    return document_email(data, {"Invoice", text_of(invoice, "invoice_number"), "",
-                                 due.empty() ? "" : "Payment due by " + long_date(due),
-                                 number_of(invoice, "subtotal"), number_of(invoice, "vat_amount"),
-                                 total, total - number_of(invoice, "amount_paid")});
+    return document_email(data, {.kind = "Invoice",
+                                 .number = text_of(invoice, "invoice_number"),
+                                 .link = "",
+                                 .date_line = due.empty() ? "" : "Payment due by " + long_date(due),
+                                 .subtotal = number_of(invoice, "subtotal"),
+                                 .vat = number_of(invoice, "vat_amount"),
+                                 .total = total,
+                                 .due = total - number_of(invoice, "amount_paid")});
 }
 
 std::expected<mail::Message, std::string> landlord_reminder_email(const nlohmann::json& data,
@@ -147,9 +164,10 @@ std::expected<mail::Message, std::string> landlord_reminder_email(const nlohmann
     std::string address = text_of(property, "address");
     if (!text_of(property, "postcode").empty()) address += ", " + text_of(property, "postcode");
     const std::string from = sender_name(data);
-    const std::string state = expiry.empty()   ? "needs your attention"
-                              : expiry < today ? "expired on " + long_date(expiry)
-                                               : "expires on " + long_date(expiry);
+    std::string state = "needs your attention";
+    if (!expiry.empty()) {
+        state = (expiry < today ? "expired on " : "expires on ") + long_date(expiry);
+    }
     mail::Message message;
     message.to = email;
     message.to_name = owner;

@@ -1,8 +1,11 @@
 #include "functions/functions_api.hpp"
 
-#include <ctime>
+#include <algorithm>
+#include <array>
 #include <regex>
+#include <string_view>
 
+#include "common/utc_time.hpp"
 #include "db/transaction.hpp"
 #include "functions/document_emails.hpp"
 #include "functions/icalendar.hpp"
@@ -11,7 +14,7 @@ namespace dovrane::backend::functions {
 namespace {
 
 // Payment and accounting services stay off until they are configured by their own release.
-constexpr const char* kUnconfigured[] = {
+constexpr std::array<std::string_view, 11> kUnconfigured{
     "stripe-connect",  "stripe-disconnect", "stripe-create-payment", "qb-token-exchange",
     "qb-disconnect",   "qb-sync-invoice",   "qb-check-payment",      "xero-token-exchange",
     "xero-disconnect", "xero-sync-invoice", "xero-check-payment"};
@@ -22,7 +25,7 @@ constexpr const char* kSenderSql =
     "FROM dovrane.users u WHERE u.uid = auth.uid())";
 
 http::ApiError function_error(int status, const std::string& message) {
-    return {status, {{"error", message}}};
+    return {.status = status, .body = {{"error", message}}};
 }
 
 /** A database failure, with the status it maps to (503 when the database went away). */
@@ -36,37 +39,36 @@ bool is_uuid(const nlohmann::json& value) {
     return value.is_string() && std::regex_match(value.get<std::string>(), kUuid);
 }
 
-std::string utc_now(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, format, &utc);
-    return text;
-}
-
 class FunctionsApi {
   public:
     explicit FunctionsApi(Context& context) : context_(context) {}
+    FunctionsApi(const FunctionsApi&) = delete;
+    FunctionsApi& operator=(const FunctionsApi&) = delete;
+    FunctionsApi(FunctionsApi&&) = delete;
+    FunctionsApi& operator=(FunctionsApi&&) = delete;
+    ~FunctionsApi() = default;
 
     void invoke(const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
-        for (const char* unconfigured : kUnconfigured) {
-            if (name == unconfigured)
-                return http::send_error(response, function_error(501, "not configured"));
+        if (std::ranges::find(kUnconfigured, name) != kUnconfigured.end()) {
+            return http::send_error(response, function_error(501, "not configured"));
         }
         auto caller = http::caller_of(request, context_.config, http::ErrorShape::Rest);
-        if (!caller)
+        if (!caller) {
             return http::send_error(response, function_error(401, "Sign in to use this function"));
-        if (caller->user_id.empty())
+        }
+        if (caller->user_id.empty()) {
             return http::send_error(response, function_error(401, "Sign in to use this function"));
+        }
         auto body = http::json_body(request, http::ErrorShape::Rest);
-        if (!body)
+        if (!body) {
             return http::send_error(response,
                                     function_error(400, body.error().body.value("message", "")));
-        if (!body->is_object())
+        }
+        if (!body->is_object()) {
             return http::send_error(response,
                                     function_error(400, "The body must be a JSON object"));
+        }
         if (name == "send-quote-email") return send_document(*caller, *body, response, true);
         if (name == "send-invoice-email") return send_document(*caller, *body, response, false);
         if (name == "send-landlord-reminder") return send_reminder(*caller, *body, response);
@@ -75,8 +77,9 @@ class FunctionsApi {
 
     void calendar_feed(const httplib::Request& request, httplib::Response& response) {
         const nlohmann::json token = request.get_param_value("token");
-        if (!is_uuid(token))
+        if (!is_uuid(token)) {
             return http::send_error(response, function_error(404, "Calendar not found"));
+        }
         auto lease = context_.pool.acquire();
         if (!lease) return http::send_error(response, function_error(503, lease.error()));
         // The token is the only credential a calendar application can send, so the feed is read
@@ -100,18 +103,21 @@ class FunctionsApi {
               "AND j.scheduled_date IS NOT NULL AND j.status <> 'cancelled'), '[]'))::text "
               "FROM dovrane.users u WHERE u.calendar_token = $1",
               {token.get<std::string>()}}});
-        if (!results)
+        if (!results) {
             return http::send_error(response,
                                     function_error(500, "The calendar could not be read"));
-        if (results->back().rows() != 1)
+        }
+        if (results->back().rows() != 1) {
             return http::send_error(response, function_error(404, "Calendar not found"));
+        }
         const auto data = nlohmann::json::parse(results->back().value(0, 0));
         std::vector<CalendarEvent> events;
         for (const auto& certificate : data["certificates"]) {
             std::string where =
                 certificate["address"].is_string() ? certificate["address"].get<std::string>() : "";
-            if (certificate["postcode"].is_string() && !where.empty())
+            if (certificate["postcode"].is_string() && !where.empty()) {
                 where += ", " + certificate["postcode"].get<std::string>();
+            }
             events.push_back({"certificate-" + certificate["id"].get<std::string>() + "@dovrane",
                               certificate["date"].get<std::string>(),
                               certificate["type"].get<std::string>() + " expires" +
@@ -164,33 +170,38 @@ class FunctionsApi {
         {
             auto lease = context_.pool.acquire();
             if (!lease) return http::send_error(response, function_error(503, lease.error()));
-            if (auto begun = db::begin_as(**lease, caller); !begun)
+            if (auto begun = db::begin_as(**lease, caller); !begun) {
                 return http::send_error(response, failure_of(begun.error()));
+            }
             auto row = (*lease)->exec(sql, {id});
             if (!row || row->rows() != 1) {
                 db::rollback(**lease);
-                if (!row && db::status_of(row.error(), true) >= 500)
+                if (!row && db::status_of(row.error(), true) >= 500) {
                     return http::send_error(response, failure_of(row.error()));
+                }
                 return http::send_error(response, function_error(404, missing));
             }
             data_text = row->value(0, 0);
-            if (auto committed = db::commit(**lease); !committed)
+            if (auto committed = db::commit(**lease); !committed) {
                 return http::send_error(response, failure_of(committed.error()));
+            }
         }
         const auto data = nlohmann::json::parse(data_text);
         auto message = quote ? quote_email(data, context_.config.site_origin)
                              : invoice_email(data, context_.config.site_origin);
         if (!message) return http::send_error(response, function_error(400, message.error()));
-        if (auto sent = context_.mailer.send(*message); !sent)
+        if (auto sent = context_.mailer.send(*message); !sent) {
             return http::send_error(response, function_error(502, sent.error()));
+        }
         // Recorded once the e-mail has gone, in a transaction of its own.
         auto lease = context_.pool.acquire();
-        if (!lease)
+        if (!lease) {
             return http::send_error(
                 response, function_error(503,
                                          "The e-mail was sent but could not be recorded as "
                                          "sent: " +
                                              lease.error()));
+        }
         auto marked = (*lease)->pipeline(
             {db::set_caller_statement(caller),
              {"UPDATE dovrane." + table +
@@ -237,8 +248,9 @@ class FunctionsApi {
         auto message = landlord_reminder_email(nlohmann::json::parse(results->back().value(0, 0)),
                                                utc_now("%Y-%m-%d"));
         if (!message) return http::send_error(response, function_error(400, message.error()));
-        if (auto sent = context_.mailer.send(*message); !sent)
+        if (auto sent = context_.mailer.send(*message); !sent) {
             return http::send_error(response, function_error(502, sent.error()));
+        }
         http::send_json(response, 200, {{"success", true}});
     }
 

@@ -1,5 +1,7 @@
 #include "functions/icalendar.hpp"
 
+#include <chrono>
+
 namespace dovrane::backend::functions {
 namespace {
 
@@ -12,23 +14,22 @@ std::string compact(const std::string& date) {
     return out;
 }
 
-std::string next_day(const std::string& date) {
-    int year = std::stoi(date.substr(0, 4));
-    int month = std::stoi(date.substr(5, 2));
-    int day = std::stoi(date.substr(8, 2));
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int length = month == 2 && leap ? 29 : kDays[month - 1];
-    if (++day > length) {
-        day = 1;
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
-    }
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+/** The number with leading zeros up to `width` digits. */
+std::string zero_padded(unsigned value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
     return text;
+}
+
+std::string next_day(const std::string& date) {
+    using namespace std::chrono;
+    const year_month_day given{year{std::stoi(date.substr(0, 4))},
+                               month{static_cast<unsigned>(std::stoi(date.substr(5, 2)))},
+                               day{static_cast<unsigned>(std::stoi(date.substr(8, 2)))}};
+    const year_month_day next{sys_days{given} + days{1}};
+    return zero_padded(static_cast<unsigned>(static_cast<int>(next.year())), 4) +
+           zero_padded(static_cast<unsigned>(next.month()), 2) +
+           zero_padded(static_cast<unsigned>(next.day()), 2);
 }
 
 bool is_date(const std::string& date) {
@@ -65,15 +66,15 @@ std::string escape_text(const std::string& text) {
 std::string fold_line(const std::string& line) {
     std::string out;
     std::size_t width = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
+    for (char i : line) {
+        const auto byte = static_cast<unsigned char>(i);
         // Never split inside a UTF-8 sequence: break before a lead byte only.
         const bool continuation = (byte & 0xC0) == 0x80;
         if (width >= 74 && !continuation) {
             out += "\r\n ";
             width = 1;
         }
-        out += line[i];
+        out += i;
         ++width;
     }
     return out + "\r\n";
@@ -96,8 +97,9 @@ std::string calendar(const std::string& name, const std::vector<CalendarEvent>& 
         out += "DTSTART;VALUE=DATE:" + compact(event.date) + "\r\n";
         out += "DTEND;VALUE=DATE:" + next_day(event.date) + "\r\n";
         out += fold_line("SUMMARY:" + escape_text(event.summary));
-        if (!event.description.empty())
+        if (!event.description.empty()) {
             out += fold_line("DESCRIPTION:" + escape_text(event.description));
+        }
         out += "TRANSP:TRANSPARENT\r\n";
         out += "END:VEVENT\r\n";
     }

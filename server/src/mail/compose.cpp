@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/crypto.hpp"
 #include "mail/mailer.hpp"
@@ -7,10 +9,7 @@ namespace dovrane::backend::mail {
 namespace {
 
 bool is_ascii(const std::string& text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 /** Line breaks in a header would start new headers: they become spaces. */
@@ -23,7 +22,7 @@ std::string header_text(std::string text) {
 
 /** RFC 2047 for header words that are not plain ASCII. */
 std::string encoded_word(const std::string& text) {
-    const std::string clean = header_text(text);
+    std::string clean = header_text(text);
     if (is_ascii(clean)) return clean;
     return "=?UTF-8?B?" + crypto::base64_encode(clean) + "?=";
 }
@@ -79,17 +78,16 @@ std::string escape_html(const std::string& text) {
 bool is_valid_address(const std::string& address) {
     if (address.size() < 3 || address.size() > 254) return false;
     const auto at = address.find('@');
-    if (at == std::string::npos || at == 0 || at != address.rfind('@') || at + 1 >= address.size())
+    if (at == std::string::npos || at == 0 || at != address.rfind('@') ||
+        at + 1 >= address.size()) {
         return false;
-    if (address.find('.', at) == std::string::npos || address.back() == '.') return false;
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7F || c == '<' || c == '>' || c == '(' || c == ')' ||
-            c == ',' || c == ';' || c == ':' || c == '"' || c == '[' || c == ']' || c == '\\') {
-            return false;
-        }
     }
-    return true;
+    if (address.find('.', at) == std::string::npos || address.back() == '.') return false;
+    constexpr std::string_view kSpecials = "<>(),;:\"[]\\";
+    return std::ranges::none_of(address, [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte >= 0x7F || kSpecials.find(c) != std::string_view::npos;
+    });
 }
 
 std::string compose(const Message& message, const std::string& from, const std::string& message_id,
@@ -101,8 +99,9 @@ std::string compose(const Message& message, const std::string& from, const std::
     std::string out;
     out += "From: " + header_text(from) + "\r\n";
     out += "To: " + to + "\r\n";
-    if (!message.reply_to.empty() && is_valid_address(message.reply_to))
+    if (!message.reply_to.empty() && is_valid_address(message.reply_to)) {
         out += "Reply-To: " + message.reply_to + "\r\n";
+    }
     out += "Subject: " + encoded_word(message.subject) + "\r\n";
     out += "Date: " + header_text(date) + "\r\n";
     out += "Message-ID: <" + header_text(message_id) + ">\r\n";

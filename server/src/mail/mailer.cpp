@@ -7,23 +7,16 @@
 #include <cctype>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "common/crypto.hpp"
+#include "common/utc_time.hpp"
 
 namespace dovrane::backend::mail {
 namespace {
 
-std::string rfc5322_date() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[64];
-    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S +0000", &utc);
-    return text;
-}
+std::string rfc5322_date() { return utc_now("%a, %d %b %Y %H:%M:%S +0000"); }
 
 /** The bare address inside "Name <address>", or the text itself. */
 std::string address_of(const std::string& from) {
@@ -45,8 +38,9 @@ std::expected<void, std::string> write_outbox(const std::string& dir, const std:
     const std::string partial = dir + "/." + name + ".partial";
     // Written under a hidden name and renamed, so a reader never sees half a message.
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0)
+    if (fd < 0) {
         return std::unexpected("cannot write to the outbox: " + std::string(std::strerror(errno)));
+    }
     const bool written =
         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
         ::fsync(fd) == 0;
@@ -59,7 +53,7 @@ std::expected<void, std::string> write_outbox(const std::string& dir, const std:
 }
 
 struct Upload {
-    const std::string* text;
+    const std::string* text = nullptr;
     std::size_t offset = 0;
 };
 
@@ -73,8 +67,9 @@ std::size_t read_upload(char* buffer, std::size_t size, std::size_t count, void*
 }
 
 bool is_loopback(std::string host) {
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
+    }
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (host == "localhost" || host == "::1") return true;
     // 127.0.0.0/8 written as four numbers; "127.0.0.1.example.com" is a name, not loopback.
@@ -106,7 +101,7 @@ std::expected<void, std::string> send_smtp(const std::string& url, const std::st
     curl_slist* recipients = curl_slist_append(nullptr, to.c_str());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> guard(recipients,
                                                                       &curl_slist_free_all);
-    Upload upload{&text};
+    Upload upload{.text = &text};
     const std::string sender = "<" + address_of(from) + ">";
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_MAIL_FROM, sender.c_str());
@@ -121,9 +116,10 @@ std::expected<void, std::string> send_smtp(const std::string& url, const std::st
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kSmtpSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     const CURLcode result = curl_easy_perform(curl.get());
-    if (result != CURLE_OK)
+    if (result != CURLE_OK) {
         return std::unexpected(std::string("the mail server refused the message: ") +
                                curl_easy_strerror(result));
+    }
     return {};
 }
 
@@ -131,8 +127,9 @@ std::expected<void, std::string> send_smtp(const std::string& url, const std::st
 
 std::expected<SmtpSecurity, std::string> smtp_security(const std::string& url) {
     const bool implicit_tls = url.starts_with("smtps://");
-    if (!implicit_tls && !url.starts_with("smtp://"))
+    if (!implicit_tls && !url.starts_with("smtp://")) {
         return std::unexpected("the SMTP address must start with smtp:// or smtps://");
+    }
     const std::string rest = url.substr(implicit_tls ? 8 : 7);
     const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
     const auto at = authority.rfind('@');
@@ -147,8 +144,9 @@ std::expected<SmtpSecurity, std::string> smtp_security(const std::string& url) {
 }
 
 std::expected<void, std::string> Mailer::send(const Message& message) const {
-    if (!is_valid_address(message.to))
+    if (!is_valid_address(message.to)) {
         return std::unexpected("\"" + message.to + "\" is not a valid e-mail address");
+    }
     const std::string domain = [&] {
         const std::string from = address_of(config_.mail_from);
         const auto at = from.find('@');

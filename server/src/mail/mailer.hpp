@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <string>
 
@@ -31,7 +32,7 @@ std::string compose(const Message& message, const std::string& from, const std::
                     const std::string& date);
 
 /** How an SMTP connection must be secured. */
-enum class SmtpSecurity {
+enum class SmtpSecurity : std::uint8_t {
     /** smtps://, or STARTTLS that must succeed: a password never crosses the network bare. */
     Required,
     /** STARTTLS when the server offers it (no password is sent, or the server is this host). */
@@ -50,8 +51,13 @@ inline constexpr long kSmtpSeconds = 10;
 class Mailer {
   public:
     explicit Mailer(const Config& config) : config_(config) {}
+    Mailer(const Mailer&) = delete;
+    Mailer& operator=(const Mailer&) = delete;
+    Mailer(Mailer&&) = delete;
+    Mailer& operator=(Mailer&&) = delete;
+    ~Mailer() = default;
     /** Delivers the message; the error says why it could not be delivered or written. */
-    std::expected<void, std::string> send(const Message& message) const;
+    [[nodiscard]] std::expected<void, std::string> send(const Message& message) const;
 
   private:
     const Config& config_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +20,9 @@ struct Table {
     std::string name;
     std::vector<Column> columns;
     std::vector<std::string> primary_key;
-    bool has_column(const std::string& column) const {
-        for (const auto& candidate : columns) {
-            if (candidate.name == column) return true;
-        }
-        return false;
+    [[nodiscard]] bool has_column(const std::string& column) const {
+        return std::ranges::any_of(
+            columns, [&](const Column& candidate) { return candidate.name == column; });
     }
 };
 
@@ -48,7 +47,7 @@ struct Catalogue {
     std::string schema = "dovrane";
     std::map<std::string, Table> tables;
     std::multimap<std::string, Procedure> procedures;
-    const Table* table(const std::string& name) const {
+    [[nodiscard]] const Table* table(const std::string& name) const {
         const auto found = tables.find(name);
         return found == tables.end() ? nullptr : &found->second;
     }

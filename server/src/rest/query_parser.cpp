@@ -1,5 +1,7 @@
 #include "rest/query_parser.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace dovrane::backend::rest {
@@ -20,7 +22,7 @@ std::optional<std::string> decode(std::string_view text) {
             const int high = hex(text[i + 1]);
             const int low = hex(text[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
+            out += static_cast<char>((high * 16) + low);
             i += 2;
         } else if (text[i] == '+') {
             out += ' ';
@@ -32,25 +34,35 @@ std::optional<std::string> decode(std::string_view text) {
 }
 
 ParseError error(std::string message, std::string details = "") {
-    return {std::move(message), std::move(details)};
+    return {.message = std::move(message), .details = std::move(details)};
 }
 
 bool is_name(std::string_view name) {
     if (name.empty() || name.size() > 63) return false;
-    for (const char c : name) {
-        const bool ok =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return false;
-    }
-    return true;
+    return std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
 }
 
 std::optional<Op> op_named(std::string_view name) {
-    static constexpr std::pair<std::string_view, Op> kOps[] = {
-        {"eq", Op::Eq},       {"neq", Op::Neq},       {"gt", Op::Gt},     {"gte", Op::Gte},
-        {"lt", Op::Lt},       {"lte", Op::Lte},       {"like", Op::Like}, {"ilike", Op::Ilike},
-        {"match", Op::Match}, {"imatch", Op::Imatch}, {"is", Op::Is},     {"in", Op::In},
-        {"cs", Op::Cs},       {"cd", Op::Cd},         {"ov", Op::Ov}};
+    static constexpr std::array<std::pair<std::string_view, Op>, 15> kOps{{
+        {"eq", Op::Eq},
+        {"neq", Op::Neq},
+        {"gt", Op::Gt},
+        {"gte", Op::Gte},
+        {"lt", Op::Lt},
+        {"lte", Op::Lte},
+        {"like", Op::Like},
+        {"ilike", Op::Ilike},
+        {"match", Op::Match},
+        {"imatch", Op::Imatch},
+        {"is", Op::Is},
+        {"in", Op::In},
+        {"cs", Op::Cs},
+        {"cd", Op::Cd},
+        {"ov", Op::Ov},
+    }};
     for (const auto& [text, op] : kOps) {
         if (text == name) return op;
     }
@@ -80,8 +92,9 @@ std::string wildcards(std::string_view value) {
 std::expected<Filter, ParseError> parse_operation(std::string column, std::string_view text) {
     Filter filter;
     filter.column = std::move(column);
-    if (!is_name(filter.column))
+    if (!is_name(filter.column)) {
         return std::unexpected(error("\"" + filter.column + "\" is not a column name"));
+    }
     if (text.starts_with("not.")) {
         filter.negated = true;
         text.remove_prefix(4);
@@ -103,8 +116,9 @@ std::expected<Filter, ParseError> parse_operation(std::string column, std::strin
             auto items = split_top_level(value.substr(1, value.size() - 2));
             if (!items) return std::unexpected(items.error());
             for (const auto& item : *items) filter.list.push_back(unquote(item));
-            if (filter.list.size() == 1 && filter.list.front().empty() && value.size() == 2)
+            if (filter.list.size() == 1 && filter.list.front().empty() && value.size() == 2) {
                 filter.list.clear();
+            }
             break;
         }
         case Op::Is: {
@@ -126,20 +140,33 @@ std::expected<Filter, ParseError> parse_operation(std::string column, std::strin
     return filter;
 }
 
+/** A condition holding one filter, or a logic node of further conditions. */
+Condition condition_of(Filter filter) {
+    Condition condition;
+    condition.filter = std::make_unique<Filter>(std::move(filter));
+    return condition;
+}
+Condition condition_of(Logic logic) {
+    Condition condition;
+    condition.logic = std::make_unique<Logic>(std::move(logic));
+    return condition;
+}
+
 std::expected<Condition, ParseError> parse_condition(std::string_view text, int depth);
 
 /** "(a.eq.1,b.gt.2)" below or=/and=, or "or(…)" nested inside one. */
 std::expected<Logic, ParseError> parse_logic(bool is_or, bool negated, std::string_view inner,
                                              int depth) {
-    if (depth > kMaxNesting)
+    if (depth > kMaxNesting) {
         return std::unexpected(error("logic conditions are nested too deeply"));
+    }
     if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') {
         return std::unexpected(error("or= and and= need their conditions in parentheses"));
     }
     auto parts = split_top_level(inner.substr(1, inner.size() - 2));
     if (!parts) return std::unexpected(parts.error());
     if (parts->empty()) return std::unexpected(error("or= and and= need at least one condition"));
-    Logic logic{is_or, negated, {}};
+    Logic logic{.is_or = is_or, .negated = negated, .children = {}};
     for (const auto& part : *parts) {
         auto child = parse_condition(part, depth + 1);
         if (!child) return std::unexpected(child.error());
@@ -160,15 +187,16 @@ std::expected<Condition, ParseError> parse_condition(std::string_view text, int 
         if (rest.starts_with(word) && rest.size() > word.size() && rest[word.size()] == '(') {
             auto logic = parse_logic(is_or, negated, rest.substr(word.size()), depth);
             if (!logic) return std::unexpected(logic.error());
-            return Condition{nullptr, std::make_unique<Logic>(std::move(*logic))};
+            return condition_of(std::move(*logic));
         }
     }
     const auto dot = text.find('.');
-    if (dot == std::string_view::npos)
+    if (dot == std::string_view::npos) {
         return std::unexpected(error("\"" + std::string(text) + "\" is not a condition"));
+    }
     auto filter = parse_operation(std::string(text.substr(0, dot)), text.substr(dot + 1));
     if (!filter) return std::unexpected(filter.error());
-    return Condition{std::make_unique<Filter>(std::move(*filter)), nullptr};
+    return condition_of(std::move(*filter));
 }
 
 std::expected<std::int64_t, ParseError> parse_count(std::string_view key, std::string_view text) {
@@ -187,9 +215,10 @@ std::expected<std::vector<std::string>, ParseError> parse_names(std::string_view
     std::vector<std::string> names;
     for (const auto& part : *parts) {
         const std::string name = unquote(part);
-        if (!is_name(name))
+        if (!is_name(name)) {
             return std::unexpected(
                 error("\"" + name + "\" in " + std::string(key) + " is not a column name"));
+        }
         names.push_back(name);
     }
     return names;
@@ -233,23 +262,25 @@ std::expected<std::vector<OrderTerm>, ParseError> parse_order(std::string_view t
         std::string_view rest = part;
         const auto dot = rest.find('.');
         term.column = std::string(rest.substr(0, dot));
-        if (!is_name(term.column))
+        if (!is_name(term.column)) {
             return std::unexpected(error("\"" + term.column + "\" in order is not a column name"));
+        }
         rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
         while (!rest.empty()) {
             const auto next = rest.find('.');
             const std::string_view word = rest.substr(0, next);
-            if (word == "asc")
+            if (word == "asc") {
                 term.descending = false;
-            else if (word == "desc")
+            } else if (word == "desc") {
                 term.descending = true;
-            else if (word == "nullsfirst")
+            } else if (word == "nullsfirst") {
                 term.nulls_first = true;
-            else if (word == "nullslast")
+            } else if (word == "nullslast") {
                 term.nulls_first = false;
-            else
+            } else {
                 return std::unexpected(
                     error("\"" + std::string(word) + "\" is not an order modifier"));
+            }
             rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
         }
         terms.push_back(std::move(term));
@@ -257,11 +288,54 @@ std::expected<std::vector<OrderTerm>, ParseError> parse_order(std::string_view t
     return terms;
 }
 
+/** Stores what a parser gave, or passes its error on. */
+template <typename Field, typename Parsed>
+std::expected<void, ParseError> store(Field& field, std::expected<Parsed, ParseError> parsed) {
+    if (!parsed) return std::unexpected(parsed.error());
+    field = std::move(*parsed);
+    return {};
+}
+
 std::size_t count_terms(const Condition& condition) {
     if (condition.filter) return 1;
     std::size_t total = 1;
     for (const auto& child : condition.logic->children) total += count_terms(child);
     return total;
+}
+
+/** or=(…), and=(…) and their negations; each of their terms counts toward the limit. */
+std::expected<void, ParseError> add_logic(Query& query, const std::string& key,
+                                          const std::string& value, std::size_t& terms) {
+    auto logic = parse_logic(key.ends_with("or"), key.starts_with("not."), value, 1);
+    if (!logic) return std::unexpected(logic.error());
+    query.conditions.push_back(condition_of(std::move(*logic)));
+    terms += count_terms(query.conditions.back());
+    if (terms > kMaxTerms) {
+        return std::unexpected(error("the query string has too many conditions"));
+    }
+    return {};
+}
+
+/** One decoded key=value pair: a reserved key, a logic condition, or a filter (an argument). */
+std::expected<void, ParseError> add_parameter(Query& query, std::string key, std::string value,
+                                              bool rpc, std::size_t& terms) {
+    if (key == "select") return store(query.select, parse_select(value));
+    if (key == "order") return store(query.order, parse_order(value));
+    if (key == "limit") return store(query.limit, parse_count("limit", value));
+    if (key == "offset") return store(query.offset, parse_count("offset", value));
+    if (key == "on_conflict") return store(query.on_conflict, parse_names("on_conflict", value));
+    if (key == "columns") return store(query.columns, parse_names("columns", value));
+    if (key == "or" || key == "and" || key == "not.or" || key == "not.and") {
+        return add_logic(query, key, value, terms);
+    }
+    if (rpc) {
+        query.others.emplace_back(std::move(key), std::move(value));
+        return {};
+    }
+    auto filter = parse_operation(std::move(key), value);
+    if (!filter) return std::unexpected(filter.error());
+    query.conditions.push_back(condition_of(std::move(*filter)));
+    return {};
 }
 
 }  // namespace
@@ -275,20 +349,22 @@ std::expected<std::vector<std::string>, ParseError> split_top_level(std::string_
         const char c = text[i];
         if (quoted) {
             current += c;
-            if (c == '\\' && i + 1 < text.size())
+            if (c == '\\' && i + 1 < text.size()) {
                 current += text[++i];
-            else if (c == '"')
+            } else if (c == '"') {
                 quoted = false;
+            }
             continue;
         }
-        if (c == '"')
+        if (c == '"') {
             quoted = true;
-        else if (c == '(' || c == '{' || c == '[')
+        } else if (c == '(' || c == '{' || c == '[') {
             ++depth;
-        else if (c == ')' || c == '}' || c == ']') {
-            if (--depth < 0)
+        } else if (c == ')' || c == '}' || c == ']') {
+            if (--depth < 0) {
                 return std::unexpected(
                     error("unbalanced parentheses in \"" + std::string(text) + "\""));
+            }
         } else if (c == ',' && depth == 0) {
             parts.push_back(std::move(current));
             current.clear();
@@ -296,9 +372,10 @@ std::expected<std::vector<std::string>, ParseError> split_top_level(std::string_
         }
         current += c;
     }
-    if (quoted || depth != 0)
+    if (quoted || depth != 0) {
         return std::unexpected(
             error("unbalanced quotes or parentheses in \"" + std::string(text) + "\""));
+    }
     parts.push_back(std::move(current));
     if (parts.size() > kMaxTerms) return std::unexpected(error("too many items in one list"));
     return parts;
@@ -335,49 +412,12 @@ std::expected<Query, ParseError> parse_query(std::string_view raw, bool rpc) {
         auto value =
             decode(equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1));
         if (!key || !value) return std::unexpected(error("the query string has a broken % escape"));
-        if (++terms > kMaxTerms)
+        if (++terms > kMaxTerms) {
             return std::unexpected(error("the query string has too many parameters"));
-
-        if (*key == "select") {
-            auto items = parse_select(*value);
-            if (!items) return std::unexpected(items.error());
-            query.select = std::move(*items);
-        } else if (*key == "order") {
-            auto order = parse_order(*value);
-            if (!order) return std::unexpected(order.error());
-            query.order = std::move(*order);
-        } else if (*key == "limit") {
-            auto limit = parse_count("limit", *value);
-            if (!limit) return std::unexpected(limit.error());
-            query.limit = *limit;
-        } else if (*key == "offset") {
-            auto offset = parse_count("offset", *value);
-            if (!offset) return std::unexpected(offset.error());
-            query.offset = *offset;
-        } else if (*key == "on_conflict") {
-            auto names = parse_names("on_conflict", *value);
-            if (!names) return std::unexpected(names.error());
-            query.on_conflict = std::move(*names);
-        } else if (*key == "columns") {
-            auto names = parse_names("columns", *value);
-            if (!names) return std::unexpected(names.error());
-            query.columns = std::move(*names);
-        } else if (*key == "or" || *key == "and" || *key == "not.or" || *key == "not.and") {
-            const bool negated = key->starts_with("not.");
-            auto logic = parse_logic(key->ends_with("or"), negated, *value, 1);
-            if (!logic) return std::unexpected(logic.error());
-            query.conditions.push_back(
-                Condition{nullptr, std::make_unique<Logic>(std::move(*logic))});
-            terms += count_terms(query.conditions.back());
-            if (terms > kMaxTerms)
-                return std::unexpected(error("the query string has too many conditions"));
-        } else if (rpc) {
-            query.others.emplace_back(std::move(*key), std::move(*value));
-        } else {
-            auto filter = parse_operation(*key, *value);
-            if (!filter) return std::unexpected(filter.error());
-            query.conditions.push_back(
-                Condition{std::make_unique<Filter>(std::move(*filter)), nullptr});
+        }
+        if (auto added = add_parameter(query, std::move(*key), std::move(*value), rpc, terms);
+            !added) {
+            return std::unexpected(added.error());
         }
     }
     return query;

@@ -18,7 +18,23 @@ struct ParseError {
     std::string details;
 };
 
-enum class Op { Eq, Neq, Gt, Gte, Lt, Lte, Like, Ilike, Match, Imatch, Is, In, Cs, Cd, Ov };
+enum class Op : std::uint8_t {
+    Eq,
+    Neq,
+    Gt,
+    Gte,
+    Lt,
+    Lte,
+    Like,
+    Ilike,
+    Match,
+    Imatch,
+    Is,
+    In,
+    Cs,
+    Cd,
+    Ov
+};
 
 struct Condition;
 
@@ -74,7 +90,7 @@ struct Query {
 };
 
 /** Bounds that keep a hostile query string from costing unbounded work. */
-inline constexpr std::size_t kMaxQueryLength = 64 * 1024;
+inline constexpr std::size_t kMaxQueryLength = std::size_t{64} * 1024;
 inline constexpr int kMaxNesting = 8;
 inline constexpr std::size_t kMaxTerms = 256;
 

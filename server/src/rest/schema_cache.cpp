@@ -47,15 +47,17 @@ std::expected<Catalogue, std::string> load_catalogue(pg::Connection& connection,
     Catalogue catalogue;
     catalogue.schema = schema;
     auto tables = connection.exec(kTablesSql, {schema});
-    if (!tables)
+    if (!tables) {
         return std::unexpected("cannot read the tables of " + schema + ": " +
                                tables.error().message);
+    }
     for (int row = 0; row < tables->rows(); ++row) {
         const auto json = nlohmann::json::parse(tables->value(row, 0));
         Table table;
         table.name = json["name"];
-        for (const auto& column : json["columns"])
+        for (const auto& column : json["columns"]) {
             table.columns.push_back({column["name"], column["type"]});
+        }
         for (const auto& key : json["primary_key"]) table.primary_key.push_back(key);
         catalogue.tables.emplace(table.name, std::move(table));
     }

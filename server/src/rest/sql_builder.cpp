@@ -7,15 +7,22 @@ namespace {
 
 using Params = std::vector<std::optional<std::string>>;
 
+BuildError failure(int status, std::string code, std::string message) {
+    return {.status = status,
+            .code = std::move(code),
+            .message = std::move(message),
+            .details = "",
+            .hint = ""};
+}
+
 BuildError unknown_column(const Table& table, const std::string& column) {
-    return {400, "42703", "column " + table.name + "." + column + " does not exist", "", ""};
+    return failure(400, "42703", "column " + table.name + "." + column + " does not exist");
 }
 
 BuildError missing_column(const Table& table, const std::string& column) {
-    return {
+    return failure(
         400, "PGRST204",
-        "Could not find the '" + column + "' column of '" + table.name + "' in the schema cache",
-        "", ""};
+        "Could not find the '" + column + "' column of '" + table.name + "' in the schema cache");
 }
 
 std::string table_sql(const Catalogue& catalogue, const Table& table) {
@@ -83,14 +90,15 @@ std::expected<std::string, BuildError> filter_sql(const Table& table, const Filt
             break;
         case Op::Is:
             // The parser admits only these four words, so they are written out, never copied.
-            if (filter.value == "null")
+            if (filter.value == "null") {
                 expression = *column + " IS NULL";
-            else if (filter.value == "true")
+            } else if (filter.value == "true") {
                 expression = *column + " IS TRUE";
-            else if (filter.value == "false")
+            } else if (filter.value == "false") {
                 expression = *column + " IS FALSE";
-            else
+            } else {
                 expression = *column + " IS UNKNOWN";
+            }
             break;
         case Op::In:
             expression =
@@ -175,8 +183,9 @@ std::expected<std::vector<std::string>, BuildError> body_columns(const Table& ta
     if (columns.empty()) {
         for (const auto& row : rows) {
             for (const auto& [key, value] : row.items()) {
-                if (std::find(columns.begin(), columns.end(), key) == columns.end())
+                if (std::ranges::find(columns, key) == columns.end()) {
                     columns.push_back(key);
+                }
             }
         }
     }
@@ -201,11 +210,36 @@ std::optional<std::string> argument_text(const Argument& argument, const nlohman
     if (value.is_string()) return value.get<std::string>();
     if (value.is_array() && argument.type.ends_with("[]")) {
         std::vector<std::string> items;
-        for (const auto& item : value)
+        for (const auto& item : value) {
             items.push_back(item.is_string() ? item.get<std::string>() : item.dump());
+        }
         return array_literal(items);
     }
     return value.dump();
+}
+
+/** ON CONFLICT on the query's on_conflict columns or the primary key: merge or skip the row. */
+std::expected<std::string, BuildError> conflict_sql(const Table& table, const Query& query,
+                                                    const std::vector<std::string>& columns,
+                                                    Conflict conflict) {
+    const std::vector<std::string>& targets =
+        query.on_conflict.empty() ? table.primary_key : query.on_conflict;
+    for (const auto& column : targets) {
+        if (!table.has_column(column)) return std::unexpected(unknown_column(table, column));
+    }
+    if (targets.empty()) {
+        return std::unexpected(failure(
+            400, "PGRST100", "on_conflict is needed: " + table.name + " has no primary key"));
+    }
+    std::string updates;
+    for (const auto& column : columns) {
+        if (std::ranges::find(targets, column) != targets.end()) continue;
+        if (!updates.empty()) updates += ", ";
+        updates += quote_identifier(column) + " = EXCLUDED." + quote_identifier(column);
+    }
+    const bool merge = conflict == Conflict::Merge && !updates.empty();
+    return " ON CONFLICT (" + join_columns(targets) + ")" +
+           (merge ? " DO UPDATE SET " + updates : std::string(" DO NOTHING"));
 }
 
 }  // namespace
@@ -231,8 +265,9 @@ std::expected<Statement, BuildError> build_select(const Catalogue& catalogue, co
     const std::string from = " FROM " + table_sql(catalogue, table) + " AS _t" + *where;
     std::string page;
     if (query.limit) page += " LIMIT " + add_param(statement.params, std::to_string(*query.limit));
-    if (query.offset)
+    if (query.offset) {
         page += " OFFSET " + add_param(statement.params, std::to_string(*query.offset));
+    }
     statement.sql = "SELECT coalesce(json_agg(_r), '[]')::text, count(*)";
     if (with_total) statement.sql += ", (SELECT count(*)" + from + ")";
     statement.sql += " FROM (SELECT " + *list + from + *order + page + ") _r";
@@ -243,14 +278,14 @@ std::expected<Statement, BuildError> build_insert(const Catalogue& catalogue, co
                                                   const Query& query, const nlohmann::json& body,
                                                   Returning returning, Conflict conflict) {
     if (!body.is_object() && !body.is_array()) {
-        return std::unexpected(BuildError{
-            400, "PGRST102", "The body must be a JSON object or an array of objects", "", ""});
+        return std::unexpected(
+            failure(400, "PGRST102", "The body must be a JSON object or an array of objects"));
     }
     const nlohmann::json rows = body.is_object() ? nlohmann::json::array({body}) : body;
     for (const auto& row : rows) {
         if (!row.is_object()) {
             return std::unexpected(
-                BuildError{400, "PGRST102", "All items of the body must be JSON objects", "", ""});
+                failure(400, "PGRST102", "All items of the body must be JSON objects"));
         }
     }
     auto columns = body_columns(table, query, rows);
@@ -265,9 +300,8 @@ std::expected<Statement, BuildError> build_insert(const Catalogue& catalogue, co
     }
     if (columns->empty()) {
         if (rows.size() != 1) {
-            return std::unexpected(
-                BuildError{400, "PGRST102",
-                           "Rows without any column can only be inserted one at a time", "", ""});
+            return std::unexpected(failure(
+                400, "PGRST102", "Rows without any column can only be inserted one at a time"));
         }
         write = "INSERT INTO " + target + " AS _t DEFAULT VALUES";
     } else {
@@ -277,25 +311,9 @@ std::expected<Statement, BuildError> build_insert(const Catalogue& catalogue, co
                 add_param(statement.params, rows.dump()) + "::json)";
     }
     if (conflict != Conflict::Error) {
-        std::vector<std::string> targets =
-            query.on_conflict.empty() ? table.primary_key : query.on_conflict;
-        for (const auto& column : targets) {
-            if (!table.has_column(column)) return std::unexpected(unknown_column(table, column));
-        }
-        if (targets.empty()) {
-            return std::unexpected(
-                BuildError{400, "PGRST100",
-                           "on_conflict is needed: " + table.name + " has no primary key", "", ""});
-        }
-        std::string updates;
-        for (const auto& column : *columns) {
-            if (std::find(targets.begin(), targets.end(), column) != targets.end()) continue;
-            if (!updates.empty()) updates += ", ";
-            updates += quote_identifier(column) + " = EXCLUDED." + quote_identifier(column);
-        }
-        write += " ON CONFLICT (" + join_columns(targets) + ")";
-        write += conflict == Conflict::Merge && !updates.empty() ? " DO UPDATE SET " + updates
-                                                                 : " DO NOTHING";
+        auto clause = conflict_sql(table, query, *columns, conflict);
+        if (!clause) return std::unexpected(clause.error());
+        write += *clause;
     }
     if (returning == Returning::Minimal) {
         statement.sql = write;
@@ -312,7 +330,7 @@ std::expected<Statement, BuildError> build_update(const Catalogue& catalogue, co
                                                   Returning returning) {
     if (!body.is_object()) {
         return std::unexpected(
-            BuildError{400, "PGRST102", "The body of an update must be a JSON object", "", ""});
+            failure(400, "PGRST102", "The body of an update must be a JSON object"));
     }
     Statement statement;
     auto columns = body_columns(table, Query{}, nlohmann::json::array({body}));
@@ -369,25 +387,25 @@ std::expected<const Procedure*, BuildError> find_procedure(const Catalogue& cata
         bool fits = true;
         for (const auto& key : given) {
             const bool known =
-                std::any_of(candidate.arguments.begin(), candidate.arguments.end(),
-                            [&](const Argument& argument) { return argument.name == key; });
+                std::ranges::any_of(candidate.arguments,
+                                    [&](const Argument& argument) { return argument.name == key; });
             fits = fits && known;
         }
         for (const auto& argument : candidate.arguments) {
-            if (!argument.has_default &&
-                std::find(given.begin(), given.end(), argument.name) == given.end())
+            if (!argument.has_default && std::ranges::find(given, argument.name) == given.end()) {
                 fits = false;
+            }
         }
-        if (fits && (best == nullptr || candidate.arguments.size() < best->arguments.size()))
+        if (fits && (best == nullptr || candidate.arguments.size() < best->arguments.size())) {
             best = &candidate;
+        }
     }
     if (best == nullptr) {
         std::string names;
         for (const auto& key : given) names += (names.empty() ? "" : ", ") + key;
-        return std::unexpected(BuildError{404, "PGRST202",
-                                          "Could not find the function " + catalogue.schema + "." +
-                                              name + "(" + names + ") in the schema cache",
-                                          "", ""});
+        return std::unexpected(failure(404, "PGRST202",
+                                       "Could not find the function " + catalogue.schema + "." +
+                                           name + "(" + names + ") in the schema cache"));
     }
     return best;
 }
@@ -398,7 +416,7 @@ std::expected<Statement, BuildError> build_call(const Catalogue& catalogue,
                                                 std::int64_t max_rows) {
     if (!arguments.is_object()) {
         return std::unexpected(
-            BuildError{400, "PGRST102", "Procedure arguments must be a JSON object", "", ""});
+            failure(400, "PGRST102", "Procedure arguments must be a JSON object"));
     }
     Statement statement;
     std::string list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,8 +28,8 @@ struct BuildError {
     std::string hint;
 };
 
-enum class Returning { Minimal, Representation };
-enum class Conflict { Error, Merge, Ignore };
+enum class Returning : std::uint8_t { Minimal, Representation };
+enum class Conflict : std::uint8_t { Error, Merge, Ignore };
 
 /**
  * SELECT: one row of two columns, the JSON array of rows as text and the number of rows.

@@ -1,16 +1,15 @@
 #include "storage/object_path.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace dovrane::backend::storage {
 
 bool is_valid_bucket(const std::string& bucket) {
     if (bucket.empty() || bucket.size() > 63) return false;
-    for (const char c : bucket) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(bucket, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
 }
 
 bool is_valid_object_name(const std::string& name) {

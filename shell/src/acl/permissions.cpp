@@ -6,7 +6,10 @@ namespace dovrane::acl {
 
 bool glob_match(std::string_view pattern, std::string_view text) {
     // Iterative matcher with single-star backtracking: linear enough for labels and URLs.
-    std::size_t p = 0, t = 0, star = std::string_view::npos, mark = 0;
+    std::size_t p = 0;
+    std::size_t t = 0;
+    std::size_t star = std::string_view::npos;
+    std::size_t mark = 0;
     while (t < text.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
             ++p;

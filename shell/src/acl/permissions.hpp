@@ -15,9 +15,9 @@
 namespace dovrane::acl {
 
 struct PermissionSet {
-    std::string_view name;                      // "core:window:default", "http:allow-fetch", ...
-    std::vector<std::string_view> commands;     // full command names it grants
-    std::vector<std::string_view> includes;     // other sets it is made of
+    std::string_view name;                   // "core:window:default", "http:allow-fetch", ...
+    std::vector<std::string_view> commands;  // full command names it grants
+    std::vector<std::string_view> includes;  // other sets it is made of
 };
 
 struct Capability {
@@ -28,18 +28,18 @@ struct Capability {
 };
 
 class PermissionTable {
-public:
+  public:
     // Resolves the capability's sets (recursively) into commands; an unknown set name or an
     // include cycle is a build fault and reported as an error.
     static Result<PermissionTable> resolve(const Capability& capability,
                                            std::span<const PermissionSet> sets);
 
-    bool allows(std::string_view window_label, std::string_view origin,
-                std::string_view command) const;
+    [[nodiscard]] bool allows(std::string_view window_label, std::string_view origin,
+                              std::string_view command) const;
 
-    const std::set<std::string, std::less<>>& commands() const { return commands_; }
+    [[nodiscard]] const std::set<std::string, std::less<>>& commands() const { return commands_; }
 
-private:
+  private:
     std::string window_pattern_;
     std::string origin_;
     std::set<std::string, std::less<>> commands_;

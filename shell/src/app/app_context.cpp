@@ -9,11 +9,11 @@ namespace dovrane::app {
 
 namespace {
 
-constexpr std::size_t kContextStackSize = 8 * 1024 * 1024;
+constexpr std::size_t kContextStackSize = std::size_t{8} * 1024 * 1024;
 
 struct BuildJob {
-    const BuildSettings* settings;
-    const assets::AssetTable* assets;
+    const BuildSettings* settings = nullptr;
+    const assets::AssetTable* assets = nullptr;
     std::optional<Result<AppContext>> result;
 };
 
@@ -38,11 +38,13 @@ void* run_build(void* data) {
 }  // namespace
 
 Result<AppContext> build_context(const BuildSettings& settings, const assets::AssetTable& assets) {
-    auto permissions =
-        acl::PermissionTable::resolve(acl::main_capability(kAssetOrigin), acl::builtin_permission_sets());
+    auto permissions = acl::PermissionTable::resolve(acl::main_capability(kAssetOrigin),
+                                                     acl::builtin_permission_sets());
     if (!permissions) return std::unexpected(permissions.error());
     AppContext context{
-        .identity = {settings.product_name, settings.version, settings.identifier},
+        .identity = {.name = settings.product_name,
+                     .version = settings.version,
+                     .identifier = settings.identifier},
         .window = WindowConfig{},
         .origin = kAssetOrigin,
         .base_policy = settings.base_policy,
@@ -55,7 +57,7 @@ Result<AppContext> build_context(const BuildSettings& settings, const assets::As
 
 Result<AppContext> build_context_on_large_stack(const BuildSettings& settings,
                                                 const assets::AssetTable& assets) {
-    BuildJob job{&settings, &assets, std::nullopt};
+    BuildJob job{.settings = &settings, .assets = &assets, .result = std::nullopt};
     pthread_attr_t attributes;
     pthread_t thread{};
     const bool started = pthread_attr_init(&attributes) == 0 &&

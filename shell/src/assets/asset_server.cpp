@@ -34,7 +34,7 @@ std::string percent_decode(std::string_view text) {
         const int high = escape ? hex_value(text[i + 1]) : -1;
         const int low = escape ? hex_value(text[i + 2]) : -1;
         if (high >= 0 && low >= 0) {
-            decoded += static_cast<char>(high * 16 + low);
+            decoded += static_cast<char>((high * 16) + low);
             i += 2;
         } else {
             decoded += text[i];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace dovrane::assets {
 
@@ -11,10 +12,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
-struct ExtensionType {
-    std::string_view extension;
-    std::string_view type;
-};
+// An extension and the content type it is served with.
+using ExtensionType = std::pair<std::string_view, std::string_view>;
 
 constexpr std::array kExtensionTypes{
     ExtensionType{"html", "text/html"},
@@ -56,22 +55,26 @@ constexpr auto kAll4 = "\xFF\xFF\xFF\xFF"sv;
 // images, fonts, archives). HTML and SVG are deliberately absent: markup that can run scripts
 // is served as a page only under its own extension, which is what gives it a security policy.
 constexpr std::array kSignatures{
-    Signature{"\x89PNG\r\n\x1A\n"sv, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv, "image/png"},
-    Signature{"\xFF\xD8\xFF"sv, "\xFF\xFF\xFF"sv, "image/jpeg"},
-    Signature{"GIF87a"sv, "\xFF\xFF\xFF\xFF\xFF\xFF"sv, "image/gif"},
-    Signature{"GIF89a"sv, "\xFF\xFF\xFF\xFF\xFF\xFF"sv, "image/gif"},
-    Signature{"RIFF\0\0\0\0WEBPVP"sv, "\xFF\xFF\xFF\xFF\0\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF"sv,
-              "image/webp"},
-    Signature{"\0\0\1\0"sv, kAll4, "image/vnd.microsoft.icon"},
-    Signature{"%PDF-"sv, "\xFF\xFF\xFF\xFF\xFF"sv, "application/pdf"},
-    Signature{"wOFF"sv, kAll4, "font/woff"},
-    Signature{"wOF2"sv, kAll4, "font/woff2"},
-    Signature{"\0\1\0\0"sv, kAll4, "font/ttf"},
-    Signature{"OTTO"sv, kAll4, "font/otf"},
-    Signature{"PK\3\4"sv, kAll4, "application/zip"},
-    Signature{"\x1F\x8B\x08"sv, "\xFF\xFF\xFF"sv, "application/gzip"},
-    Signature{"\0asm"sv, kAll4, "application/wasm"},
-    Signature{"\0\0\0\0ftyp"sv, "\0\0\0\0\xFF\xFF\xFF\xFF"sv, "video/mp4"},
+    Signature{.pattern = "\x89PNG\r\n\x1A\n"sv,
+              .mask = "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv,
+              .type = "image/png"},
+    Signature{.pattern = "\xFF\xD8\xFF"sv, .mask = "\xFF\xFF\xFF"sv, .type = "image/jpeg"},
+    Signature{.pattern = "GIF87a"sv, .mask = "\xFF\xFF\xFF\xFF\xFF\xFF"sv, .type = "image/gif"},
+    Signature{.pattern = "GIF89a"sv, .mask = "\xFF\xFF\xFF\xFF\xFF\xFF"sv, .type = "image/gif"},
+    Signature{.pattern = "RIFF\0\0\0\0WEBPVP"sv,
+              .mask = "\xFF\xFF\xFF\xFF\0\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF"sv,
+              .type = "image/webp"},
+    Signature{.pattern = "\0\0\1\0"sv, .mask = kAll4, .type = "image/vnd.microsoft.icon"},
+    Signature{.pattern = "%PDF-"sv, .mask = "\xFF\xFF\xFF\xFF\xFF"sv, .type = "application/pdf"},
+    Signature{.pattern = "wOFF"sv, .mask = kAll4, .type = "font/woff"},
+    Signature{.pattern = "wOF2"sv, .mask = kAll4, .type = "font/woff2"},
+    Signature{.pattern = "\0\1\0\0"sv, .mask = kAll4, .type = "font/ttf"},
+    Signature{.pattern = "OTTO"sv, .mask = kAll4, .type = "font/otf"},
+    Signature{.pattern = "PK\3\4"sv, .mask = kAll4, .type = "application/zip"},
+    Signature{.pattern = "\x1F\x8B\x08"sv, .mask = "\xFF\xFF\xFF"sv, .type = "application/gzip"},
+    Signature{.pattern = "\0asm"sv, .mask = kAll4, .type = "application/wasm"},
+    Signature{
+        .pattern = "\0\0\0\0ftyp"sv, .mask = "\0\0\0\0\xFF\xFF\xFF\xFF"sv, .type = "video/mp4"},
 };
 
 bool matches(const Signature& signature, std::string_view body) {

@@ -44,7 +44,7 @@ void BridgeWorker::run(UrlScope scope, FetchEngine::Answer answer) {
 
     engine->cancel_everything();
     bool gave_up = false;
-    handle<GSource, g_source_unref> limit(g_timeout_source_new_seconds(kShutdownGraceSeconds));
+    SourcePtr limit(g_timeout_source_new_seconds(kShutdownGraceSeconds));
     g_source_set_callback(limit.get(), set_flag, &gave_up, nullptr);
     g_source_attach(limit.get(), context);
     while (engine->operations_in_flight() > 0 && !gave_up) g_main_context_iteration(context, TRUE);
@@ -54,7 +54,7 @@ void BridgeWorker::run(UrlScope scope, FetchEngine::Answer answer) {
         // Callbacks still pending refer to the engine; leaking it is safer than freeing it.
         g_warning("HTTP bridge: %zu operations did not finish at shutdown",
                   engine->operations_in_flight());
-        static_cast<void>(engine.release());
+        [[maybe_unused]] const FetchEngine* leaked = engine.release();
     }
     engine.reset();
     g_main_context_pop_thread_default(context);

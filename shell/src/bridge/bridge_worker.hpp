@@ -20,6 +20,8 @@ class BridgeWorker {
     ~BridgeWorker();
     BridgeWorker(const BridgeWorker&) = delete;
     BridgeWorker& operator=(const BridgeWorker&) = delete;
+    BridgeWorker(BridgeWorker&&) = delete;
+    BridgeWorker& operator=(BridgeWorker&&) = delete;
 
     // Runs the work on the worker thread, after everything posted before it.
     void post(std::move_only_function<void(FetchEngine&)> work);
@@ -27,8 +29,8 @@ class BridgeWorker {
   private:
     void run(UrlScope scope, FetchEngine::Answer answer);
 
-    handle<GMainContext, g_main_context_unref> context_;
-    handle<GMainLoop, g_main_loop_unref> loop_;
+    MainContextPtr context_;
+    MainLoopPtr loop_;
     FetchEngine* engine_ = nullptr;  // lives on the worker thread's stack while its loop runs
     std::thread thread_;
 };

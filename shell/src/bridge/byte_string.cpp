@@ -26,8 +26,9 @@ std::optional<std::string> bytes_from_text(std::string_view utf8) {
 }
 
 std::string text_from_bytes(std::string_view bytes) {
-    if (g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr))
+    if (g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr) != FALSE) {
         return std::string(bytes);
+    }
     std::string text;
     text.reserve(bytes.size());
     for (const char c : bytes) {

@@ -24,13 +24,13 @@ void CallBook::reject_all(const std::string& message) {
 }
 
 void answer(ipc::Responder& responder, Outcome outcome) {
-    struct Visitor {
-        ipc::Responder& responder;
-        void operator()(ipc::Json& value) const { responder.resolve(value); }
-        void operator()(Bytes& bytes) const { responder.resolve_bytes(std::move(bytes)); }
-        void operator()(Rejection& rejection) const { responder.reject(rejection.message); }
-    };
-    std::visit(Visitor{responder}, outcome);
+    if (const auto* value = std::get_if<ipc::Json>(&outcome)) {
+        responder.resolve(*value);
+    } else if (auto* bytes = std::get_if<Bytes>(&outcome)) {
+        responder.resolve_bytes(std::move(*bytes));
+    } else {
+        responder.reject(std::get<Rejection>(outcome).message);
+    }
 }
 
 }  // namespace dovrane::bridge

@@ -35,7 +35,7 @@ class CallBook {
     // Rejects every open call with the same text.
     void reject_all(const std::string& message);
 
-    std::size_t open_calls() const { return open_.size(); }
+    [[nodiscard]] std::size_t open_calls() const { return open_.size(); }
 
   private:
     CallId next_id_ = 1;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "util/gobject_ptr.hpp"
+
 namespace dovrane::bridge {
 namespace {
 
@@ -23,11 +25,10 @@ void delete_task(gpointer data) { delete static_cast<Task*>(data); }
 }  // namespace
 
 void post_task(GMainContext* context, Task task, int priority) {
-    GSource* source = g_idle_source_new();
-    g_source_set_priority(source, priority);
-    g_source_set_callback(source, run_task, new Task(std::move(task)), delete_task);
-    g_source_attach(source, context);
-    g_source_unref(source);
+    const SourcePtr source(g_idle_source_new());
+    g_source_set_priority(source.get(), priority);
+    g_source_set_callback(source.get(), run_task, new Task(std::move(task)), delete_task);
+    g_source_attach(source.get(), context);
 }
 
 }  // namespace dovrane::bridge

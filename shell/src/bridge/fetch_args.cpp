@@ -12,8 +12,9 @@ namespace {
 
 using ipc::Json;
 
-Error invalid(std::string what) {
-    return Error::make(ErrorCategory::invalid_input, "bad_args", "invalid arguments: " + what);
+Error invalid(std::string_view what) {
+    return Error::make(ErrorCategory::invalid_input, "bad_args",
+                       "invalid arguments: " + std::string(what));
 }
 
 // The numeric value of a JSON integer in [0, max]; JSON floats (1.5, 1e3) are not integers.
@@ -35,34 +36,43 @@ bool absent(const Json& object, const char* key) {
     return it == object.end() || it->is_null();
 }
 
+// One [name, value] pair of clientConfig.headers; nothing for a header the client sets itself.
+Result<std::optional<Header>> decode_header(const Json& pair, std::size_t index) {
+    const std::string where = "clientConfig.headers[" + std::to_string(index) + "]";
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+        return std::unexpected(invalid(where + " must be a [name, value] pair of strings"));
+    }
+    const auto& name = pair[0].get_ref<const std::string&>();
+    if (!is_http_token(name)) {
+        return std::unexpected(invalid(where + " has an invalid header name \"" + name + "\""));
+    }
+    auto value = bytes_from_text(pair[1].get_ref<const std::string&>());
+    if (!value) {
+        return std::unexpected(
+            invalid(where + " (" + name + ") has a value with characters beyond U+00FF"));
+    }
+    if (value->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        return std::unexpected(
+            invalid(where + " (" + name + ") has a value with a line break or NUL"));
+    }
+    if (is_transport_header(name)) return std::nullopt;
+    return Header{.name = name, .value = std::move(*value)};
+}
+
 Result<std::vector<Header>> decode_headers(const Json& config) {
     std::vector<Header> headers;
     if (absent(config, "headers")) return headers;
     const Json& list = config.at("headers");
-    if (!list.is_array())
+    if (!list.is_array()) {
         return std::unexpected(
             invalid("clientConfig.headers must be a list of [name, value] pairs"));
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& pair = list[i];
-        const std::string where = "clientConfig.headers[" + std::to_string(i) + "]";
-        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-            return std::unexpected(invalid(where + " must be a [name, value] pair of strings"));
+        auto decoded = decode_header(list[i], i);
+        if (!decoded) return std::unexpected(decoded.error());
+        if (std::optional<Header> header = std::move(*decoded)) {
+            headers.push_back(std::move(*header));
         }
-        const auto& name = pair[0].get_ref<const std::string&>();
-        if (!is_http_token(name)) {
-            return std::unexpected(invalid(where + " has an invalid header name \"" + name + "\""));
-        }
-        auto value = bytes_from_text(pair[1].get_ref<const std::string&>());
-        if (!value) {
-            return std::unexpected(
-                invalid(where + " (" + name + ") has a value with characters beyond U+00FF"));
-        }
-        if (value->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-            return std::unexpected(
-                invalid(where + " (" + name + ") has a value with a line break or NUL"));
-        }
-        if (is_transport_header(name)) continue;
-        headers.push_back(Header{name, std::move(*value)});
     }
     return headers;
 }
@@ -102,8 +112,9 @@ Result<void> refuse_unsafe_options(const Json& config) {
     }
     if (absent(config, "danger")) return {};
     const Json& danger = config.at("danger");
-    if (!danger.is_object())
+    if (!danger.is_object()) {
         return std::unexpected(invalid("clientConfig.danger must be an object"));
+    }
     for (const char* key : {"acceptInvalidCerts", "acceptInvalidHostnames"}) {
         if (absent(danger, key)) continue;
         const Json& flag = danger.at(key);
@@ -163,9 +174,10 @@ Result<FetchRequest> decode_fetch_args(const Json& args) {
     if (!absent(config, "maxRedirections")) {
         const auto limit =
             as_count(config.at("maxRedirections"), std::numeric_limits<std::uint32_t>::max());
-        if (!limit)
+        if (!limit) {
             return std::unexpected(
                 invalid("clientConfig.maxRedirections must be a non-negative integer"));
+        }
         request.max_redirections = static_cast<std::uint32_t>(*limit);
     }
     if (!absent(config, "connectTimeout")) {

@@ -19,13 +19,12 @@ void destroy_source(GSource* source) {
     g_source_unref(source);
 }
 
-using SourcePtr = handle<GSource, destroy_source>;
-using BytesPtr = handle<GBytes, g_bytes_unref>;
-using ErrorPtr = handle<GError, g_error_free>;
+// A source that is also detached from its context when dropped, so its callback cannot run.
+using AttachedSourcePtr = handle<GSource, destroy_source>;
 
 std::string error_text(const GError* error) {
     if (error == nullptr) return "the request failed";
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return kCancelled;
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) != FALSE) return kCancelled;
     return error->message;
 }
 
@@ -51,7 +50,7 @@ ipc::Json header_pairs(SoupMessageHeaders* headers) {
     soup_message_headers_iter_init(&iter, headers);
     const char* name = nullptr;
     const char* value = nullptr;
-    while (soup_message_headers_iter_next(&iter, &name, &value)) {
+    while (soup_message_headers_iter_next(&iter, &name, &value) != FALSE) {
         pairs.push_back(ipc::Json::array({text_from_bytes(name), text_from_bytes(value)}));
     }
     return pairs;
@@ -79,7 +78,7 @@ struct FetchEngine::Exchange {
     g_object_ptr<GCancellable> cancellable = adopt(g_cancellable_new());
     g_object_ptr<SoupMessage> message;
     SignalConnection wrote_headers;  // after `message`: disconnected before the message goes
-    SourcePtr connect_timer;
+    AttachedSourcePtr connect_timer;
     bool connect_timed_out = false;
     bool sent = false;
     std::optional<CallId> send_call;
@@ -104,8 +103,9 @@ FetchEngine::FetchEngine(UrlScope scope, Answer answer)
 }
 
 FetchEngine::~FetchEngine() {
-    if (in_flight_ != 0)
+    if (in_flight_ != 0) {
         g_warning("HTTP bridge engine destroyed with %zu operations in flight", in_flight_);
+    }
 }
 
 FetchEngine::ExchangePtr FetchEngine::find_exchange(ipc::PageId page, ResourceId rid) {
@@ -176,8 +176,8 @@ void FetchEngine::start_hop(const ExchangePtr& exchange) {
     }
     exchange->message = std::move(message);
 
-    if (exchange->connect_timeout_ms) {
-        GSource* timer = g_timeout_source_new(*exchange->connect_timeout_ms);
+    if (const auto timeout_ms = exchange->connect_timeout_ms) {
+        GSource* timer = g_timeout_source_new(*timeout_ms);
         g_source_set_callback(timer, on_connect_timeout, exchange.get(), nullptr);
         g_source_attach(timer, g_main_context_get_thread_default());
         exchange->connect_timer.reset(timer);
@@ -190,7 +190,7 @@ void FetchEngine::start_hop(const ExchangePtr& exchange) {
     ++in_flight_;
     soup_session_send_async(session_.get(), exchange->message.get(), G_PRIORITY_DEFAULT,
                             exchange->cancellable.get(), on_sent,
-                            new InFlight<Exchange>{this, exchange});
+                            new InFlight<Exchange>{.engine = this, .item = exchange});
 }
 
 gboolean FetchEngine::on_connect_timeout(gpointer data) {
@@ -222,7 +222,8 @@ void FetchEngine::finish_hop(const ExchangePtr& exchange, g_object_ptr<GInputStr
     if (!stream) {
         fail_send(exchange, exchange->connect_timed_out
                                 ? "could not connect within " +
-                                      std::to_string(*exchange->connect_timeout_ms) + " ms"
+                                      std::to_string(exchange->connect_timeout_ms.value_or(0)) +
+                                      " ms"
                                 : error_text(error.get()));
         return;
     }
@@ -295,8 +296,9 @@ void FetchEngine::complete_send(const ExchangePtr& exchange, g_object_ptr<GInput
         {"headers", header_pairs(soup_message_get_response_headers(message))},
         {"rid", body->rid},
     };
-    const CallId call = *std::exchange(exchange->send_call, std::nullopt);
-    answer_(call, std::move(result));
+    if (const auto call = std::exchange(exchange->send_call, std::nullopt)) {
+        answer_(*call, std::move(result));
+    }
 }
 
 void FetchEngine::fail_send(const ExchangePtr& exchange, std::string message) {
@@ -309,10 +311,10 @@ void FetchEngine::fail_send(const ExchangePtr& exchange, std::string message) {
 void FetchEngine::discard_stream(g_object_ptr<GInputStream> stream, GCancellable* cancellable) {
     ++in_flight_;
     GInputStream* raw = stream.get();
-    g_input_stream_close_async(
-        raw, G_PRIORITY_DEFAULT, cancellable, on_discarded,
-        new InFlight<GInputStream>{
-            this, std::shared_ptr<GInputStream>(stream.release(), GObjectUnref{})});
+    g_input_stream_close_async(raw, G_PRIORITY_DEFAULT, cancellable, on_discarded,
+                               new InFlight<GInputStream>{.engine = this,
+                                                          .item = std::shared_ptr<GInputStream>(
+                                                              stream.release(), GObjectUnref{})});
 }
 
 void FetchEngine::on_discarded(GObject* source, GAsyncResult* result, gpointer data) {
@@ -340,7 +342,7 @@ void FetchEngine::read_body(ipc::PageId page, CallId call, ResourceId rid) {
     ++in_flight_;
     g_input_stream_read_bytes_async(body->stream.get(), kBodyChunkSize, G_PRIORITY_DEFAULT,
                                     body->cancellable.get(), on_read,
-                                    new InFlight<BodyReader>{this, body});
+                                    new InFlight<BodyReader>{.engine = this, .item = body});
 }
 
 void FetchEngine::on_read(GObject* source, GAsyncResult* result, gpointer data) {
@@ -384,8 +386,7 @@ void FetchEngine::cancel(ipc::PageId page, CallId call, ResourceId rid) {
         answer_(call, Rejection{unknown_request(rid)});
         return;
     }
-    Resource resource = *resources_.take(page, rid);
-    abort(resource);
+    if (auto resource = resources_.take(page, rid)) abort(*resource);
     answer_(call, ipc::Json(nullptr));
 }
 
@@ -395,8 +396,7 @@ void FetchEngine::cancel_body(ipc::PageId page, CallId call, ResourceId rid) {
         answer_(call, Rejection{unknown_body(rid)});
         return;
     }
-    Resource resource = *resources_.take(page, rid);
-    abort(resource);
+    if (auto resource = resources_.take(page, rid)) abort(*resource);
     answer_(call, ipc::Json(nullptr));
 }
 

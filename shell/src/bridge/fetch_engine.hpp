@@ -32,6 +32,8 @@ class FetchEngine {
     ~FetchEngine();
     FetchEngine(const FetchEngine&) = delete;
     FetchEngine& operator=(const FetchEngine&) = delete;
+    FetchEngine(FetchEngine&&) = delete;
+    FetchEngine& operator=(FetchEngine&&) = delete;
 
     // `uri` is `request.url` already parsed and admitted by the scope.
     void open(ipc::PageId page, CallId call, FetchRequest request, UriPtr uri);
@@ -44,7 +46,7 @@ class FetchEngine {
 
     // Asynchronous libsoup/GIO operations whose callbacks have not run yet; the engine may
     // only be destroyed once this is zero, since those callbacks refer to it.
-    std::size_t operations_in_flight() const { return in_flight_; }
+    [[nodiscard]] std::size_t operations_in_flight() const { return in_flight_; }
 
   private:
     struct Exchange;

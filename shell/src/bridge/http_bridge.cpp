@@ -1,5 +1,6 @@
 #include "bridge/http_bridge.hpp"
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +19,7 @@ UrlScope scope_from(const std::vector<std::string>& patterns) {
 
 }  // namespace
 
-HttpBridge::HttpBridge(std::vector<std::string> scope_patterns)
+HttpBridge::HttpBridge(const std::vector<std::string>& scope_patterns)
     : scope_(scope_from(scope_patterns)),
       gui_context_(g_main_context_ref_thread_default()),
       calls_(std::make_shared<CallBook>()) {
@@ -43,12 +44,12 @@ void HttpBridge::register_commands(ipc::CommandRegistry& registry) {
                               [this](const ipc::Call& call, ipc::ResponderPtr responder) {
                                   fetch(call, std::move(responder));
                               });
-    const std::pair<const char*, EngineCommand> forwarded[] = {
+    const std::array<std::pair<const char*, EngineCommand>, 4> forwarded{{
         {"plugin:http|fetch_send", &FetchEngine::send},
         {"plugin:http|fetch_read_body", &FetchEngine::read_body},
         {"plugin:http|fetch_cancel", &FetchEngine::cancel},
         {"plugin:http|fetch_cancel_body", &FetchEngine::cancel_body},
-    };
+    }};
     for (const auto& [name, command] : forwarded) {
         registry.insert_or_assign(
             name, [this, command](const ipc::Call& call, ipc::ResponderPtr responder) {

@@ -26,10 +26,12 @@ class HttpBridge {
   public:
     // Each pattern is "scheme://host[:port]/**". The patterns are build settings, so a
     // malformed one is a build fault: it throws std::invalid_argument here, at start-up.
-    explicit HttpBridge(std::vector<std::string> scope_patterns);
+    explicit HttpBridge(const std::vector<std::string>& scope_patterns);
     ~HttpBridge();
     HttpBridge(const HttpBridge&) = delete;
     HttpBridge& operator=(const HttpBridge&) = delete;
+    HttpBridge(HttpBridge&&) = delete;
+    HttpBridge& operator=(HttpBridge&&) = delete;
 
     // Adds the five commands. The bridge must outlive the registry entries it adds.
     void register_commands(ipc::CommandRegistry& registry);
@@ -44,7 +46,7 @@ class HttpBridge {
     void forward(const ipc::Call& call, ipc::ResponderPtr responder, EngineCommand command);
 
     UrlScope scope_;
-    handle<GMainContext, g_main_context_unref> gui_context_;
+    MainContextPtr gui_context_;
     std::shared_ptr<CallBook> calls_;
     std::unique_ptr<BridgeWorker> worker_;
 };

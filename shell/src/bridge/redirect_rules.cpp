@@ -23,8 +23,8 @@ bool is_redirect_status(unsigned status) {
 RedirectedRequest redirected_request(unsigned status, std::string_view method) {
     const bool to_get = ((status == 301 || status == 302) && method == "POST") ||
                         (status == 303 && method != "GET" && method != "HEAD");
-    if (to_get) return {"GET", false};
-    return {std::string(method), true};
+    if (to_get) return {.method = "GET", .keeps_body = false};
+    return {.method = std::string(method), .keeps_body = true};
 }
 
 void strip_headers_for_hop(std::vector<Header>& headers, bool body_dropped, bool cross_origin) {

@@ -56,7 +56,7 @@ class ResourceTable {
         return taken;
     }
 
-    std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
   private:
     using Key = std::pair<ipc::PageId, ResourceId>;

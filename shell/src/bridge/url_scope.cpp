@@ -1,7 +1,6 @@
 #include "bridge/url_scope.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace dovrane::bridge {
 namespace {
@@ -12,14 +11,9 @@ constexpr auto kHttpUriFlags = static_cast<GUriFlags>(
     G_URI_FLAGS_HAS_PASSWORD | G_URI_FLAGS_ENCODED_PATH | G_URI_FLAGS_ENCODED_QUERY |
     G_URI_FLAGS_ENCODED_FRAGMENT | G_URI_FLAGS_SCHEME_NORMALIZE);
 
-using ErrorPtr = handle<GError, g_error_free>;
-void free_text(char* text) { g_free(text); }
-using CharPtr = handle<char, free_text>;
-
 std::string ascii_lower(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(g_ascii_tolower(c)); });
+    std::ranges::transform(lower, lower.begin(), [](char c) { return g_ascii_tolower(c); });
     return lower;
 }
 
@@ -72,7 +66,7 @@ Result<Origin> origin_of(GUri* uri) {
     const char* host = g_uri_get_host(uri);
     std::string text = uri_text(uri);
     if (scheme == nullptr) return std::unexpected(bad_url(text, "no scheme"));
-    Origin origin{ascii_lower(scheme), "", 0};
+    Origin origin{.scheme = ascii_lower(scheme), .host = "", .port = 0};
     const int fallback = default_port(origin.scheme);
     if (fallback < 0) return std::unexpected(bad_url(text, "only http and https are supported"));
     if (host == nullptr || *host == '\0') return std::unexpected(bad_url(text, "no host"));
@@ -83,15 +77,16 @@ Result<Origin> origin_of(GUri* uri) {
 }
 
 std::string uri_text(GUri* uri) {
-    CharPtr raw(g_uri_to_string(uri));
+    const TextPtr raw(g_uri_to_string(uri));
     std::string text;
     for (const unsigned char c : std::string_view(raw.get())) {
         if (c < 0x80) {
             text.push_back(static_cast<char>(c));
         } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            text.append(escaped, 3);
+            constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+            text.push_back('%');
+            text.push_back(kHexDigits[c >> 4U]);
+            text.push_back(kHexDigits[c & 0xFU]);
         }
     }
     return text;
@@ -112,8 +107,9 @@ Result<UrlScope> UrlScope::from_patterns(const std::vector<std::string>& pattern
         };
         if (!pattern.ends_with(kAnyPath)) return invalid("must end with /**");
         const std::string base = pattern.substr(0, pattern.size() - kAnyPath.size()) + "/";
-        if (base.find('*') != std::string::npos)
+        if (base.find('*') != std::string::npos) {
             return invalid("the only wildcard allowed is the trailing /**");
+        }
         GError* raw_error = nullptr;
         UriPtr uri(g_uri_parse(base.c_str(), kHttpUriFlags, &raw_error));
         ErrorPtr error(raw_error);

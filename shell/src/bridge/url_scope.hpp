@@ -16,8 +16,6 @@
 
 namespace dovrane::bridge {
 
-using UriPtr = handle<GUri, g_uri_unref>;
-
 // The parts of an address that decide where a connection goes.
 struct Origin {
     std::string scheme;  // "http" or "https"
@@ -49,8 +47,8 @@ class UrlScope {
     // rather than silently admitting too much or too little.
     static Result<UrlScope> from_patterns(const std::vector<std::string>& patterns);
 
-    bool admits(const Origin& origin) const;
-    bool admits(GUri* uri) const;
+    [[nodiscard]] bool admits(const Origin& origin) const;
+    [[nodiscard]] bool admits(GUri* uri) const;
 
   private:
     std::vector<Origin> origins_;

@@ -1,5 +1,6 @@
 #include "commands/link_targets.hpp"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 #include <string>
@@ -12,10 +13,8 @@ namespace {
 
 // Control characters never belong in an address handed to another program.
 bool has_control_characters(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 }  // namespace
@@ -24,10 +23,8 @@ bool opener_url_allowed(std::string_view url) {
     static constexpr std::array<std::string_view, 4> kScope = {"mailto:*", "tel:*", "http://*",
                                                                "https://*"};
     if (has_control_characters(url)) return false;
-    for (auto pattern : kScope) {
-        if (acl::glob_match(pattern, url)) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        kScope, [url](std::string_view pattern) { return acl::glob_match(pattern, url); });
 }
 
 bool shell_open_allowed(std::string_view target) {

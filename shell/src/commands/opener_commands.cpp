@@ -7,6 +7,7 @@
 
 #include "commands/link_targets.hpp"
 #include "ipc/arguments.hpp"
+#include "util/gobject_ptr.hpp"
 
 namespace dovrane::commands {
 
@@ -20,23 +21,26 @@ void launch_default(const std::string& uri, ipc::ResponderPtr responder) {
         uri.c_str(), nullptr, nullptr,
         [](GObject*, GAsyncResult* result, gpointer data) {
             std::unique_ptr<ipc::ResponderPtr> responder(static_cast<ipc::ResponderPtr*>(data));
-            GError* error = nullptr;
-            if (g_app_info_launch_default_for_uri_finish(result, &error) != FALSE) {
+            GError* raw_error = nullptr;
+            const bool launched =
+                g_app_info_launch_default_for_uri_finish(result, &raw_error) != FALSE;
+            const ErrorPtr error(raw_error);
+            if (launched) {
                 (*responder)->resolve(nullptr);
             } else {
-                (*responder)->reject(std::string("failed to open: ") +
-                                     (error != nullptr ? error->message : "unknown error"));
-                g_clear_error(&error);
+                (*responder)
+                    ->reject(std::string("failed to open: ") +
+                             (error ? error->message : "unknown error"));
             }
         },
         kept);
 }
 
 // Only the default handler may be used: naming another program would let a page run it.
-bool refuses_other_program(const ipc::Call& call, ipc::Responder& r) {
+bool refuses_other_program(const ipc::Call& call, ipc::Responder& responder) {
     const auto with = call.args.find("with");
     if (with != call.args.end() && !with->is_null()) {
-        r.reject("opening with a named program is not allowed");
+        responder.reject("opening with a named program is not allowed");
         return true;
     }
     return false;
@@ -45,40 +49,38 @@ bool refuses_other_program(const ipc::Call& call, ipc::Responder& r) {
 }  // namespace
 
 void register_opener_commands(ipc::CommandRegistry& registry) {
-    registry["plugin:opener|open_url"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* url = ipc::string_arg(call, "url", *r);
-        if (url == nullptr || refuses_other_program(call, *r)) return;
+    registry["plugin:opener|open_url"] = [](const ipc::Call& call, ipc::ResponderPtr responder) {
+        const auto* url = ipc::string_arg(call, "url", *responder);
+        if (url == nullptr || refuses_other_program(call, *responder)) return;
         if (!opener_url_allowed(*url)) {
-            r->reject("not allowed to open: " + *url);
+            responder->reject("not allowed to open: " + *url);
             return;
         }
-        launch_default(*url, std::move(r));
+        launch_default(*url, std::move(responder));
     };
-    registry["plugin:opener|reveal_item_in_dir"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* path = ipc::string_arg(call, "path", *r);
+    registry["plugin:opener|reveal_item_in_dir"] = [](const ipc::Call& call,
+                                                      ipc::ResponderPtr responder) {
+        const auto* path = ipc::string_arg(call, "path", *responder);
         if (path == nullptr) return;
         std::error_code error;
         const std::filesystem::path item(*path);
         if (!item.is_absolute() || !std::filesystem::exists(item, error)) {
-            r->reject("no such file: " + *path);
+            responder->reject("no such file: " + *path);
             return;
         }
         // The file manager is the default handler of the containing folder.
-        GFile* folder = g_file_new_for_path(item.parent_path().c_str());
-        char* uri = g_file_get_uri(folder);
-        g_object_unref(folder);
-        const std::string folder_uri = uri;
-        g_free(uri);
-        launch_default(folder_uri, std::move(r));
+        const auto folder = adopt(g_file_new_for_path(item.parent_path().c_str()));
+        const TextPtr folder_uri(g_file_get_uri(folder.get()));
+        launch_default(folder_uri.get(), std::move(responder));
     };
-    registry["plugin:shell|open"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* target = ipc::string_arg(call, "path", *r);
-        if (target == nullptr || refuses_other_program(call, *r)) return;
+    registry["plugin:shell|open"] = [](const ipc::Call& call, ipc::ResponderPtr responder) {
+        const auto* target = ipc::string_arg(call, "path", *responder);
+        if (target == nullptr || refuses_other_program(call, *responder)) return;
         if (!shell_open_allowed(*target)) {
-            r->reject("not allowed to open: " + *target);
+            responder->reject("not allowed to open: " + *target);
             return;
         }
-        launch_default(*target, std::move(r));
+        launch_default(*target, std::move(responder));
     };
 }
 

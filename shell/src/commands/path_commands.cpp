@@ -2,8 +2,11 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "ipc/arguments.hpp"
 
@@ -14,9 +17,9 @@ namespace {
 using ipc::Json;
 
 std::string user_directory(const std::string& name, const std::string& app_identifier) {
-    auto special = [](GUserDirectory d) {
-        const char* dir = g_get_user_special_dir(d);
-        return std::string(dir != nullptr ? dir : "");
+    auto special = [](GUserDirectory which) {
+        const char* directory = g_get_user_special_dir(which);
+        return std::string(directory != nullptr ? directory : "");
     };
     if (name == "Home") return g_get_home_dir();
     if (name == "Data") return g_get_user_data_dir();
@@ -37,50 +40,52 @@ std::string user_directory(const std::string& name, const std::string& app_ident
 
 void register_path_commands(ipc::CommandRegistry& registry, std::string app_identifier) {
     namespace fs = std::filesystem;
-    registry["core:path|join"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
+    registry["core:path|join"] = [](const ipc::Call& call, const ipc::ResponderPtr& responder) {
         const auto paths = call.args.find("paths");
-        if (paths == call.args.end() || !paths->is_array()) {
-            r->reject("invalid arguments for core:path|join: `paths` must be a list of strings");
+        const bool all_text =
+            paths != call.args.end() && paths->is_array() &&
+            std::ranges::all_of(*paths, [](const Json& part) { return part.is_string(); });
+        if (!all_text) {
+            responder->reject(
+                "invalid arguments for core:path|join: `paths` must be a list of strings");
             return;
         }
         fs::path joined;
-        for (const auto& part : *paths) {
-            if (!part.is_string()) {
-                r->reject("invalid arguments for core:path|join: `paths` must be a list of strings");
-                return;
+        for (const auto& part : *paths) joined /= part.get<std::string>();
+        responder->resolve(joined.string());
+    };
+    // The one-path queries: each answers from its `path` argument alone.
+    const std::array<std::pair<const char*, Json (*)(const fs::path&)>, 5> path_queries{{
+        {"core:path|normalize",
+         [](const fs::path& path) { return Json(path.lexically_normal().string()); }},
+        {"core:path|dirname",
+         [](const fs::path& path) { return Json(path.parent_path().string()); }},
+        {"core:path|basename", [](const fs::path& path) { return Json(path.filename().string()); }},
+        {"core:path|extname",
+         [](const fs::path& path) {
+             const auto extension = path.extension().string();
+             return Json(extension.empty() ? extension : extension.substr(1));
+         }},
+        {"core:path|is_absolute", [](const fs::path& path) { return Json(path.is_absolute()); }},
+    }};
+    for (const auto& [name, query] : path_queries) {
+        registry[name] = [query](const ipc::Call& call, const ipc::ResponderPtr& responder) {
+            if (const auto* path = ipc::string_arg(call, "path", *responder)) {
+                responder->resolve(query(fs::path(*path)));
             }
-            joined /= part.get<std::string>();
-        }
-        r->resolve(joined.string());
-    };
-    registry["core:path|normalize"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).lexically_normal().string());
-    };
-    registry["core:path|dirname"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).parent_path().string());
-    };
-    registry["core:path|basename"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).filename().string());
-    };
-    registry["core:path|extname"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = ipc::string_arg(call, "path", *r)) {
-            const auto ext = fs::path(*p).extension().string();
-            r->resolve(ext.empty() ? ext : ext.substr(1));
-        }
-    };
-    registry["core:path|is_absolute"] = [](const ipc::Call& call, ipc::ResponderPtr r) {
-        if (const auto* p = ipc::string_arg(call, "path", *r)) r->resolve(fs::path(*p).is_absolute());
-    };
-    registry["core:path|resolve_directory"] = [id = std::move(app_identifier)](
-                                                  const ipc::Call& call, ipc::ResponderPtr r) {
-        const auto* name = ipc::string_arg(call, "directory", *r);
+        };
+    }
+    registry["core:path|resolve_directory"] = [app_identifier = std::move(app_identifier)](
+                                                  const ipc::Call& call,
+                                                  const ipc::ResponderPtr& responder) {
+        const auto* name = ipc::string_arg(call, "directory", *responder);
         if (name == nullptr) return;
-        const std::string dir = user_directory(*name, id);
-        if (dir.empty()) {
-            r->reject("unknown directory: " + *name);
+        const std::string directory = user_directory(*name, app_identifier);
+        if (directory.empty()) {
+            responder->reject("unknown directory: " + *name);
             return;
         }
-        r->resolve(dir);
+        responder->resolve(directory);
     };
 }
 

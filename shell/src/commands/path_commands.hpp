@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ipc/command_registry.hpp"
 
 namespace dovrane::commands {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <expected>
 #include <memory>
 #include <stdexcept>
 
@@ -19,37 +20,75 @@ constexpr std::string_view kKeyPlaceholder = "__DOVRANE_IPC_KEY__";
 
 // Answers one page call through WebKit's reply object, exactly once.
 class ScriptReplyResponder final : public Responder {
-public:
+  public:
     ScriptReplyResponder(WebKitScriptMessageReply* reply, JSCContext* context)
         : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)) {}
     ScriptReplyResponder(const ScriptReplyResponder&) = delete;
     ScriptReplyResponder& operator=(const ScriptReplyResponder&) = delete;
+    ScriptReplyResponder(ScriptReplyResponder&&) = delete;
+    ScriptReplyResponder& operator=(ScriptReplyResponder&&) = delete;
     ~ScriptReplyResponder() override {
         // A command that dropped its responder must not leave the page's promise pending.
         if (!done_) reject("the command ended without an answer");
-        webkit_script_message_reply_unref(reply_);
     }
 
     void resolve(const Json& value) override {
         if (std::exchange(done_, true)) return;
         auto result = adopt(jsc_from_json(context_.get(), value));
-        webkit_script_message_reply_return_value(reply_, result.get());
+        webkit_script_message_reply_return_value(reply_.get(), result.get());
     }
     void resolve_bytes(std::vector<std::uint8_t> bytes) override {
         if (std::exchange(done_, true)) return;
         auto result = adopt(jsc_bytes(context_.get(), bytes));
-        webkit_script_message_reply_return_value(reply_, result.get());
+        webkit_script_message_reply_return_value(reply_.get(), result.get());
     }
     void reject(const std::string& message) override {
         if (std::exchange(done_, true)) return;
-        webkit_script_message_reply_return_error_message(reply_, message.c_str());
+        webkit_script_message_reply_return_error_message(reply_.get(), message.c_str());
     }
 
-private:
-    WebKitScriptMessageReply* reply_;
+  private:
+    handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply_;
     g_object_ptr<JSCContext> context_;
     bool done_ = false;
 };
+
+// The command a page message names; the refusal text when it names none.
+std::expected<std::string, std::string> command_of(JSCValue* message) {
+    if (jsc_value_is_object(message) == FALSE || jsc_value_is_array(message) != FALSE) {
+        return std::unexpected("invalid IPC message: expected an object with a command");
+    }
+    const auto command = adopt(jsc_value_object_get_property(message, "command"));
+    std::string name =
+        jsc_value_is_string(command.get()) != FALSE ? string_from_jsc(command.get()) : "";
+    if (name.empty()) {
+        return std::unexpected("invalid IPC message: the command must be a non-empty string");
+    }
+    return name;
+}
+
+// Only the entry script knows this run's key, and it gives the key to no other frame.
+bool carries_key(JSCValue* message, const std::string& key) {
+    const auto given = adopt(jsc_value_object_get_property(message, "key"));
+    return jsc_value_is_string(given.get()) != FALSE && string_from_jsc(given.get()) == key;
+}
+
+// The arguments object of a message; a message without one gets an empty object.
+std::expected<Json, std::string> arguments_of(JSCValue* message, const std::string& command) {
+    const auto args = adopt(jsc_value_object_get_property(message, "args"));
+    if (jsc_value_is_undefined(args.get()) != FALSE || jsc_value_is_null(args.get()) != FALSE) {
+        return Json::object();
+    }
+    auto converted = json_from_jsc(args.get());
+    if (!converted) {
+        return std::unexpected("invalid arguments for " + command + ": " +
+                               converted.error().message);
+    }
+    if (!converted->is_object()) {
+        return std::unexpected("invalid arguments for " + command + ": expected an object");
+    }
+    return std::move(*converted);
+}
 
 }  // namespace
 
@@ -58,11 +97,11 @@ std::string random_key() {
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         throw std::runtime_error("no random bytes for the IPC key");
     }
-    static constexpr char kHex[] = "0123456789abcdef";
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
     std::string key;
-    for (unsigned char b : bytes) {
-        key.push_back(kHex[b >> 4U]);
-        key.push_back(kHex[b & 0xFU]);
+    for (const unsigned char byte : bytes) {
+        key.push_back(kHexDigits[byte >> 4U]);
+        key.push_back(kHexDigits[byte & 0xFU]);
     }
     return key;
 }
@@ -84,8 +123,8 @@ Channel::Channel(WebKitUserContentManager* manager, std::string key,
 
 Channel::~Channel() {
     message_signal_.disconnect();
-    webkit_user_content_manager_unregister_script_message_handler(manager_.get(),
-                                                                  std::string(kHandlerName).c_str());
+    webkit_user_content_manager_unregister_script_message_handler(
+        manager_.get(), std::string(kHandlerName).c_str());
 }
 
 std::string Channel::entry_script() const {
@@ -101,62 +140,36 @@ gboolean Channel::on_message(WebKitUserContentManager* /*manager*/, JSCValue* va
     return TRUE;
 }
 
-void Channel::dispatch(JSCValue* value, WebKitScriptMessageReply* reply) {
-    auto responder = std::make_shared<ScriptReplyResponder>(reply, jsc_value_get_context(value));
+void Channel::dispatch(JSCValue* message, WebKitScriptMessageReply* reply) {
+    auto responder = std::make_shared<ScriptReplyResponder>(reply, jsc_value_get_context(message));
 
     // The key and the command are checked before the arguments are converted, so a frame
     // without the key cannot make the program walk a huge argument object.
-    if (!jsc_value_is_object(value) || jsc_value_is_array(value)) {
-        responder->reject("invalid IPC message: expected an object with a command");
+    const auto command = command_of(message);
+    if (!command) {
+        responder->reject(command.error());
         return;
-    }
-    auto command_value = adopt(jsc_value_object_get_property(value, "command"));
-    if (!jsc_value_is_string(command_value.get())) {
-        responder->reject("invalid IPC message: the command must be a non-empty string");
-        return;
-    }
-    gchar* command_text = jsc_value_to_string(command_value.get());
-    const std::string name = command_text != nullptr ? command_text : "";
-    g_free(command_text);
-    if (name.empty()) {
-        responder->reject("invalid IPC message: the command must be a non-empty string");
-        return;
-    }
-    auto key_value = adopt(jsc_value_object_get_property(value, "key"));
-    bool from_entry_point = false;
-    if (jsc_value_is_string(key_value.get())) {
-        gchar* key_text = jsc_value_to_string(key_value.get());
-        from_entry_point = key_text != nullptr && key_ == key_text;
-        g_free(key_text);
     }
     const PageInfo page = page_info_();
     // Frames of other origins never see the key; a call without it gets the same refusal as
     // any command outside the permission set.
-    if (!from_entry_point || !acl_.allows(page.window_label, page.origin, name)) {
-        responder->reject(acl::refusal_message(name));
+    if (!carries_key(message, key_) || !acl_.allows(page.window_label, page.origin, *command)) {
+        responder->reject(acl::refusal_message(*command));
         return;
     }
-    Json args = Json::object();
-    auto args_value = adopt(jsc_value_object_get_property(value, "args"));
-    if (!jsc_value_is_undefined(args_value.get()) && !jsc_value_is_null(args_value.get())) {
-        auto converted = json_from_jsc(args_value.get());
-        if (!converted) {
-            responder->reject("invalid arguments for " + name + ": " + converted.error().message);
-            return;
-        }
-        if (!converted->is_object()) {
-            responder->reject("invalid arguments for " + name + ": expected an object");
-            return;
-        }
-        args = std::move(*converted);
+    auto args = arguments_of(message, *command);
+    if (!args) {
+        responder->reject(args.error());
+        return;
     }
-    const auto handler = commands_.find(name);
+    const auto handler = commands_.find(*command);
     if (handler == commands_.end()) {
-        responder->reject("command " + name + " not found");
+        responder->reject("command " + *command + " not found");
         return;
     }
     try {
-        handler->second(Call{name, std::move(args), page.page}, responder);
+        handler->second(Call{.command = *command, .args = std::move(*args), .page = page.page},
+                        responder);
     } catch (const std::exception& error) {
         responder->reject(error.what());
     }

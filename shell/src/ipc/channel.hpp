@@ -21,20 +21,22 @@ struct PageInfo {
 // Receives page calls from the script message handler "dovrane", checks them against the
 // permission table and hands them to the registered commands.
 class Channel {
-public:
+  public:
     Channel(WebKitUserContentManager* manager, std::string key, const acl::PermissionTable& acl,
             const CommandRegistry& commands, std::function<PageInfo()> page_info);
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
+    Channel(Channel&&) = delete;
+    Channel& operator=(Channel&&) = delete;
     ~Channel();
 
     // The script that gives the top frame its entry point, with this run's key filled in.
-    std::string entry_script() const;
+    [[nodiscard]] std::string entry_script() const;
 
-private:
+  private:
     static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
                                WebKitScriptMessageReply* reply, gpointer self);
-    void dispatch(JSCValue* value, WebKitScriptMessageReply* reply);
+    void dispatch(JSCValue* message, WebKitScriptMessageReply* reply);
 
     g_object_ptr<WebKitUserContentManager> manager_;
     std::string key_;

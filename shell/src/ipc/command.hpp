@@ -5,11 +5,10 @@
 // Call and a Responder; the command answers through the Responder exactly once, possibly
 // later (asynchronous commands keep the Responder alive until they finish).
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,17 @@ struct Call {
 
 // Completes one page call. Must be used on the GUI thread; only the first answer counts.
 class Responder {
-public:
+  public:
+    Responder() = default;
+    Responder(const Responder&) = delete;
+    Responder& operator=(const Responder&) = delete;
+    Responder(Responder&&) = delete;
+    Responder& operator=(Responder&&) = delete;
     virtual ~Responder() = default;
-    virtual void resolve(const Json& value) = 0;                     // any JSON value
+
+    virtual void resolve(const Json& value) = 0;                      // any JSON value
     virtual void resolve_bytes(std::vector<std::uint8_t> bytes) = 0;  // arrives as a Uint8Array
-    virtual void reject(const std::string& message) = 0;             // the promise rejects with this text
+    virtual void reject(const std::string& message) = 0;  // the promise rejects with this text
 };
 
 using ResponderPtr = std::shared_ptr<Responder>;

@@ -3,6 +3,7 @@
 #include <jsc/jsc.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ipc/command.hpp"
@@ -14,6 +15,9 @@ namespace dovrane::ipc {
 // plain object of indices), so bytes cross it as Base64 text in an object with this one key,
 // in both directions. The page's entry script (scripts/ipc.js) uses the same key.
 inline constexpr const char* kBytesKey = "$dovraneBytes";
+
+// The text of a string value; empty when the engine gives none.
+std::string string_from_jsc(JSCValue* value);
 
 // Converts a value posted by the page into JSON. Tagged bytes become Json binary values;
 // functions, symbols and nesting deeper than a sane limit are refused.

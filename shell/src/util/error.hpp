@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <utility>
@@ -7,7 +8,7 @@
 namespace dovrane {
 
 // Where an error came from; lets callers decide how to report it without parsing text.
-enum class ErrorCategory { invalid_input, refused, not_found, io, internal };
+enum class ErrorCategory : std::uint8_t { invalid_input, refused, not_found, io, internal };
 
 struct Error {
     ErrorCategory category = ErrorCategory::internal;
@@ -15,7 +16,7 @@ struct Error {
     std::string message;  // the text the page sees
 
     static Error make(ErrorCategory category, std::string code, std::string message) {
-        return Error{category, std::move(code), std::move(message)};
+        return Error{.category = category, .code = std::move(code), .message = std::move(message)};
     }
 };
 

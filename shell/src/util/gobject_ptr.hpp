@@ -41,9 +41,28 @@ struct HandleRelease {
 template <typename T, void (*Release)(T*)>
 using handle = std::unique_ptr<T, HandleRelease<T, Release>>;
 
+// The GLib handles more than one part of the shell owns.
+using ErrorPtr = handle<GError, g_error_free>;
+using UriPtr = handle<GUri, g_uri_unref>;
+using BytesPtr = handle<GBytes, g_bytes_unref>;
+using SourcePtr = handle<GSource, g_source_unref>;
+using MainContextPtr = handle<GMainContext, g_main_context_unref>;
+using MainLoopPtr = handle<GMainLoop, g_main_loop_unref>;
+using StringListPtr = handle<gchar*, g_strfreev>;
+
+// Owns memory GLib hands over to be released with g_free (strings, decoded buffers).
+struct GFree {
+    void operator()(gpointer memory) const noexcept { g_free(memory); }
+};
+
+template <typename T>
+using g_free_ptr = std::unique_ptr<T, GFree>;
+
+using TextPtr = g_free_ptr<gchar>;
+
 // Keeps a signal connection and disconnects it when destroyed, so no handler outlives its owner.
 class SignalConnection {
-public:
+  public:
     SignalConnection() = default;
     SignalConnection(gpointer instance, gulong id) : instance_(instance), id_(id) {}
     SignalConnection(const SignalConnection&) = delete;
@@ -61,14 +80,15 @@ public:
     ~SignalConnection() { disconnect(); }
 
     void disconnect() noexcept {
-        if (instance_ != nullptr && id_ != 0 && g_signal_handler_is_connected(instance_, id_)) {
+        if (instance_ != nullptr && id_ != 0 &&
+            g_signal_handler_is_connected(instance_, id_) != FALSE) {
             g_signal_handler_disconnect(instance_, id_);
         }
         instance_ = nullptr;
         id_ = 0;
     }
 
-private:
+  private:
     gpointer instance_ = nullptr;
     gulong id_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <libsoup/soup.h>
 
+#include <array>
 #include <string>
 
 #include "assets/asset_server.hpp"
@@ -19,14 +20,18 @@ std::string user_dir(const char* base, const char* leaf) {
     return std::string(base) + "/dovrane/" + leaf;
 }
 
+using UserScriptPtr = handle<WebKitUserScript, webkit_user_script_unref>;
+using ApplicationInfoPtr = handle<WebKitApplicationInfo, webkit_application_info_unref>;
+
 std::string origin_of(const char* uri) {
-    std::string origin;
-    if (uri == nullptr) return origin;
-    if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
-        const char* host = g_uri_get_host(parsed);
-        origin = std::string(g_uri_get_scheme(parsed)) + "://" + (host != nullptr ? host : "");
-        if (g_uri_get_port(parsed) != -1) origin += ":" + std::to_string(g_uri_get_port(parsed));
-        g_uri_unref(parsed);
+    if (uri == nullptr) return {};
+    const UriPtr parsed(g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr));
+    if (!parsed) return {};
+    const char* host = g_uri_get_host(parsed.get());
+    std::string origin =
+        std::string(g_uri_get_scheme(parsed.get())) + "://" + (host != nullptr ? host : "");
+    if (const int port = g_uri_get_port(parsed.get()); port != -1) {
+        origin += ":" + std::to_string(port);
     }
     return origin;
 }
@@ -35,15 +40,15 @@ void finish_request(WebKitURISchemeRequest* request, assets::AssetResponse answe
     // The body is handed over to GLib without another copy; it is freed with the stream.
     auto* body = new std::string(std::move(answer.body));
     const auto size = static_cast<gint64>(body->size());
-    GBytes* bytes = g_bytes_new_with_free_func(
+    const BytesPtr bytes(g_bytes_new_with_free_func(
         body->data(), body->size(), [](gpointer data) { delete static_cast<std::string*>(data); },
-        body);
-    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-    g_bytes_unref(bytes);
-    auto response = adopt(webkit_uri_scheme_response_new(stream, size));
-    g_object_unref(stream);
-    webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
+        body));
+    const auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+    const auto response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
+    webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status),
+                                          nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
+    // The response takes over these headers.
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(headers, "Content-Type", answer.content_type.c_str());
     for (const auto& [name, value] : answer.headers) {
@@ -63,7 +68,9 @@ MainWindow::MainWindow(const app::AppContext& context, bool automation) : contex
 
     commands::register_core_commands(
         commands_, context_.identity,
-        commands::CoreTargets{GTK_WINDOW(window_), view_, context_.window.label}, listeners_);
+        commands::CoreTargets{
+            .window = GTK_WINDOW(window_), .view = view_, .label = context_.window.label},
+        listeners_);
     commands::register_path_commands(commands_, context_.identity.identifier);
     commands::register_opener_commands(commands_);
     bridge_ = std::make_unique<bridge::HttpBridge>(context_.bridge_scope);
@@ -98,18 +105,19 @@ void MainWindow::create_web_context(bool automation) {
     if (automation) {
         webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
         automation_signal_ = SignalConnection(
-            web_context_.get(), g_signal_connect(web_context_.get(), "automation-started",
-                                                 G_CALLBACK(&MainWindow::on_automation_started), this));
+            web_context_.get(),
+            g_signal_connect(web_context_.get(), "automation-started",
+                             G_CALLBACK(&MainWindow::on_automation_started), this));
     }
 }
 
 void MainWindow::create_view(bool automation) {
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),
-                                         "user-content-manager", content_manager_.get(),
-                                         "is-controlled-by-automation", automation ? TRUE : FALSE,
-                                         nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), "user-content-manager",
+        content_manager_.get(), "is-controlled-by-automation", automation ? TRUE : FALSE, nullptr));
     load_signal_ = SignalConnection(
-        view_, g_signal_connect(view_, "load-changed", G_CALLBACK(&MainWindow::on_load_changed), this));
+        view_,
+        g_signal_connect(view_, "load-changed", G_CALLBACK(&MainWindow::on_load_changed), this));
 }
 
 void MainWindow::create_window() {
@@ -125,11 +133,10 @@ void MainWindow::create_window() {
     gtk_window_set_decorated(window, TRUE);
     gtk_window_set_deletable(window, TRUE);
 
-    GdkPixbuf* icon = gdk_pixbuf_new_from_data(icon::kWindowIconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                               icon::kWindowIconSize, icon::kWindowIconSize,
-                                               icon::kWindowIconSize * 4, nullptr, nullptr);
-    gtk_window_set_icon(window, icon);
-    g_object_unref(icon);
+    const auto icon = adopt(gdk_pixbuf_new_from_data(
+        icon::kWindowIconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon::kWindowIconSize,
+        icon::kWindowIconSize, icon::kWindowIconSize * 4, nullptr, nullptr));
+    gtk_window_set_icon(window, icon.get());
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     destroy_signal_ = SignalConnection(
@@ -139,14 +146,14 @@ void MainWindow::create_window() {
 void MainWindow::install_page_scripts() {
     // Order matters: the entry point first, then the shell link handler, then the opener's,
     // so the body-level handler cancels a "_blank" click before the window-level one sees it.
-    const std::string scripts[] = {channel_->entry_script(), std::string(scripts::kShellLinkHandler),
-                                   std::string(scripts::kOpenerLinkHandler)};
+    const std::array<std::string, 3> scripts = {channel_->entry_script(),
+                                                std::string(scripts::kShellLinkHandler),
+                                                std::string(scripts::kOpenerLinkHandler)};
     for (const auto& source : scripts) {
-        WebKitUserScript* script = webkit_user_script_new(
-            source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-        webkit_user_content_manager_add_script(content_manager_.get(), script);
-        webkit_user_script_unref(script);
+        const UserScriptPtr script(
+            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+        webkit_user_content_manager_add_script(content_manager_.get(), script.get());
     }
 }
 
@@ -157,19 +164,22 @@ void MainWindow::open() {
 }
 
 ipc::PageInfo MainWindow::page_info() const {
-    return ipc::PageInfo{context_.window.label, origin_, page_};
+    return ipc::PageInfo{.window_label = context_.window.label, .origin = origin_, .page = page_};
 }
 
 void MainWindow::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
     const auto* window = static_cast<MainWindow*>(self);
+    const UriPtr uri(
+        g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr));
     std::string path = "/";
-    if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr)) {
+    if (uri) {
         // Only the asset origin is served; any other host of the scheme finds nothing.
-        const char* host = g_uri_get_host(uri);
-        path = host != nullptr && std::string_view(host) == "localhost" ? g_uri_get_path(uri) : "";
-        g_uri_unref(uri);
+        const char* host = g_uri_get_host(uri.get());
+        const bool asset_origin = host != nullptr && std::string_view(host) == "localhost";
+        path = asset_origin ? g_uri_get_path(uri.get()) : "";
     }
-    const assets::ServeOptions options{window->context_.base_policy, window->context_.origin};
+    const assets::ServeOptions options{.base_policy = window->context_.base_policy,
+                                       .window_origin = window->context_.origin};
     finish_request(request, assets::serve(*window->context_.assets, path, options));
 }
 
@@ -184,20 +194,20 @@ void MainWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event,
     window->origin_ = origin_of(webkit_web_view_get_uri(window->view_));
 }
 
-void MainWindow::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
-                                       gpointer self) {
+void MainWindow::on_automation_started(WebKitWebContext* /*context*/,
+                                       WebKitAutomationSession* session, gpointer self) {
     auto* window = static_cast<MainWindow*>(self);
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, window->context_.identity.name.c_str());
-    webkit_application_info_set_version(info, 0, 1, 0);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    const ApplicationInfoPtr info(webkit_application_info_new());
+    webkit_application_info_set_name(info.get(), window->context_.identity.name.c_str());
+    webkit_application_info_set_version(info.get(), 0, 1, 0);
+    webkit_automation_session_set_application_info(session, info.get());
     window->session_signals_.emplace_back(
         session, g_signal_connect(session, "create-web-view",
                                   G_CALLBACK(&MainWindow::on_automation_create_view), self));
 }
 
-WebKitWebView* MainWindow::on_automation_create_view(WebKitAutomationSession* /*session*/, gpointer self) {
+WebKitWebView* MainWindow::on_automation_create_view(WebKitAutomationSession* /*session*/,
+                                                     gpointer self) {
     return static_cast<MainWindow*>(self)->view_;
 }
 

@@ -15,29 +15,32 @@ namespace dovrane::window {
 
 // The one window: a GTK window hosting the web view that shows the stored interface.
 class MainWindow {
-public:
+  public:
     MainWindow(const app::AppContext& context, bool automation);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
+    MainWindow(MainWindow&&) = delete;
+    MainWindow& operator=(MainWindow&&) = delete;
     ~MainWindow();
 
     // Shows the window and loads the asset root.
     void open();
 
-    WebKitWebView* view() const { return view_; }
+    [[nodiscard]] WebKitWebView* view() const { return view_; }
 
-private:
+  private:
     void create_web_context(bool automation);
     void create_view(bool automation);
     void create_window();
     void install_page_scripts();
-    ipc::PageInfo page_info() const;
+    [[nodiscard]] ipc::PageInfo page_info() const;
 
     static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session,
                                       gpointer self);
-    static WebKitWebView* on_automation_create_view(WebKitAutomationSession* session, gpointer self);
+    static WebKitWebView* on_automation_create_view(WebKitAutomationSession* session,
+                                                    gpointer self);
     static void on_destroy(GtkWidget* widget, gpointer self);
 
     const app::AppContext& context_;

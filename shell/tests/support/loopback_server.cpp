@@ -1,5 +1,6 @@
 #include "support/loopback_server.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <map>
@@ -8,11 +9,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "util/gobject_ptr.hpp"
+
 namespace dovrane::testing {
 namespace {
 
 bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && g_ascii_strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return std::ranges::equal(
+        a, b, [](char x, char y) { return g_ascii_tolower(x) == g_ascii_tolower(y); });
 }
 
 HeaderList header_list(SoupMessageHeaders* headers) {
@@ -21,7 +25,9 @@ HeaderList header_list(SoupMessageHeaders* headers) {
     soup_message_headers_iter_init(&iter, headers);
     const char* name = nullptr;
     const char* value = nullptr;
-    while (soup_message_headers_iter_next(&iter, &name, &value)) list.emplace_back(name, value);
+    while (soup_message_headers_iter_next(&iter, &name, &value) != FALSE) {
+        list.emplace_back(name, value);
+    }
     return list;
 }
 
@@ -37,8 +43,8 @@ std::string ReceivedRequest::header(std::string_view name) const {
 struct LoopbackServer::Impl {
     // A chunked response fed by a timer on the server thread until it ends or the client leaves.
     struct Streamer {
-        Impl* owner;
-        SoupServerMessage* message;  // referenced
+        Impl* owner = nullptr;
+        g_object_ptr<SoupServerMessage> message;
         std::vector<std::string> chunks;
         std::size_t next = 0;
         bool forever = false;
@@ -46,10 +52,10 @@ struct LoopbackServer::Impl {
         gulong finished_handler = 0;
     };
 
-    GMainContext* context = g_main_context_new();
-    GMainLoop* loop = g_main_loop_new(context, FALSE);
-    SoupServer* server = nullptr;
-    GSocketService* service = nullptr;
+    MainContextPtr context{g_main_context_new()};
+    MainLoopPtr loop{g_main_loop_new(context.get(), FALSE)};
+    g_object_ptr<SoupServer> server;
+    g_object_ptr<GSocketService> service;
     std::uint16_t port = 0;
     std::thread thread;
 
@@ -59,105 +65,105 @@ struct LoopbackServer::Impl {
     std::atomic<int> connections{0};
     std::atomic<int> aborted{0};
     std::atomic<bool> holding{false};
-    std::vector<GSocketConnection*> held;  // server thread only; referenced
-    std::set<Streamer*> streamers;         // server thread only
+    std::vector<g_object_ptr<GSocketConnection>> held;  // server thread only
+    std::set<Streamer*> streamers;                      // server thread only
 
     void run(std::promise<std::uint16_t>& ready);
     void shut_down();
 
-    static gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*,
-                                gpointer self);
-    static void on_request(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
-                           gpointer self);
-    static void on_aborted(SoupServer*, SoupServerMessage*, gpointer self);
+    static gboolean on_incoming(GSocketService* service, GSocketConnection* connection,
+                                GObject* source, gpointer self);
+    static void on_request(SoupServer* server, SoupServerMessage* message, const char* path,
+                           GHashTable* query, gpointer self);
+    static void on_aborted(SoupServer* server, SoupServerMessage* message, gpointer self);
 
     void start_stream(SoupServerMessage* message, std::vector<std::string> chunks,
                       std::chrono::milliseconds gap, bool forever);
     static gboolean on_stream_tick(gpointer data);
-    static void on_stream_finished(SoupServerMessage*, gpointer data);
+    static void on_stream_finished(SoupServerMessage* message, gpointer data);
     void drop(Streamer* streamer);
 };
 
 void LoopbackServer::Impl::run(std::promise<std::uint16_t>& ready) {
-    g_main_context_push_thread_default(context);
-    server = soup_server_new("server-header", "dovrane-loopback-test ", nullptr);
-    soup_server_add_handler(server, nullptr, on_request, this, nullptr);
-    g_signal_connect(server, "request-aborted", G_CALLBACK(on_aborted), this);
+    g_main_context_push_thread_default(context.get());
+    server = adopt(soup_server_new("server-header", "dovrane-loopback-test ", nullptr));
+    soup_server_add_handler(server.get(), nullptr, on_request, this, nullptr);
+    g_signal_connect(server.get(), "request-aborted", G_CALLBACK(on_aborted), this);
 
     // Connections are accepted here rather than by SoupServer so that each one is counted.
-    service = g_socket_service_new();
-    GSocketAddress* address = g_inet_socket_address_new_from_string("127.0.0.1", 0);
-    GSocketAddress* effective = nullptr;
-    GError* error = nullptr;
-    const gboolean listening =
-        g_socket_listener_add_address(G_SOCKET_LISTENER(service), address, G_SOCKET_TYPE_STREAM,
-                                      G_SOCKET_PROTOCOL_TCP, nullptr, &effective, &error);
-    g_object_unref(address);
+    service = adopt(g_socket_service_new());
+    const auto address = adopt(g_inet_socket_address_new_from_string("127.0.0.1", 0));
+    GSocketAddress* raw_effective = nullptr;
+    GError* raw_error = nullptr;
+    const bool listening =
+        g_socket_listener_add_address(G_SOCKET_LISTENER(service.get()), address.get(),
+                                      G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr,
+                                      &raw_effective, &raw_error) != FALSE;
+    const auto effective = adopt(raw_effective);
+    const ErrorPtr error(raw_error);
     if (!listening) {
         ready.set_exception(std::make_exception_ptr(std::runtime_error(error->message)));
-        g_error_free(error);
         shut_down();
         return;
     }
-    port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(effective));
-    g_object_unref(effective);
-    g_signal_connect(service, "incoming", G_CALLBACK(on_incoming), this);
-    g_socket_service_start(service);
+    port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(effective.get()));
+    g_signal_connect(service.get(), "incoming", G_CALLBACK(on_incoming), this);
+    g_socket_service_start(service.get());
     ready.set_value(port);
 
-    g_main_loop_run(loop);
+    g_main_loop_run(loop.get());
     shut_down();
 }
 
 void LoopbackServer::Impl::shut_down() {
     while (!streamers.empty()) drop(*streamers.begin());
-    for (GSocketConnection* connection : held) {
-        g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
-        g_object_unref(connection);
+    for (const auto& connection : held) {
+        g_io_stream_close(G_IO_STREAM(connection.get()), nullptr, nullptr);
     }
     held.clear();
-    if (service != nullptr) {
-        g_socket_service_stop(service);
-        g_socket_listener_close(G_SOCKET_LISTENER(service));
-        g_clear_object(&service);
+    if (service) {
+        g_socket_service_stop(service.get());
+        g_socket_listener_close(G_SOCKET_LISTENER(service.get()));
+        service.reset();
     }
-    if (server != nullptr) {
-        soup_server_disconnect(server);
-        g_clear_object(&server);
+    if (server) {
+        soup_server_disconnect(server.get());
+        server.reset();
     }
-    while (g_main_context_iteration(context, FALSE)) {
+    while (g_main_context_iteration(context.get(), FALSE) != FALSE) {
     }
-    g_main_context_pop_thread_default(context);
+    g_main_context_pop_thread_default(context.get());
 }
 
-gboolean LoopbackServer::Impl::on_incoming(GSocketService*, GSocketConnection* connection, GObject*,
+gboolean LoopbackServer::Impl::on_incoming(GSocketService* /*service*/,
+                                           GSocketConnection* connection, GObject* /*source*/,
                                            gpointer self) {
     auto* impl = static_cast<Impl*>(self);
     ++impl->connections;
     if (impl->holding) {
-        impl->held.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
+        impl->held.push_back(retain(connection));
         return TRUE;
     }
-    GSocketAddress* local = g_socket_connection_get_local_address(connection, nullptr);
-    GSocketAddress* remote = g_socket_connection_get_remote_address(connection, nullptr);
-    soup_server_accept_iostream(impl->server, G_IO_STREAM(connection), local, remote, nullptr);
-    g_clear_object(&local);
-    g_clear_object(&remote);
+    const auto local = adopt(g_socket_connection_get_local_address(connection, nullptr));
+    const auto remote = adopt(g_socket_connection_get_remote_address(connection, nullptr));
+    soup_server_accept_iostream(impl->server.get(), G_IO_STREAM(connection), local.get(),
+                                remote.get(), nullptr);
     return TRUE;
 }
 
-void LoopbackServer::Impl::on_request(SoupServer*, SoupServerMessage* message, const char* path,
-                                      GHashTable*, gpointer self) {
+void LoopbackServer::Impl::on_request(SoupServer* /*server*/, SoupServerMessage* message,
+                                      const char* path, GHashTable* /*query*/, gpointer self) {
     auto* impl = static_cast<Impl*>(self);
-    ReceivedRequest request{soup_server_message_get_method(message),
-                            path,
-                            header_list(soup_server_message_get_request_headers(message)),
-                            {}};
-    GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(message));
+    ReceivedRequest request{
+        .method = soup_server_message_get_method(message),
+        .path = path,
+        .headers = header_list(soup_server_message_get_request_headers(message)),
+        .body = {},
+    };
+    const BytesPtr body(soup_message_body_flatten(soup_server_message_get_request_body(message)));
     gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+    const auto* data = static_cast<const char*>(g_bytes_get_data(body.get(), &size));
     request.body.assign(data != nullptr ? data : "", size);
-    g_bytes_unref(body);
 
     Handler handler;
     {
@@ -172,7 +178,8 @@ void LoopbackServer::Impl::on_request(SoupServer*, SoupServerMessage* message, c
     }
 }
 
-void LoopbackServer::Impl::on_aborted(SoupServer*, SoupServerMessage*, gpointer self) {
+void LoopbackServer::Impl::on_aborted(SoupServer* /*server*/, SoupServerMessage* /*message*/,
+                                      gpointer self) {
     ++static_cast<Impl*>(self)->aborted;
 }
 
@@ -183,35 +190,40 @@ void LoopbackServer::Impl::start_stream(SoupServerMessage* message, std::vector<
     soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
     soup_message_headers_replace(headers, "Content-Type", "application/octet-stream");
 
-    auto* streamer = new Streamer{
-        this, SOUP_SERVER_MESSAGE(g_object_ref(message)), std::move(chunks), 0, forever, 0, 0};
+    auto* streamer = new Streamer{.owner = this,
+                                  .message = retain(message),
+                                  .chunks = std::move(chunks),
+                                  .next = 0,
+                                  .forever = forever,
+                                  .timer = 0,
+                                  .finished_handler = 0};
     streamers.insert(streamer);
     streamer->finished_handler =
         g_signal_connect(message, "finished", G_CALLBACK(on_stream_finished), streamer);
-    GSource* timer = g_timeout_source_new(static_cast<guint>(gap.count()));
-    g_source_set_callback(timer, on_stream_tick, streamer, nullptr);
-    streamer->timer = g_source_attach(timer, context);
-    g_source_unref(timer);
+    const SourcePtr timer(g_timeout_source_new(static_cast<guint>(gap.count())));
+    g_source_set_callback(timer.get(), on_stream_tick, streamer, nullptr);
+    streamer->timer = g_source_attach(timer.get(), context.get());
     soup_server_message_pause(message);
 }
 
 gboolean LoopbackServer::Impl::on_stream_tick(gpointer data) {
     auto* streamer = static_cast<Streamer*>(data);
-    SoupMessageBody* body = soup_server_message_get_response_body(streamer->message);
+    SoupServerMessage* message = streamer->message.get();
+    SoupMessageBody* body = soup_server_message_get_response_body(message);
     if (streamer->forever || streamer->next < streamer->chunks.size()) {
         const std::string& chunk = streamer->chunks[streamer->next % streamer->chunks.size()];
         ++streamer->next;
         soup_message_body_append(body, SOUP_MEMORY_COPY, chunk.data(), chunk.size());
-        soup_server_message_unpause(streamer->message);
+        soup_server_message_unpause(message);
         return G_SOURCE_CONTINUE;
     }
     streamer->timer = 0;
     soup_message_body_complete(body);
-    soup_server_message_unpause(streamer->message);
+    soup_server_message_unpause(message);
     return G_SOURCE_REMOVE;
 }
 
-void LoopbackServer::Impl::on_stream_finished(SoupServerMessage*, gpointer data) {
+void LoopbackServer::Impl::on_stream_finished(SoupServerMessage* /*message*/, gpointer data) {
     auto* streamer = static_cast<Streamer*>(data);
     streamer->owner->drop(streamer);
 }
@@ -219,11 +231,10 @@ void LoopbackServer::Impl::on_stream_finished(SoupServerMessage*, gpointer data)
 void LoopbackServer::Impl::drop(Streamer* streamer) {
     streamers.erase(streamer);
     if (streamer->timer != 0) {
-        GSource* timer = g_main_context_find_source_by_id(context, streamer->timer);
+        GSource* timer = g_main_context_find_source_by_id(context.get(), streamer->timer);
         if (timer != nullptr) g_source_destroy(timer);
     }
-    g_signal_handler_disconnect(streamer->message, streamer->finished_handler);
-    g_object_unref(streamer->message);
+    g_signal_handler_disconnect(streamer->message.get(), streamer->finished_handler);
     delete streamer;
 }
 
@@ -235,26 +246,21 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
         impl_->port = port.get();
     } catch (...) {
         impl_->thread.join();
-        g_main_loop_unref(impl_->loop);
-        g_main_context_unref(impl_->context);
         throw;
     }
 }
 
 LoopbackServer::~LoopbackServer() {
-    GSource* quit = g_idle_source_new();
+    const SourcePtr quit(g_idle_source_new());
     g_source_set_callback(
-        quit,
+        quit.get(),
         [](gpointer loop) -> gboolean {
             g_main_loop_quit(static_cast<GMainLoop*>(loop));
             return G_SOURCE_REMOVE;
         },
-        impl_->loop, nullptr);
-    g_source_attach(quit, impl_->context);
-    g_source_unref(quit);
+        impl_->loop.get(), nullptr);
+    g_source_attach(quit.get(), impl_->context.get());
     impl_->thread.join();
-    g_main_loop_unref(impl_->loop);
-    g_main_context_unref(impl_->context);
 }
 
 std::uint16_t LoopbackServer::port() const { return impl_->port; }
@@ -270,8 +276,8 @@ void LoopbackServer::route(std::string path, Handler handler) {
     impl_->routes.insert_or_assign(std::move(path), std::move(handler));
 }
 
-void LoopbackServer::respond(std::string path, unsigned status, std::string body,
-                             HeaderList headers, std::string reason) {
+void LoopbackServer::respond(std::string path, unsigned status, const std::string& body,
+                             const HeaderList& headers, const std::string& reason) {
     route(std::move(path), [=](SoupServerMessage* message) {
         soup_server_message_set_status(message, status, reason.empty() ? nullptr : reason.c_str());
         SoupMessageHeaders* response_headers = soup_server_message_get_response_headers(message);
@@ -288,20 +294,20 @@ void LoopbackServer::respond(std::string path, unsigned status, std::string body
     });
 }
 
-void LoopbackServer::redirect(std::string path, unsigned status, std::string location) {
+void LoopbackServer::redirect(std::string path, unsigned status, const std::string& location) {
     route(std::move(path), [=](SoupServerMessage* message) {
         soup_server_message_set_redirect(message, status, location.c_str());
     });
 }
 
-void LoopbackServer::stream(std::string path, std::vector<std::string> chunks,
+void LoopbackServer::stream(std::string path, const std::vector<std::string>& chunks,
                             std::chrono::milliseconds gap) {
     Impl* impl = impl_.get();
     route(std::move(path),
           [=](SoupServerMessage* message) { impl->start_stream(message, chunks, gap, false); });
 }
 
-void LoopbackServer::stream_forever(std::string path, std::string chunk,
+void LoopbackServer::stream_forever(std::string path, const std::string& chunk,
                                     std::chrono::milliseconds gap) {
     Impl* impl = impl_.get();
     route(std::move(path),
@@ -314,14 +320,15 @@ void LoopbackServer::hang(std::string path) {
 
 void LoopbackServer::echo(std::string path) {
     route(std::move(path), [](SoupServerMessage* message) {
-        GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(message));
+        const BytesPtr body(
+            soup_message_body_flatten(soup_server_message_get_request_body(message)));
         soup_server_message_set_status(message, SOUP_STATUS_OK, nullptr);
         soup_message_headers_append(soup_server_message_get_response_headers(message), "X-Method",
                                     soup_server_message_get_method(message));
-        soup_server_message_set_response(message, "application/octet-stream", SOUP_MEMORY_COPY,
-                                         static_cast<const char*>(g_bytes_get_data(body, nullptr)),
-                                         g_bytes_get_size(body));
-        g_bytes_unref(body);
+        soup_server_message_set_response(
+            message, "application/octet-stream", SOUP_MEMORY_COPY,
+            static_cast<const char*>(g_bytes_get_data(body.get(), nullptr)),
+            g_bytes_get_size(body.get()));
     });
 }
 

@@ -47,14 +47,15 @@ class LoopbackServer {
 
     // Paths are matched exactly (query excluded); unrouted paths answer 404.
     void route(std::string path, Handler handler);
-    void respond(std::string path, unsigned status, std::string body = {}, HeaderList headers = {},
-                 std::string reason = {});
-    void redirect(std::string path, unsigned status, std::string location);
+    void respond(std::string path, unsigned status, const std::string& body = {},
+                 const HeaderList& headers = {}, const std::string& reason = {});
+    void redirect(std::string path, unsigned status, const std::string& location);
     // A chunked body: one chunk every `gap`, then the end. The response head goes out with
     // the first chunk, so stream(path, {"x"}, 2s) also serves as "answer after two seconds".
-    void stream(std::string path, std::vector<std::string> chunks, std::chrono::milliseconds gap);
+    void stream(std::string path, const std::vector<std::string>& chunks,
+                std::chrono::milliseconds gap);
     // A chunked body that never ends: `chunk` every `gap` until the client goes away.
-    void stream_forever(std::string path, std::string chunk, std::chrono::milliseconds gap);
+    void stream_forever(std::string path, const std::string& chunk, std::chrono::milliseconds gap);
     // Reads the request and never answers.
     void hang(std::string path);
     // Answers 200 with the request body and the method in the header "X-Method".

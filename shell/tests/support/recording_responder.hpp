@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ipc/command.hpp"
+#include "util/gobject_ptr.hpp"
 
 namespace dovrane::testing {
 
@@ -56,14 +57,14 @@ inline bool run_until(const std::function<bool()>& done,
     GMainContext* context = g_main_context_get_thread_default();
     const auto deadline = std::chrono::steady_clock::now() + limit;
     // A short tick keeps the blocking iteration from sleeping past the deadline.
-    GSource* tick = g_timeout_source_new(10);
+    const SourcePtr tick(g_timeout_source_new(10));
     g_source_set_callback(
-        tick, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
-    g_source_attach(tick, context);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
+        tick.get(), [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+    g_source_attach(tick.get(), context);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         g_main_context_iteration(context, TRUE);
-    g_source_destroy(tick);
-    g_source_unref(tick);
+    }
+    g_source_destroy(tick.get());
     return done();
 }
 
