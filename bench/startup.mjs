@@ -13,7 +13,12 @@ function launch(binary, home) {
   const run = spawnSync(binary, [], {
     encoding: 'utf8',
     timeout: 60_000,
-    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') },
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: join(home, 'data'),
+      XDG_CACHE_HOME: join(home, 'cache'),
+    },
   });
   const match = /dom-content-loaded-ms ([\d.]+)/.exec(run.stdout ?? '');
   if (!match) throw new Error(`${binary} printed no time (status ${run.status}): ${run.stderr}`);
@@ -21,7 +26,10 @@ function launch(binary, home) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const homes = [mkdtempSync(join(tmpdir(), 'bench-dovrane-')), mkdtempSync(join(tmpdir(), 'bench-minimal-'))];
+const homes = [
+  mkdtempSync(join(tmpdir(), 'bench-dovrane-')),
+  mkdtempSync(join(tmpdir(), 'bench-minimal-')),
+];
 try {
   launch(dovrane, homes[0]); // warm-up: caches, fonts, storage directories
   launch(baseline, homes[1]);
@@ -34,7 +42,9 @@ try {
   console.log(
     `(b) launch to DOMContentLoaded: dovrane ${median(ours).toFixed(1)} ms, minimal WebKitGTK ${median(theirs).toFixed(1)} ms (medians of ${rounds})`,
   );
-  console.log(`(b) ratio dovrane / minimal: ${(median(ours) / median(theirs)).toFixed(3)} (target <= 1.15)`);
+  console.log(
+    `(b) ratio dovrane / minimal: ${(median(ours) / median(theirs)).toFixed(3)} (target <= 1.15)`,
+  );
 } finally {
   for (const home of homes) rmSync(home, { recursive: true, force: true });
 }

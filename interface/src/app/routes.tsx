@@ -15,6 +15,11 @@ const SignUpPage = lazy(() =>
 const ResetPasswordPage = lazy(() =>
   import('../auth/reset-password-page').then((m) => ({ default: m.ResetPasswordPage })),
 );
+const CertificateFormScreen = lazy(() =>
+  import('../certificates/form-screen/certificate-form-screen').then((m) => ({
+    default: m.CertificateFormScreen,
+  })),
+);
 
 type Guard = 'public' | 'public-only' | 'signed-in' | 'admin';
 
@@ -52,7 +57,7 @@ export const routeTable: readonly RouteEntry[] = [
   { path: '/portfolio', guard: 'signed-in' },
   { path: '/certificates', guard: 'signed-in' },
   { path: '/certificates/new', guard: 'signed-in' },
-  { path: '/certificates/new/form', guard: 'signed-in' },
+  { path: '/certificates/new/form', guard: 'signed-in', screen: CertificateFormScreen },
   { path: '/certificates/:id', guard: 'signed-in' },
   { path: '/jobs', guard: 'signed-in' },
   { path: '/jobs/new', guard: 'signed-in' },

@@ -1,0 +1,263 @@
+import { Check, X } from 'lucide-react';
+import { memo, useEffect, useState } from 'react';
+import { formatValue, getPath } from '../format-value';
+import { preloadCertificatePdf } from '../pdf/load-certificate-pdf';
+import { compliancePasses, evaluateCompliance, type ComplianceResult } from '../schema/compliance';
+import { fillTitleTemplate } from '../schema/item-title';
+import type { FormData, FormSchema, ReviewSection } from '../schema/types';
+import { isRepeatedReviewSection } from '../schema/types';
+import { evaluateWarnings, warningText } from '../schema/warnings';
+import type { IssueStage } from '../form/issue-certificate';
+import { useOverlay } from './overlay-tracker';
+
+export type SubmitStatus = 'idle' | IssueStage;
+
+const SUBMIT_TEXT: Record<SubmitStatus, string> = {
+  idle: 'Submit certificate',
+  generating: 'Generating PDF...',
+  uploading: 'Uploading...',
+  saving: 'Saving...',
+};
+
+function isImageDataUrl(value: unknown): value is string {
+  return typeof value === 'string' && value.startsWith('data:image/');
+}
+
+/** One card of the review: its title and the fields that hold something. */
+const ReviewCard = memo(function ReviewCard({
+  section,
+  title,
+  scope,
+}: {
+  section: ReviewSection;
+  title: string;
+  scope: unknown;
+}) {
+  return (
+    <section className="card review-card">
+      <h3>{title}</h3>
+      <dl className={section.columns === 1 ? 'review-fields columns-1' : 'review-fields columns-2'}>
+        {section.fields.map((field) => {
+          const value = getPath(scope, field.key);
+          if (field.format === 'signature') {
+            return (
+              <div key={field.key} className="review-field">
+                <dt>{field.label}</dt>
+                <dd>
+                  {isImageDataUrl(value) ? (
+                    <img className="review-signature" src={value} alt={field.label} />
+                  ) : (
+                    'Not provided'
+                  )}
+                </dd>
+              </div>
+            );
+          }
+          if (value === undefined || value === null || value === '') return null;
+          return (
+            <div key={field.key} className="review-field">
+              <dt>{field.label}</dt>
+              <dd>{formatValue(value, field.format)}</dd>
+            </div>
+          );
+        })}
+      </dl>
+    </section>
+  );
+});
+
+/** Every review section in order, the repeated ones once per item of their list. */
+const ReviewSections = memo(function ReviewSections({
+  schema,
+  data,
+}: {
+  schema: FormSchema;
+  data: FormData;
+}) {
+  return (
+    <>
+      {schema.review.sections.map((entry, entryIndex) => {
+        if (!isRepeatedReviewSection(entry)) {
+          return <ReviewCard key={entryIndex} section={entry} title={entry.title} scope={data} />;
+        }
+        const items = getPath(data, entry.key);
+        if (!Array.isArray(items)) return null;
+        return items.map((item: unknown, itemIndex) =>
+          entry.sections.map((section, sectionIndex) => (
+            <ReviewCard
+              key={`${entryIndex}-${itemIndex}-${sectionIndex}`}
+              section={section}
+              title={fillTitleTemplate(entry.titleTemplate, item, itemIndex) || section.title}
+              scope={item}
+            />
+          )),
+        );
+      })}
+    </>
+  );
+});
+
+function ChecklistLine({
+  result,
+  acknowledged,
+  onFix,
+  onAcknowledge,
+}: {
+  result: ComplianceResult;
+  acknowledged: boolean;
+  onFix: (field: string) => void;
+  onAcknowledge: (field: string, reason: string) => void;
+}) {
+  const [panelOpen, setPanelOpen] = useState(false);
+  const [reason, setReason] = useState('');
+  useOverlay(panelOpen);
+  const advisory = result.severity === 'advisory';
+  const label = advisory ? `${result.label} (advisory)` : result.label;
+
+  let mark;
+  if (result.met) mark = <Check className="check-met" aria-label="Met" />;
+  else if (acknowledged) mark = <Check className="check-acknowledged" aria-label="Acknowledged" />;
+  else
+    mark = (
+      <X
+        className={advisory ? 'check-advisory' : 'check-unmet'}
+        aria-label={advisory ? 'Advisory, not met' : 'Not met'}
+      />
+    );
+
+  return (
+    <li className="checklist-line">
+      <div className="checklist-row">
+        {mark}
+        <span>{label}</span>
+        {!result.met && !advisory && (
+          <button type="button" className="link-button" onClick={() => onFix(result.field)}>
+            Fix
+          </button>
+        )}
+        {!result.met && advisory && acknowledged && (
+          <span className="check-acknowledged-text">Acknowledged</span>
+        )}
+        {!result.met && advisory && !acknowledged && (
+          <button
+            type="button"
+            className="link-button"
+            aria-expanded={panelOpen}
+            onClick={() => setPanelOpen((open) => !open)}
+          >
+            Acknowledge
+          </button>
+        )}
+      </div>
+      {panelOpen && !acknowledged && (
+        <div className="acknowledge-panel">
+          <p>This check is advisory. If you have a valid reason to proceed, enter it below.</p>
+          <textarea
+            rows={2}
+            aria-label="Reason for overriding"
+            placeholder="Reason for overriding (e.g. customer refused, not applicable to this installation)"
+            value={reason}
+            onChange={(event) => setReason(event.target.value)}
+          />
+          <button
+            type="button"
+            className="button button-primary"
+            disabled={reason.trim() === ''}
+            onClick={() => {
+              onAcknowledge(result.field, reason.trim());
+              setPanelOpen(false);
+            }}
+          >
+            Confirm &amp; proceed
+          </button>
+        </div>
+      )}
+    </li>
+  );
+}
+
+export interface ReviewPageProps {
+  schema: FormSchema;
+  data: FormData;
+  /** Acknowledged advisory checks: checklist field → the reason given. */
+  acknowledged: ReadonlyMap<string, string>;
+  status: SubmitStatus;
+  onFix: (field: string) => void;
+  onAcknowledge: (field: string, reason: string) => void;
+  onBack: () => void;
+  onSubmit: () => void;
+}
+
+/** "Review & Submit": checklist, warnings, the entered values, and the submit button. */
+export function ReviewPage({
+  schema,
+  data,
+  acknowledged,
+  status,
+  onFix,
+  onAcknowledge,
+  onBack,
+  onSubmit,
+}: ReviewPageProps) {
+  // Issuing should not wait for the PDF writer, so it starts loading as the page opens.
+  useEffect(() => preloadCertificatePdf(), []);
+  const results = evaluateCompliance(schema.complianceChecklist, data);
+  const passes = compliancePasses(results, new Set(acknowledged.keys()));
+  const warnings = evaluateWarnings(schema.warnings, data);
+
+  return (
+    <div className="step-page review-page" data-step-key="review">
+      <h2>Review &amp; Submit</h2>
+      {results.length > 0 && (
+        <section className="card checklist">
+          <h3>{schema.complianceChecklist.title}</h3>
+          <ul>
+            {results.map((result) => (
+              <ChecklistLine
+                key={result.field + result.label}
+                result={result}
+                acknowledged={acknowledged.has(result.field)}
+                onFix={onFix}
+                onAcknowledge={onAcknowledge}
+              />
+            ))}
+          </ul>
+          {!passes && (
+            <p className="error-notice">
+              {
+                'Required compliance checks are not met. Please review the items above before submitting.'
+              }
+            </p>
+          )}
+        </section>
+      )}
+      {warnings.length > 0 && (
+        <section className="card warnings-block">
+          <h3>Warnings</h3>
+          <ul>
+            {warnings.map((warning, index) => (
+              <li key={index}>{warningText(warning)}</li>
+            ))}
+          </ul>
+          <p className="muted">
+            These warnings are advisory. You can still submit the certificate.
+          </p>
+        </section>
+      )}
+      <ReviewSections schema={schema} data={data} />
+      <div className="form-nav">
+        <button type="button" className="button button-secondary" onClick={onBack}>
+          Back
+        </button>
+        <button
+          type="button"
+          className="button button-primary"
+          disabled={status !== 'idle'}
+          onClick={onSubmit}
+        >
+          {SUBMIT_TEXT[status]}
+        </button>
+      </div>
+    </div>
+  );
+}

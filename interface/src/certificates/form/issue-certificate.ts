@@ -1,0 +1,258 @@
+import type { NewCertificate } from '../../backend/certificates/certificates';
+import type { Organisation, UserProfile } from '../../records/account';
+import type { Property } from '../../records/property';
+import type { PendingPdfUpload } from '../../offline/photo-store';
+import { findCertificateType } from '../catalogue';
+import type { CertificatePdfOptions } from '../pdf/certificate-pdf-options';
+import { getPath } from '../format-value';
+import { compliancePasses, evaluateCompliance } from '../schema/compliance';
+import { localDateString } from '../schema/defaults';
+import type { FormData, FormSchema } from '../schema/types';
+import type { FormParams } from './form-params';
+import { addMonthsClamped, dateOnlyToDate, issueDateFrom } from './issue-dates';
+
+// Issuing a certificate: the PDF is made on the device, uploaded when possible, and the
+// record created; a PDF that could not be uploaded waits in the pending store, so a
+// certificate issued on site without signal is complete once the device is back online.
+
+export type IssueStage = 'generating' | 'uploading' | 'saving';
+
+export interface IssueDeps {
+  renderPdf(
+    schema: FormSchema,
+    data: FormData,
+    options: CertificatePdfOptions,
+  ): Promise<Uint8Array>;
+  fetchLogoDataUrl(url: string): Promise<string | undefined>;
+  isOnline(): boolean;
+  uploadCertificateFile(uid: string, file: File): Promise<string>;
+  addCertificate(certificate: NewCertificate): Promise<string>;
+  putPendingPdf(upload: PendingPdfUpload): Promise<void>;
+  refreshPendingCount(): void | Promise<void>;
+  supersedeCertificate(oldId: string, newId: string): Promise<void>;
+  /** Invalidation + draft clear. */
+  afterIssue(): Promise<void> | void;
+  now(): Date;
+  onStage(stage: IssueStage): void;
+}
+
+export interface IssueInput {
+  schema: FormSchema;
+  data: FormData;
+  params: FormParams;
+  user: { id: string; email?: string } | undefined;
+  profile: UserProfile | undefined;
+  organisation?: Organisation;
+  /** The chosen property; for a correction, the corrected certificate's. */
+  propertyId?: string;
+  properties: readonly Property[];
+  /** Advisory checks the user acknowledged: checklist field → the reason they gave. */
+  acknowledged: ReadonlyMap<string, string>;
+}
+
+export interface IssuedCertificate {
+  id: string;
+  fileName: string;
+  pdf: Uint8Array;
+  uploaded: boolean;
+}
+
+export const NOT_SIGNED_IN_MESSAGE = 'Not signed in.';
+export const NO_PROPERTY_MESSAGE = 'Please go back and ensure a property is selected.';
+export const CHECKLIST_FAILED_MESSAGE =
+  'Cannot submit: compliance requirements not met. Please review the checklist above.';
+export const SUBMIT_FAILED_MESSAGE = 'Failed to submit. Please try again.';
+
+/** Where the form data keeps the reasons given for proceeding despite an advisory check. */
+export const ACKNOWLEDGEMENTS_KEY = 'complianceAcknowledgements';
+
+const COMPANY_KEYS = [
+  'companyName',
+  'orgName',
+  'engineerCompany',
+  'installerCompany',
+  'contractorCompany',
+  'sweepCompany',
+  'issuerCompany',
+];
+
+function text(value: unknown): string {
+  return typeof value === 'string' ? value.trim() : '';
+}
+
+/** "GS-01_12_High_St__AB1_2CD_2025-06-01.pdf": type, a place from the address, the local date. */
+export function certificateFileName(typeCode: string, data: FormData, now: Date): string {
+  const place = text(data.propertyAddress) || text(data.addressLine1) || 'property';
+  const safePlace = place.replace(/[^A-Za-z0-9]/g, '_').slice(0, 30);
+  return `${typeCode}_${safePlace}_${localDateString(now)}.pdf`;
+}
+
+function chooseProperty(input: IssueInput): string | undefined {
+  if (input.params.edit !== undefined) return input.propertyId;
+  const chosen = input.propertyId ?? input.params.propertyId;
+  if (chosen !== undefined) return chosen;
+  const address = text(input.data.propertyAddress);
+  if (address === '') return undefined;
+  return input.properties.find(
+    (property) =>
+      `${property.address}, ${property.postcode}` === address || property.address === address,
+  )?.id;
+}
+
+/** The reasons of acknowledged checks that are still unmet and advisory, non-blank only. */
+function acknowledgedReasons(input: IssueInput): Record<string, string> {
+  const reasons: Record<string, string> = {};
+  for (const result of evaluateCompliance(input.schema.complianceChecklist, input.data)) {
+    const reason = input.acknowledged.get(result.field)?.trim();
+    if (!result.met && result.severity === 'advisory' && reason) reasons[result.field] = reason;
+  }
+  return reasons;
+}
+
+function pdfOptions(
+  input: IssueInput & { profile: UserProfile },
+  logoDataUrl: string | undefined,
+): CertificatePdfOptions {
+  const companyName =
+    COMPANY_KEYS.map((key) => text(input.data[key])).find((value) => value !== '') ||
+    text(input.organisation?.name) ||
+    text(input.profile.engineerProfile?.companyName) ||
+    text(input.profile.company);
+  const options: CertificatePdfOptions = {};
+  if (logoDataUrl) options.logoDataUrl = logoDataUrl;
+  if (companyName) options.companyName = companyName;
+  return options;
+}
+
+async function fetchLogo(input: IssueInput, deps: IssueDeps): Promise<string | undefined> {
+  const url = input.organisation?.logoUrl;
+  if (!url) return undefined;
+  try {
+    return await deps.fetchLogoDataUrl(url);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The failure's own text: "{code}: {message}" when it has a code. */
+export function failureText(error: unknown): string {
+  if (typeof error === 'object' && error !== null) {
+    const { code, message } = error as { code?: unknown; message?: unknown };
+    const messageText = typeof message === 'string' ? message : '';
+    if (typeof code === 'string' && code !== '' && messageText !== '')
+      return `${code}: ${messageText}`;
+    if (messageText !== '') return messageText;
+  }
+  return SUBMIT_FAILED_MESSAGE;
+}
+
+async function upload(input: IssueInput & { user: { id: string } }, file: File, deps: IssueDeps) {
+  if (!deps.isOnline()) return undefined;
+  try {
+    return await deps.uploadCertificateFile(input.user.id, file);
+  } catch {
+    // The PDF goes to the pending store below and is uploaded by the sync manager.
+    return undefined;
+  }
+}
+
+function issuerName(profile: UserProfile, email: string | undefined): string {
+  const fromEmail = email?.split('@')[0] ?? '';
+  return text(profile.displayName) || fromEmail || 'Unknown';
+}
+
+/**
+ * Issues the certificate; throws an Error whose message is the text to show. The stages are
+ * reported as they start; the caller returns to idle however this ends.
+ */
+export async function issueCertificate(
+  input: IssueInput,
+  deps: IssueDeps,
+): Promise<IssuedCertificate> {
+  const { schema, params, user, profile } = input;
+  if (!user || !profile) throw new Error(NOT_SIGNED_IN_MESSAGE);
+  const propertyId = chooseProperty(input);
+  if (propertyId === undefined) throw new Error(NO_PROPERTY_MESSAGE);
+  const results = evaluateCompliance(schema.complianceChecklist, input.data);
+  const reasons = acknowledgedReasons(input);
+  if (!compliancePasses(results, new Set(Object.keys(reasons)))) {
+    throw new Error(CHECKLIST_FAILED_MESSAGE);
+  }
+  const data: FormData =
+    Object.keys(reasons).length > 0
+      ? { ...input.data, [ACKNOWLEDGEMENTS_KEY]: reasons }
+      : input.data;
+
+  try {
+    deps.onStage('generating');
+    const now = deps.now();
+    const signedIn = { ...input, user, profile };
+    const pdf = await deps.renderPdf(
+      schema,
+      data,
+      pdfOptions(signedIn, await fetchLogo(input, deps)),
+    );
+    const fileName = certificateFileName(schema.typeCode, data, now);
+
+    deps.onStage('uploading');
+    const file = new File([pdf as Uint8Array<ArrayBuffer>], fileName, { type: 'application/pdf' });
+    const storagePath = await upload(signedIn, file, deps);
+
+    deps.onStage('saving');
+    const issueDate = issueDateFrom(getPath(data, schema.issueDateField), now);
+    const catalogueEntry = findCertificateType(schema.country, schema.typeCode);
+    const validityMonths = schema.defaultValidityMonths ?? catalogueEntry?.defaultValidityMonths;
+    const certificate: NewCertificate = {
+      typeCode: schema.typeCode,
+      typeName: catalogueEntry?.name ?? schema.title,
+      country: schema.country,
+      propertyId,
+      issuedByUid: user.id,
+      issuedByName: issuerName(profile, user.email),
+      issueDate: dateOnlyToDate(issueDate),
+      fileName,
+      formData: data,
+    };
+    if (validityMonths !== undefined) {
+      certificate.expiryDate = dateOnlyToDate(addMonthsClamped(issueDate, validityMonths));
+    }
+    if (storagePath !== undefined) certificate.pdfUrl = storagePath;
+    if (profile.orgId) certificate.orgId = profile.orgId;
+    if (params.jobId !== undefined) certificate.jobId = params.jobId;
+    const id = await deps.addCertificate(certificate);
+
+    if (storagePath === undefined) {
+      try {
+        await deps.putPendingPdf({
+          certificateId: id,
+          blob: file,
+          fileName,
+          userId: user.id,
+          ownerUid: user.id,
+          createdAt: now.getTime(),
+          synced: false,
+        });
+        await deps.refreshPendingCount();
+      } catch (error) {
+        console.error('Failed to store PDF locally, cert still saved:', error);
+      }
+    }
+    if (params.edit !== undefined) {
+      try {
+        await deps.supersedeCertificate(params.edit, id);
+      } catch (error) {
+        console.error('Failed to mark original certificate as superseded:', error);
+      }
+    }
+    try {
+      await deps.afterIssue();
+    } catch (error) {
+      // The certificate stands; a stale list or a leftover draft is not worth failing it for.
+      console.error('Failed to refresh after issuing:', error);
+    }
+    return { id, fileName, pdf, uploaded: storagePath !== undefined };
+  } catch (error) {
+    console.error(`Failed to submit ${schema.typeCode}:`, error);
+    throw new Error(failureText(error), { cause: error });
+  }
+}

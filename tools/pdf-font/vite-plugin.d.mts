@@ -1,0 +1,3 @@
+import type { Plugin } from 'vite';
+export function toRanges(codePoints: readonly number[]): string;
+export function pdfFontSubset(): Plugin;
