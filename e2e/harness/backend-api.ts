@@ -26,7 +26,8 @@ interface CallOptions {
 export class BackendApi {
   constructor(readonly url: string) {}
 
-  private async call(path: string, init: CallOptions): Promise<unknown> {
+  /** Sends one request; answers the status and the raw body. */
+  private send(path: string, init: CallOptions): Promise<{ status: number; body: Buffer }> {
     const headers: Record<string, string> = {
       ...init.headers,
       // One connection per call: a kept-alive one can be closed by the backend just as the
@@ -40,25 +41,30 @@ export class BackendApi {
       headers['Accept-Profile'] = 'dovrane';
       headers['Content-Profile'] = 'dovrane';
     }
-    const method = init.method ?? 'GET';
-    const { status, text } = await new Promise<{ status: number; text: string }>(
-      (resolve, reject) => {
-        const sent = request(
-          `${this.url}${path}`,
-          { method, headers, agent: false },
-          (response) => {
-            let text = '';
-            response.setEncoding('utf8');
-            response.on('data', (chunk: string) => (text += chunk));
-            response.on('end', () => resolve({ status: response.statusCode ?? 0, text }));
-            response.on('error', reject);
-          },
-        );
-        sent.on('error', reject);
-        sent.end(init.body);
-      },
-    );
-    if (status < 200 || status > 299) throw new Error(`${method} ${path}: ${status} ${text}`);
+    return new Promise((resolve, reject) => {
+      const sent = request(
+        `${this.url}${path}`,
+        { method: init.method ?? 'GET', headers, agent: false },
+        (response) => {
+          const chunks: Buffer[] = [];
+          response.on('data', (chunk: Buffer) => chunks.push(chunk));
+          response.on('end', () =>
+            resolve({ status: response.statusCode ?? 0, body: Buffer.concat(chunks) }),
+          );
+          response.on('error', reject);
+        },
+      );
+      sent.on('error', reject);
+      sent.end(init.body);
+    });
+  }
+
+  private async call(path: string, init: CallOptions): Promise<unknown> {
+    const { status, body } = await this.send(path, init);
+    const text = body.toString('utf8');
+    if (status < 200 || status > 299) {
+      throw new Error(`${init.method ?? 'GET'} ${path}: ${status} ${text}`);
+    }
     return text === '' ? null : (JSON.parse(text) as unknown);
   }
 
@@ -81,6 +87,9 @@ export class BackendApi {
     password?: string;
     displayName?: string;
     role?: 'tradesman' | 'landlord' | 'pm';
+    country?: 'GB' | 'IE' | 'AU' | 'US';
+    /** The engineer's registration details, as the profile settings keep them. */
+    engineerProfile?: Record<string, string>;
   }): Promise<Account> {
     const password = options.password ?? 'correct horse battery';
     const displayName = options.displayName ?? 'Test User';
@@ -107,8 +116,10 @@ export class BackendApi {
         email: options.email,
         display_name: displayName,
         role: options.role ?? 'tradesman',
-        country: 'GB',
+        country: options.country ?? 'GB',
         trades: [],
+        // Absent keys are left out of the body, so the column keeps its default.
+        engineer_profile: options.engineerProfile,
       }),
     });
     return account;
@@ -165,5 +176,49 @@ export class BackendApi {
       headers: { Prefer: 'return=representation' },
       body: JSON.stringify(rows),
     })) as Row[];
+  }
+
+  /** A property the account added, as the property screen adds them; returns its id. */
+  async addProperty(
+    account: Account,
+    property: { address: string; postcode?: string; ownerName?: string },
+  ): Promise<string> {
+    const [row] = await this.insertAs(account, 'properties', [
+      {
+        address: property.address,
+        postcode: property.postcode ?? null,
+        owner_name: property.ownerName ?? null,
+        member_uids: [account.uid],
+      },
+    ]);
+    if (!row) throw new Error('the property was not created');
+    return String(row.id);
+  }
+
+  /** One certificate row, past the row rules; undefined when there is none. */
+  async certificate(id: string): Promise<Row | undefined> {
+    const [row] = await this.serviceSelect('certificates', `id=eq.${encodeURIComponent(id)}`);
+    return row;
+  }
+
+  /** The account's saved form drafts (the copies the window keeps on the backend). */
+  async formDrafts(uid: string): Promise<Row[]> {
+    return this.serviceSelect(
+      'form_drafts',
+      `user_id=eq.${encodeURIComponent(uid)}&select=form_type,form_data,updated_at`,
+    );
+  }
+
+  /** The bytes of a stored file, past the storage rules. */
+  async downloadObject(bucket: string, path: string): Promise<Buffer> {
+    const encoded = path.split('/').map(encodeURIComponent).join('/');
+    const { status, body } = await this.send(
+      `/storage/v1/object/${encodeURIComponent(bucket)}/${encoded}`,
+      { token: testServiceKey() },
+    );
+    if (status !== 200) {
+      throw new Error(`GET ${bucket}/${path}: ${status} ${body.toString('utf8')}`);
+    }
+    return body;
   }
 }

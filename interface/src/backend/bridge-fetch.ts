@@ -1,5 +1,6 @@
 // fetch over the desktop program's native HTTP bridge: the request leaves through five
 // native commands and the body comes back as a pull stream of chunks.
+import { encodeMultipartForm } from './multipart-body';
 import { invoke as nativeInvoke, type Invoke } from './native-invoke';
 
 /** Options only the bridge understands; the program itself never sets them. */
@@ -137,11 +138,16 @@ export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
       Object.entries(bridgeOptions).filter(([, value]) => value !== undefined),
     );
 
-    const request = new Request(input, requestInit);
+    const form =
+      requestInit.body instanceof FormData
+        ? await encodeMultipartForm(requestInit.body)
+        : undefined;
+    const request = new Request(input, form ? { ...requestInit, body: form.bytes } : requestInit);
     const buffer = await request.arrayBuffer();
 
     // Explicit headers win; the built request contributes what it implies (e.g. the body's type).
     const headers = new Headers(init?.headers);
+    if (form) headers.set('content-type', form.contentType);
     request.headers.forEach((value, name) => {
       if (!headers.has(name)) headers.set(name, value);
     });

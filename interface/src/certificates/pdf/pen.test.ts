@@ -57,6 +57,9 @@ describe('column widths', () => {
     { widths: [undefined, undefined, undefined, undefined], result: [45, 45, 45, 45] },
     // Stated widths that leave no room are scaled so the shared column keeps 8 mm.
     { widths: [100, 100, undefined], result: [86, 86, 8] },
+    // Every width stated: scaled in proportion to the full width, whether short or over.
+    { widths: [12, 10, 8], result: [72, 60, 48] },
+    { widths: [100, 100], result: [90, 90] },
   ])('$widths → $result', ({ widths, result }) => {
     const resolved = resolveColumnWidths(widths);
     resolved.forEach((width, index) => expect(width).toBeCloseTo(result[index]!));

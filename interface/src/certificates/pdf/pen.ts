@@ -106,7 +106,9 @@ const minimumSharedWidth = 8;
 
 /**
  * Column widths summing to the content width: stated widths as given, the rest shared
- * evenly; when the stated widths leave too little, all are scaled down together.
+ * evenly; when the stated widths leave too little, all are scaled down together, and when
+ * every width is stated they are scaled to the full width (narrow stated widths would
+ * otherwise break words letter by letter beside empty page).
  */
 export function resolveColumnWidths(
   widths: readonly (number | undefined)[],
@@ -115,7 +117,8 @@ export function resolveColumnWidths(
   const stated = widths.reduce<number>((sum, width) => sum + (width ?? 0), 0);
   const shared = widths.filter((width) => width === undefined).length;
   const needed = stated + shared * minimumSharedWidth;
-  const scale = needed > total ? (total - shared * minimumSharedWidth) / stated : 1;
+  let scale = needed > total ? (total - shared * minimumSharedWidth) / stated : 1;
+  if (shared === 0 && stated > 0) scale = total / stated;
   const sharedWidth = shared === 0 ? 0 : (total - stated * scale) / shared;
   return widths.map((width) => (width === undefined ? sharedWidth : width * scale));
 }

@@ -1,0 +1,49 @@
+// WebKit refuses to read a FormData body that holds a file ("Unable to read form data blob")
+// in the window's pages, so uploads through the bridge encode the form themselves.
+
+export interface EncodedForm {
+  bytes: Uint8Array<ArrayBuffer>;
+  contentType: string;
+}
+
+const encoder = new TextEncoder();
+
+/** Names and file names as browsers write them: quotes and line breaks percent-encoded. */
+function quoted(text: string): string {
+  return text.replace(/"/g, '%22').replace(/\r/g, '%0D').replace(/\n/g, '%0A');
+}
+
+function newBoundary(): string {
+  const random = new Uint8Array(16);
+  crypto.getRandomValues(random);
+  return `----DovraneFormBoundary${Array.from(random, (b) => b.toString(16).padStart(2, '0')).join('')}`;
+}
+
+/** The form as a multipart/form-data body, files read as bytes. */
+export async function encodeMultipartForm(
+  form: FormData,
+  boundary = newBoundary(),
+): Promise<EncodedForm> {
+  const parts: Uint8Array[] = [];
+  for (const [name, value] of form.entries()) {
+    let head = `--${boundary}\r\nContent-Disposition: form-data; name="${quoted(name)}"`;
+    if (typeof value === 'string') {
+      parts.push(
+        encoder.encode(`${head}\r\n\r\n`),
+        encoder.encode(value.replace(/\r\n|\r|\n/g, '\r\n')),
+      );
+    } else {
+      head += `; filename="${quoted(value.name)}"\r\nContent-Type: ${value.type || 'application/octet-stream'}`;
+      parts.push(encoder.encode(`${head}\r\n\r\n`), new Uint8Array(await value.arrayBuffer()));
+    }
+    parts.push(encoder.encode('\r\n'));
+  }
+  parts.push(encoder.encode(`--${boundary}--\r\n`));
+  const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
+  let offset = 0;
+  for (const part of parts) {
+    bytes.set(part, offset);
+    offset += part.length;
+  }
+  return { bytes, contentType: `multipart/form-data; boundary=${boundary}` };
+}
