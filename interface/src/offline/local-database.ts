@@ -5,6 +5,7 @@ import {
   type IDBPObjectStore,
   type OpenDBCallbacks,
 } from 'idb';
+import { withTimeout } from '../backend/common/timers';
 
 // Every store operation opens its database, does its one transaction and closes it again, so
 // no handle outlives an operation and an upgrade in another connection is never blocked.
@@ -17,13 +18,30 @@ export interface LocalDatabase<Schema extends DBSchema> {
   upgrade: Upgrade<Schema>;
 }
 
+/** How long an open may take before the store counts as unavailable. */
+export const LOCAL_OPEN_LIMIT_MS = 5_000;
+export const LOCAL_OPEN_TIMEOUT_MESSAGE = 'The storage on this device did not answer';
+
 export async function withDatabase<Schema extends DBSchema, T>(
   database: LocalDatabase<Schema>,
   work: (db: IDBPDatabase<Schema>) => Promise<T>,
+  openLimitMs = LOCAL_OPEN_LIMIT_MS,
 ): Promise<T> {
-  const db = await openDB<Schema>(database.name, database.version, {
+  // An open can wait forever (a connection elsewhere that never lets an upgrade through);
+  // callers treat the store as unavailable instead of hanging on it.
+  const opening = openDB<Schema>(database.name, database.version, {
     upgrade: database.upgrade,
   });
+  let db: IDBPDatabase<Schema>;
+  try {
+    db = await withTimeout(opening, openLimitMs, LOCAL_OPEN_TIMEOUT_MESSAGE);
+  } catch (error) {
+    void opening.then(
+      (late) => late.close(),
+      () => undefined,
+    );
+    throw error;
+  }
   try {
     return await work(db);
   } finally {
