@@ -9,7 +9,7 @@
 // Nothing here asserts a duration; the checks only make sure each figure measured what it says.
 import { beforeAll, expect, test } from 'vitest';
 
-import type { FilledForm } from '../e2e/fixtures/form-bench-page/page-api';
+import type { FilledForm, PdfTiming } from '../e2e/fixtures/form-bench-page/page-api';
 import { BackendApi, type Account } from '../e2e/harness/backend-api';
 import { signInThroughScreen } from '../e2e/harness/flows';
 import { click, element, visibleText, waitForText } from '../e2e/harness/screen';
@@ -33,6 +33,8 @@ const rounds = Number(process.env.BENCH_ROUNDS ?? 5);
 const keystrokeSamples = 60;
 const keystrokeWarmup = 10;
 const screenPasses = 2;
+// PDF timings in this web view swing with its garbage collection: more rounds, taken in turn.
+const pdfRounds = Math.max(rounds, 9);
 const benchName = 'Bench Engineer';
 
 const median = (values: number[]) =>
@@ -110,18 +112,30 @@ test('(g2) certificate PDF against a bare table call on the same rows', async ()
     const certificate: number[] = [];
     const bare: number[] = [];
     let pages = { certificate: 0, bare: 0 };
-    for (let i = 0; i < rounds; i++) {
-      const drawn = await app().evaluate(
+    const renderCertificate = () =>
+      app().evaluate(
         (t: string, d: Record<string, unknown>) => window.e2eFormBench.renderPdf(t, d),
         [typeCode, form.data],
         180_000,
       );
-      const table = await app().evaluate(
+    const renderBare = () =>
+      app().evaluate(
         (t: string, g: string, d: Record<string, unknown>) =>
           window.e2eFormBench.bareTablePdf(t, g, d),
         [typeCode, groupKey, form.data],
         180_000,
       );
+    for (let i = 0; i < pdfRounds; i++) {
+      // Turn about, so neither side always runs amid the garbage the other left behind.
+      let drawn: PdfTiming;
+      let table: PdfTiming;
+      if (i % 2 === 0) {
+        drawn = await renderCertificate();
+        table = await renderBare();
+      } else {
+        table = await renderBare();
+        drawn = await renderCertificate();
+      }
       expect(drawn.pages).toBeGreaterThan(0);
       expect(table.pages).toBeGreaterThan(0);
       certificate.push(drawn.ms / drawn.pages);
@@ -129,7 +143,7 @@ test('(g2) certificate PDF against a bare table call on the same rows', async ()
       pages = { certificate: drawn.pages, bare: table.pages };
     }
     console.log(
-      `(g2) ${label}: certificate ${ms(median(certificate))} per page (${pages.certificate} pages), bare table ${ms(median(bare))} per page (${pages.bare} pages) (medians of ${rounds})`,
+      `(g2) ${label}: certificate ${ms(median(certificate))} per page (${pages.certificate} pages), bare table ${ms(median(bare))} per page (${pages.bare} pages) (medians of ${pdfRounds})`,
     );
     console.log(
       ratioLine(
@@ -309,8 +323,9 @@ async function openFilledForm(s: Scenario): Promise<Account> {
 }
 
 /**
- * Keystrokes into one field, each timed from the value change to the second next frame; also
- * the window's idle frame interval (the floor of any such time), and whether the card title,
+ * Keystrokes into one field, each timed from the value change to the end of the next frame (a
+ * task queued from that frame's animation callback runs once the frame is painted); also
+ * the window's idle frame interval (the longest any such time waits for its frame), and whether the card title,
  * which shows the field, followed the typing (so the screen really took every keystroke).
  */
 const keystrokeFrames = async (selector: string, warmup: number, samples: number) => {
@@ -323,6 +338,12 @@ const keystrokeFrames = async (selector: string, warmup: number, samples: number
   const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')?.set;
   if (!setValue) throw new Error('no value setter on input elements');
   const frame = () => new Promise<void>((resolve) => requestAnimationFrame(() => resolve()));
+  const painted = () =>
+    new Promise<void>((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(null);
+    });
   const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
   // In view and focused, as the field is for a person typing into it.
   find().scrollIntoView({ block: 'center' });
@@ -347,7 +368,7 @@ const keystrokeFrames = async (selector: string, warmup: number, samples: number
     setValue.call(field, typed);
     field.dispatchEvent(new Event('input', { bubbles: true }));
     await frame();
-    await frame();
+    await painted();
     if (i >= warmup) times.push(performance.now() - start);
     await pause(20);
   }

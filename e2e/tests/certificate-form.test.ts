@@ -1,6 +1,7 @@
 // The certificate form in the real window against a real backend: filled in from the profile
 // and the property, signed with the pointer, issued as a PDF that reads back with the text
 // typed; drafts kept on the device and on the backend; circuits imported from a CSV file.
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { describe, expect, test } from 'vitest';
@@ -197,6 +198,8 @@ describe('the certificate form', () => {
     expect(kept.text).toContain('Łukasz');
     expect(kept.text).toContain('Ω');
     expect(kept.text).toContain('Kitchen');
+    // The drawn signature is printed from a JPEG copy, which the writer embeds without decoding.
+    expect(readFileSync(kept.pdf, 'latin1')).toMatch(/\/Filter\s*\/DCTDecode/);
 
     // An issued certificate's draft is gone from the backend too.
     await waitFor(

@@ -114,7 +114,9 @@ function useOpenedForm(
         opened = await openForm(schema, params, user, profile, {
           getProperties: (uid) => getProperties(uid),
           getOrganisation: (id) => getOrganisation(id),
-          getCertificate: (id) => getCertificate(id),
+          // The certificate the country was chosen from is not read twice.
+          getCertificate: (id) =>
+            source && id === sourceId ? Promise.resolve(source) : getCertificate(id),
           getMostRecentCertForPropertyAndType: (propertyId, code) =>
             getMostRecentCertForPropertyAndType(propertyId, code),
           getJob: (id) => getJob(id),

@@ -1,13 +1,12 @@
 import type { Field, FormSchema, RepeatingGroup } from '../schema/types';
 import { isRepeatingGroup } from '../schema/types';
+import { topLevelFields as fieldsWithConditions } from '../schemas/shared/schema-walk';
 
 // Walks over a schema's fields, for the pre-fill and merge rules that depend on field types.
 
 /** Every top-level field (outside repeating groups), in step order. */
 export function topLevelFields(schema: FormSchema): Field[] {
-  return schema.steps.flatMap((step) =>
-    step.content.flatMap((content) => (isRepeatingGroup(content) ? [] : content.fields)),
-  );
+  return fieldsWithConditions(schema).map(({ field }) => field);
 }
 
 export function repeatingGroups(schema: FormSchema): RepeatingGroup[] {

@@ -16,6 +16,7 @@ import {
   valueTableRows,
 } from './certificate-sections';
 import { drawSignatures } from './certificate-signatures';
+import { signatureJpegs } from './signature-jpegs';
 import { hasValue } from './certificate-values';
 import { Pen, page } from './pen';
 import { formatDocumentDate } from './pen-format';
@@ -115,7 +116,7 @@ export async function renderCertificatePdf(
   data: FormData,
   options: CertificatePdfOptions,
 ): Promise<Uint8Array> {
-  const pen = new Pen();
+  const pen = new Pen({ printImages: await signatureJpegs(schema, data), record: false });
   drawCertificate(pen, schema, data, options);
   return pen.output();
 }

@@ -68,11 +68,36 @@ describe('column widths', () => {
 });
 
 describe('images', () => {
+  const onePixelPng =
+    'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==';
+
   it('ignores an image the writer cannot read', () => {
     const pen = new Pen();
     expect(pen.image('data:image/jpeg;base64,AAAA', 15, 15, 10, 10)).toBe(false);
     expect(pen.image('not a data url', 15, 15, 10, 10)).toBe(false);
     expect(operations(pen, 'image')).toEqual([]);
+  });
+
+  it('embeds a PNG once and leaves out one cut short, still writing a whole document', () => {
+    // One transparent pixel, and the same file cut inside its header.
+    const pixel =
+      'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==';
+    const whole = `data:image/png;base64,${pixel}`;
+    const cut = `data:image/png;base64,${pixel.slice(0, 40)}`;
+    const pen = new Pen();
+    expect(pen.image(cut, 15, 15, 10, 10)).toBe(false);
+    expect(pen.image(whole, 15, 30, 10, 10)).toBe(true);
+    expect(operations(pen, 'image')).toHaveLength(1);
+    const text = new TextDecoder('latin1').decode(pen.output());
+    expect(text.match(/\/Subtype\s*\/Image/g)).toHaveLength(2); // the picture and its alpha mask
+  });
+
+  it('draws the print copy it was given in place of the stored image', () => {
+    const pixel = 'data:image/png;base64,' + onePixelPng;
+    const stored = 'data:image/png;base64,AAAA';
+    const pen = new Pen({ printImages: new Map([[stored, pixel]]) });
+    expect(pen.image(stored, 15, 15, 10, 10)).toBe(true);
+    expect(new Pen().image(stored, 15, 15, 10, 10)).toBe(false);
   });
 });
 

@@ -144,6 +144,16 @@ function printableCell(cell: CellInput): CellInput {
   return cell;
 }
 
+export interface PenOptions {
+  /** Images already converted for print, by the data URL they stand for. */
+  printImages?: ReadonlyMap<string, string>;
+  /**
+   * Keeps `operations`, the record of what was drawn where that tests read; a document drawn
+   * for a person leaves it off (one entry per table cell is work nobody reads).
+   */
+  record?: boolean;
+}
+
 export class Pen {
   readonly doc: jsPDF;
   readonly operations: PenOperation[] = [];
@@ -151,9 +161,19 @@ export class Pen {
   y: number = page.top;
   private bodyTop: { page: number; y: number } = { page: 1, y: page.top };
 
-  constructor() {
+  private readonly printImages: ReadonlyMap<string, string>;
+  private readonly record: boolean;
+
+  constructor({ printImages = new Map(), record = true }: PenOptions = {}) {
+    this.printImages = printImages;
+    this.record = record;
     this.doc = new jsPDF({ unit: 'mm', format: 'a4', orientation: 'portrait', compress: true });
     registerPdfFont(this.doc);
+  }
+
+  /** Keeps one drawing operation in the record, when this pen keeps one. */
+  private note(operation: PenOperation): void {
+    if (this.record) this.operations.push(operation);
   }
 
   get pageCount(): number {
@@ -177,7 +197,7 @@ export class Pen {
 
   addPage(): void {
     this.doc.addPage();
-    this.operations.push({ kind: 'page', page: this.pageNumber });
+    this.note({ kind: 'page', page: this.pageNumber });
     this.startBody(page.top);
   }
 
@@ -212,7 +232,7 @@ export class Pen {
     this.doc.text(lines, x, y, { align });
     const current = this.pageNumber;
     lines.forEach((line, index) =>
-      this.operations.push({
+      this.note({
         kind: 'text',
         page: current,
         x,
@@ -259,7 +279,7 @@ export class Pen {
     const mode = fill && border ? 'FD' : fill ? 'F' : 'S';
     if (radius > 0) this.doc.roundedRect(x, y, width, height, radius, radius, mode);
     else this.doc.rect(x, y, width, height, mode);
-    this.operations.push({
+    this.note({
       kind: 'rect',
       page: this.pageNumber,
       x,
@@ -277,21 +297,28 @@ export class Pen {
     this.doc.setDrawColor(colour[0], colour[1], colour[2]);
     this.doc.setLineWidth(0.2);
     this.doc.line(x1, y1, x2, y2);
-    this.operations.push({ kind: 'line', page: this.pageNumber, x1, y1, x2, y2, colour });
+    this.note({ kind: 'line', page: this.pageNumber, x1, y1, x2, y2, colour });
   }
 
   /** Places an image stretched to the box; an image the writer cannot read is left out. */
-  image(dataUrl: string, x: number, y: number, width: number, height: number): boolean {
+  image(given: string, x: number, y: number, width: number, height: number): boolean {
+    const dataUrl = this.printImages.get(given) ?? given;
     try {
-      // Reading the size first: the writer embeds an unreadable JPEG as it is, which breaks
-      // the page in viewers.
-      const properties = this.doc.getImageProperties(dataUrl);
-      if (!(properties.width > 0 && properties.height > 0)) return false;
-      this.doc.addImage(dataUrl, properties.fileType, x, y, width, height);
+      if (isPngDataUrl(dataUrl)) {
+        // The writer decodes a PNG fully as it embeds it and throws on a broken one, so a
+        // second decode just to read its size would double the cost of every signature.
+        this.doc.addImage(dataUrl, 'PNG', x, y, width, height);
+      } else {
+        // Reading the size first: the writer embeds an unreadable JPEG as it is, which
+        // breaks the page in viewers.
+        const properties = this.doc.getImageProperties(dataUrl);
+        if (!(properties.width > 0 && properties.height > 0)) return false;
+        this.doc.addImage(dataUrl, properties.fileType, x, y, width, height);
+      }
     } catch {
       return false;
     }
-    this.operations.push({ kind: 'image', page: this.pageNumber, x, y, width, height });
+    this.note({ kind: 'image', page: this.pageNumber, x, y, width, height });
     return true;
   }
 
@@ -341,8 +368,8 @@ export class Pen {
         ]),
       ),
       didDrawCell: (data) => {
-        if (data.section === 'foot') return;
-        this.operations.push({
+        if (!this.record || data.section === 'foot') return;
+        this.note({
           kind: 'cell',
           page: this.pageNumber,
           section: data.section,
@@ -375,6 +402,16 @@ export class Pen {
   output(): Uint8Array {
     return new Uint8Array(this.doc.output('arraybuffer'));
   }
+}
+
+/** A base64 data URL whose bytes begin with the PNG signature, whatever type it claims. */
+function isPngDataUrl(dataUrl: string): boolean {
+  const comma = dataUrl.indexOf(',');
+  return (
+    dataUrl.startsWith('data:') &&
+    dataUrl.slice(0, comma).endsWith(';base64') &&
+    dataUrl.startsWith('iVBORw0KGgo', comma + 1)
+  );
 }
 
 /**

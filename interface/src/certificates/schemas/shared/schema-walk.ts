@@ -1,6 +1,6 @@
 import type { Condition, Field, FormSchema } from '../../schema/types';
 
-// Walks a schema the way the trade tests inspect it; the form engine has its own traversal.
+// Walks a schema's fields, for the form engine's pre-fill and the trade tests' inspections.
 
 /** Top-level fields with the condition that can hide them, their own or their section's. */
 export function topLevelFields(schema: FormSchema): { field: Field; hiddenBy?: Condition }[] {
