@@ -33,8 +33,11 @@ const rounds = Number(process.env.BENCH_ROUNDS ?? 5);
 const keystrokeSamples = 60;
 const keystrokeWarmup = 10;
 const screenPasses = 2;
-// PDF timings in this web view swing with its garbage collection: more rounds, taken in turn.
+// Timings of whole documents and files in this web view swing with its garbage collection:
+// more rounds, taken in turn.
 const pdfRounds = Math.max(rounds, 9);
+const csvRounds = Math.max(rounds, 11);
+const csvRepeat = 10;
 const benchName = 'Bench Engineer';
 
 const median = (values: number[]) =>
@@ -166,17 +169,29 @@ test('(g3) CSV import of 1 000 rows against the CSV library alone', async () => 
   const imported: number[] = [];
   const library: number[] = [];
   let preview = '';
-  for (let i = 0; i < rounds + 2; i++) {
-    const own = await app().evaluate(
-      (t: string, g: string, csv: string) => window.e2eFormBench.csvImport(t, g, csv),
-      ['EL-03', 'circuits', text],
+  const importOwn = () =>
+    app().evaluate(
+      (t: string, g: string, csv: string, n: number) => window.e2eFormBench.csvImport(t, g, csv, n),
+      ['EL-03', 'circuits', text, csvRepeat],
       60_000,
     );
-    const alone = await app().evaluate(
-      (csv: string) => window.e2eFormBench.csvLibraryOnly(csv),
-      [text],
+  const importAlone = () =>
+    app().evaluate(
+      (csv: string, n: number) => window.e2eFormBench.csvLibraryOnly(csv, n),
+      [text, csvRepeat],
       60_000,
     );
+  for (let i = 0; i < csvRounds; i++) {
+    // In turn, as for the PDF rounds.
+    let own: Awaited<ReturnType<typeof importOwn>>;
+    let alone: Awaited<ReturnType<typeof importAlone>>;
+    if (i % 2 === 0) {
+      own = await importOwn();
+      alone = await importAlone();
+    } else {
+      alone = await importAlone();
+      own = await importOwn();
+    }
     expect(own.items).toBe(1000);
     expect(alone.items).toBe(1001);
     imported.push(own.ms);
@@ -184,7 +199,7 @@ test('(g3) CSV import of 1 000 rows against the CSV library alone', async () => 
     preview = own.preview;
   }
   console.log(
-    `(g3) 1000 rows x ${columns} columns: import ${ms(median(imported))}, library alone ${ms(median(library))} (medians of ${rounds + 2}); preview "${preview}"`,
+    `(g3) 1000 rows x ${columns} columns: import ${ms(median(imported))}, library alone ${ms(median(library))} (medians of ${csvRounds} rounds of ${csvRepeat}); preview "${preview}"`,
   );
   console.log(
     ratioLine('(g3) ratio import / library alone', median(imported) / median(library), 1.5),

@@ -48,13 +48,14 @@ function importableFields(group: RepeatingGroup): Field[] {
   return groupFields(group).filter((field) => !isDisplayOnly(field) && field.type !== 'signature');
 }
 
+/** Rows of untrimmed cells; a leading byte-order mark is dropped. */
 function readRows(text: string): string[][] {
-  const parsed = Papa.parse<string[]>(text.replace(/^\uFEFF/, ''), {
+  const parsed = Papa.parse<string[]>(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text, {
     delimiter: ',',
     skipEmptyLines: 'greedy',
   });
   if (parsed.errors.length > 0) throw new Error(CSV_PARSE_FAILED_MESSAGE);
-  return parsed.data.map((row) => row.map((cell) => cell.trim()));
+  return parsed.data;
 }
 
 function detectHeader(firstRow: readonly string[], fields: readonly Field[]): boolean {
@@ -94,29 +95,39 @@ function readDate(cell: string): string | undefined {
   return isDateOnly(text) ? text : undefined;
 }
 
-type Converted = { value: unknown } | { problem: string };
+/** Why a cell could not become a value of its field. */
+class CellProblem {
+  constructor(readonly reason: string) {}
+}
 
-function convertCell(cell: string, field: Field): Converted {
+const notAChoice = new CellProblem('is not one of the choices');
+const notADate = new CellProblem('is not a date');
+const ticked = new Set(['yes', 'true', '1']);
+
+/**
+ * What a trimmed cell becomes in the field, or why it cannot; made once per column and called
+ * for every row, so it allocates nothing per cell.
+ */
+type CellConverter = (cell: string) => unknown;
+
+function converterFor(field: Field): CellConverter {
   switch (field.type) {
     case 'checkbox':
-      return { value: ['yes', 'true', '1'].includes(cell.toLowerCase()) };
+      return (cell) => ticked.has(cell.toLowerCase());
     case 'select':
     case 'radio-group': {
-      if (cell === '') return { value: '' };
-      const wanted = cell.toLowerCase();
-      const option = (field.options ?? []).find(
-        (candidate) =>
-          candidate.value.toLowerCase() === wanted || candidate.label.toLowerCase() === wanted,
-      );
-      return option ? { value: option.value } : { problem: 'is not one of the choices' };
+      // Value or label, either case; filled from the last option, so the first that matches wins.
+      const choices = new Map<string, string>();
+      for (const option of [...(field.options ?? [])].reverse()) {
+        choices.set(option.label.toLowerCase(), option.value);
+        choices.set(option.value.toLowerCase(), option.value);
+      }
+      return (cell) => (cell === '' ? '' : (choices.get(cell.toLowerCase()) ?? notAChoice));
     }
-    case 'date': {
-      if (cell === '') return { value: '' };
-      const date = readDate(cell);
-      return date === undefined ? { problem: 'is not a date' } : { value: date };
-    }
+    case 'date':
+      return (cell) => (cell === '' ? '' : (readDate(cell) ?? notADate));
     default:
-      return { value: cell };
+      return (cell) => cell;
   }
 }
 
@@ -137,19 +148,21 @@ export function parseCsvForGroup(
   const dataRows = rows.slice(firstDataRow);
   if (dataRows.length === 0) throw new Error(CSV_NO_DATA_MESSAGE);
 
+  const converters = columns.map((field) => (field ? converterFor(field) : undefined));
   const notes: string[] = [];
   const items = dataRows.map((row, index) => {
     const item: FormItem = { ...group.defaultItem };
     columns.forEach((field, column) => {
-      if (field === undefined) return;
-      const cell = row[column] ?? '';
-      const converted = convertCell(cell, field);
-      if ('value' in converted) {
-        item[field.key] = converted.value;
-      } else {
+      const convert = converters[column];
+      if (field === undefined || convert === undefined) return;
+      const cell = (row[column] ?? '').trim();
+      const value = convert(cell);
+      if (value instanceof CellProblem) {
         item[field.key] = '';
         const rowNumber = firstDataRow + index + 1;
-        notes.push(`Row ${rowNumber}, ${field.label}: \u201c${cell}\u201d ${converted.problem}`);
+        notes.push(`Row ${rowNumber}, ${field.label}: \u201c${cell}\u201d ${value.reason}`);
+      } else {
+        item[field.key] = value;
       }
     });
     return item;
