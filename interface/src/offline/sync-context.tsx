@@ -9,6 +9,7 @@ import {
   type ReactNode,
 } from 'react';
 import {
+  invalidateAfterCertificateChange,
   invalidateAfterInvoiceCreate,
   invalidateAfterQuoteCreate,
 } from '../backend/query-invalidation';
@@ -74,10 +75,12 @@ export function SyncProvider({ children, loadManager = loadSyncManager }: SyncPr
       setManager(loaded);
       let previous = loaded.getState().status;
       const unsubscribe = loaded.subscribe((state) => {
-        // Lists then show the documents a drain just created; a drain that failed changed nothing.
+        // Lists then show the documents a drain just created and the PDFs and photos it just
+        // uploaded; a drain that failed changed nothing.
         if (previous === 'syncing' && state.status === 'idle') {
           void invalidateAfterQuoteCreate(queryClient);
           void invalidateAfterInvoiceCreate(queryClient);
+          void invalidateAfterCertificateChange(queryClient);
         }
         previous = state.status;
         setSyncState(state);
