@@ -9,7 +9,7 @@
 // Nothing here asserts a duration; the checks only make sure each figure measured what it says.
 import { beforeAll, expect, test } from 'vitest';
 
-import type { FilledForm, PdfTiming } from '../e2e/fixtures/form-bench-page/page-api';
+import type { FilledForm } from '../e2e/fixtures/form-bench-page/page-api';
 import { BackendApi, type Account } from '../e2e/harness/backend-api';
 import { signInThroughScreen } from '../e2e/harness/flows';
 import { click, element, visibleText, waitForText } from '../e2e/harness/screen';
@@ -52,6 +52,23 @@ const ratioLine = (label: string, ratio: number, target: number) =>
   `${label}: ${ratio.toFixed(3)} (target <= ${target}: ${verdict(ratio <= target)})`;
 
 // ---- the benchmark page: the interface's own modules, timed inside the web view ----
+
+/**
+ * Both measurements of a round, the first going first on even rounds and second on odd ones,
+ * so neither always runs amid the garbage the other left behind; answered in the order given.
+ */
+async function inTurn<A, B>(
+  round: number,
+  first: () => Promise<A>,
+  second: () => Promise<B>,
+): Promise<[A, B]> {
+  if (round % 2 === 0) {
+    const a = await first();
+    return [a, await second()];
+  }
+  const b = await second();
+  return [await first(), b];
+}
 
 async function openBenchPage(): Promise<void> {
   await app().load('/e2e/form-bench/');
@@ -129,16 +146,7 @@ test('(g2) certificate PDF against a bare table call on the same rows', async ()
         180_000,
       );
     for (let i = 0; i < pdfRounds; i++) {
-      // Turn about, so neither side always runs amid the garbage the other left behind.
-      let drawn: PdfTiming;
-      let table: PdfTiming;
-      if (i % 2 === 0) {
-        drawn = await renderCertificate();
-        table = await renderBare();
-      } else {
-        table = await renderBare();
-        drawn = await renderCertificate();
-      }
+      const [drawn, table] = await inTurn(i, renderCertificate, renderBare);
       expect(drawn.pages).toBeGreaterThan(0);
       expect(table.pages).toBeGreaterThan(0);
       certificate.push(drawn.ms / drawn.pages);
@@ -182,16 +190,7 @@ test('(g3) CSV import of 1 000 rows against the CSV library alone', async () => 
       60_000,
     );
   for (let i = 0; i < csvRounds; i++) {
-    // In turn, as for the PDF rounds.
-    let own: Awaited<ReturnType<typeof importOwn>>;
-    let alone: Awaited<ReturnType<typeof importAlone>>;
-    if (i % 2 === 0) {
-      own = await importOwn();
-      alone = await importAlone();
-    } else {
-      alone = await importAlone();
-      own = await importOwn();
-    }
+    const [own, alone] = await inTurn(i, importOwn, importAlone);
     expect(own.items).toBe(1000);
     expect(alone.items).toBe(1001);
     imported.push(own.ms);
