@@ -46,6 +46,8 @@ export class DovraneSession {
     readonly handler: RecordingHandler,
     private readonly suiteArtifacts: string,
     private readonly parts: { display: VirtualDisplay; driver: Driver; root: string },
+    /** Where the program saves downloads (its XDG_DOWNLOAD_DIR); made by its first save. */
+    readonly downloadDir: string,
   ) {}
 
   /** Runs `fn` in the current page and reports how it settled. */
@@ -213,6 +215,7 @@ export async function startDovrane(suite: string): Promise<DovraneSession> {
     runtimeDir: join(root, 'runtime'),
   };
   for (const dir of Object.values(dirs)) mkdirSync(dir, { recursive: true, mode: 0o700 });
+  const downloadDir = join(dirs.home, 'Saved files');
   // Also when the run is interrupted before the teardown gets to it.
   process.once('exit', () => rmSync(root, { recursive: true, force: true }));
   const handler = installRecordingHandler(dirs);
@@ -231,17 +234,25 @@ export async function startDovrane(suite: string): Promise<DovraneSession> {
       XDG_CONFIG_HOME: dirs.configHome,
       XDG_CACHE_HOME: dirs.cacheHome,
       XDG_RUNTIME_DIR: dirs.runtimeDir,
+      XDG_DOWNLOAD_DIR: downloadDir,
       // No session bus in the test: nothing may wait for one.
       DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(root, 'no-session-bus')}`,
       NO_AT_BRIDGE: '1',
     };
     driver = await startDriver(env, join(suiteArtifacts, 'program.log'));
     const webDriver = await createProgramSession(driver.url, programBinary);
-    const session = new DovraneSession(suite, webDriver, handler, suiteArtifacts, {
-      display,
-      driver,
-      root,
-    });
+    const session = new DovraneSession(
+      suite,
+      webDriver,
+      handler,
+      suiteArtifacts,
+      {
+        display,
+        driver,
+        root,
+      },
+      downloadDir,
+    );
     try {
       await session.waitForDocument();
       await session.screenshot('first-screen');

@@ -1,3 +1,4 @@
+import { randomUUID } from 'node:crypto';
 import { beforeAll, describe, expect, it } from 'vitest';
 import {
   deleteCertificatePhoto,
@@ -8,21 +9,29 @@ import {
 import {
   addCertificate,
   deleteCertificate,
+  CERTIFICATE_NOT_DELETED_MESSAGE,
+  DIFFERENT_CERTIFICATE_MESSAGE,
   getCertificate,
+  getCertificatesForProperty,
   getCertificatesPaged,
   getMostRecentCertForPropertyAndType,
-  type NewCertificate,
+  issueCorrection,
+  updateCertificateReminder,
+  type IdentifiedCertificate,
 } from '../src/backend/certificates/certificates';
+import { createOrganisation } from '../src/backend/organisations/organisations';
 import { addProperty } from '../src/backend/properties/properties';
 import { backend } from '../src/backend/backend-client';
-import { signedInUser, type TestUser } from './accounts';
+import { callProcedure } from '../src/backend/common/backend-calls';
+import { addColleague, signedInUser, signInAs, uniqueName, type TestUser } from './accounts';
 import { requestsTo } from './network';
 
 let issuer: TestUser;
 let propertyId: string;
 
-function certificate(changes: Partial<NewCertificate> = {}): NewCertificate {
+function certificate(changes: Partial<IdentifiedCertificate> = {}): IdentifiedCertificate {
   return {
+    id: randomUUID(),
     typeCode: 'GS-01',
     typeName: 'Gas Safety Record',
     propertyId,
@@ -104,9 +113,180 @@ describe('addCertificate', () => {
     expect((await getMostRecentCertForPropertyAndType(property, 'GS-01'))?.id).toBe(latest);
     expect(await getMostRecentCertForPropertyAndType(property, 'OT-99')).toBeNull();
   });
+
+  it('saving the same certificate twice (a retry after a lost answer) leaves one row', async () => {
+    const property = await addProperty({ address: '4 Retry Row', memberUids: [issuer.uid] });
+    const sent = certificate({ propertyId: property });
+    expect(await addCertificate(sent)).toBe(sent.id);
+    expect(await addCertificate({ ...sent, notes: 'second press' })).toBe(sent.id);
+
+    const rows = await getCertificatesForProperty(property);
+    expect(rows.map((row) => row.id)).toEqual([sent.id]);
+    expect(rows[0]?.notes).toBeUndefined();
+  });
+
+  it('refuses an id already taken by a certificate of another type', async () => {
+    const first = await addCertificate(certificate());
+    await expect(addCertificate(certificate({ id: first, typeCode: 'EL-01' }))).rejects.toThrow(
+      DIFFERENT_CERTIFICATE_MESSAGE,
+    );
+    expect((await getCertificate(first))?.typeCode).toBe('GS-01');
+  });
+});
+
+describe('corrections', () => {
+  it('issues the correction and supersedes the original in one call, moving the reminder', async () => {
+    const property = await addProperty({ address: '5 Typo Terrace', memberUids: [issuer.uid] });
+    const original = await addCertificate(certificate({ propertyId: property }));
+    await updateCertificateReminder(original, true);
+
+    const fixed = certificate({ propertyId: property, formData: { applianceCount: 3 } });
+    expect(await issueCorrection(original, fixed)).toBe(fixed.id);
+    expect(await issueCorrection(original, fixed)).toBe(fixed.id);
+
+    expect(await getCertificate(original)).toMatchObject({
+      isSuperseded: true,
+      supersededBy: fixed.id,
+      customerReminder: false,
+    });
+    expect(await getCertificate(fixed.id)).toMatchObject({
+      isSuperseded: false,
+      customerReminder: true,
+      formData: { applianceCount: 3 },
+    });
+    expect((await getCertificatesForProperty(property)).map((row) => row.id).sort()).toEqual(
+      [original, fixed.id].sort(),
+    );
+  });
+
+  it('the most recent certificate skips a superseded one with the same issue date', async () => {
+    const property = await addProperty({ address: '6 Same Day Road', memberUids: [issuer.uid] });
+    // The correction is created first, so only the superseded flag can rule the original out.
+    const original = certificate({ propertyId: property });
+    const fixed = certificate({ propertyId: property });
+    await addCertificate(original);
+    await issueCorrection(original.id, fixed);
+    expect((await getMostRecentCertForPropertyAndType(property, 'GS-01'))?.id).toBe(fixed.id);
+  });
+
+  it('newest created wins between two current certificates of the same issue date', async () => {
+    const property = await addProperty({ address: '8 Twin Lane', memberUids: [issuer.uid] });
+    await addCertificate(certificate({ propertyId: property }));
+    const later = await addCertificate(certificate({ propertyId: property }));
+    expect((await getMostRecentCertForPropertyAndType(property, 'GS-01'))?.id).toBe(later);
+  });
+});
+
+describe('another user', () => {
+  let victimCertificate: string;
+  let stranger: TestUser;
+  let strangerProperty: string;
+
+  beforeAll(async () => {
+    victimCertificate = await addCertificate(certificate());
+    stranger = await signedInUser();
+    strangerProperty = await addProperty({ address: '9 Own Road', memberUids: [stranger.uid] });
+  });
+
+  it('cannot take over a certificate id of the first user', async () => {
+    await signInAs(stranger);
+    try {
+      await expect(
+        addCertificate({
+          ...certificate({ id: victimCertificate, propertyId: strangerProperty }),
+          issuedByUid: stranger.uid,
+        }),
+      ).rejects.toThrow(DIFFERENT_CERTIFICATE_MESSAGE);
+      await expect(
+        addCertificate(certificate({ id: randomUUID(), propertyId: strangerProperty })),
+      ).rejects.toMatchObject({ code: '42501' });
+    } finally {
+      await signInAs(issuer);
+    }
+    expect(await getCertificate(victimCertificate)).toMatchObject({
+      issuedByUid: issuer.uid,
+      propertyId,
+    });
+  });
+
+  it("cannot correct the first user's certificate", async () => {
+    await signInAs(stranger);
+    try {
+      await expect(
+        issueCorrection(victimCertificate, {
+          ...certificate({ propertyId: strangerProperty }),
+          issuedByUid: stranger.uid,
+        }),
+      ).rejects.toMatchObject({ code: 'P0002' });
+    } finally {
+      await signInAs(issuer);
+    }
+    expect(await getCertificate(victimCertificate)).toMatchObject({ isSuperseded: false });
+  });
+
+  it("cannot delete the first user's certificate, and is told so when it can see it", async () => {
+    // A colleague in the issuer's organisation sees the certificate but may not delete it.
+    const owner = await signedInUser();
+    const orgId = await createOrganisation(uniqueName('Delete Org'), owner.uid);
+    const colleague = await signedInUser();
+    await addColleague(owner, orgId, colleague);
+    const place = await addProperty({ address: '11 Shared Street', memberUids: [owner.uid] });
+    const visible = await addCertificate({
+      ...certificate({ propertyId: place, orgId }),
+      issuedByUid: owner.uid,
+    });
+    await signInAs(colleague);
+    try {
+      expect(await getCertificate(visible)).not.toBeNull();
+      await expect(deleteCertificate(visible)).rejects.toThrow(CERTIFICATE_NOT_DELETED_MESSAGE);
+      // A certificate it cannot even see is as good as gone to it, but stays.
+      await signInAs(stranger);
+      await deleteCertificate(victimCertificate);
+      await signInAs(owner);
+      expect(await getCertificate(visible)).not.toBeNull();
+    } finally {
+      await signInAs(issuer);
+    }
+    expect(await getCertificate(victimCertificate)).not.toBeNull();
+  });
 });
 
 describe('certificate files', () => {
+  it("uploads a certificate's file under its id, and a retried upload finds it without overwriting", async () => {
+    const id = randomUUID();
+    const pdf = (text: string) => new File([text], 'GS-01_x.pdf', { type: 'application/pdf' });
+    const first = await uploadCertificateFile(issuer.uid, pdf('%PDF-1.7 first'), id);
+    expect(first).toBe(`certificates/${issuer.uid}/${id}.pdf`);
+    expect(await uploadCertificateFile(issuer.uid, pdf('%PDF-1.7 again'), id)).toBe(first);
+    const { data } = await backend.storage.from('dovrane').download(first);
+    expect(await data?.text()).toBe('%PDF-1.7 first');
+  });
+
+  it('refuses an 11th photo with its own code', async () => {
+    const id = await addCertificate(certificate());
+    for (let n = 0; n < 10; n += 1) {
+      await callProcedure('dovrane_append_certificate_photo', {
+        p_cert_id: id,
+        p_photo: {
+          path: `certificates/${issuer.uid}/photos/${id}/${n}_p.jpg`,
+          fileName: 'p.jpg',
+          createdAt: n,
+        },
+      });
+    }
+    await expect(
+      callProcedure('dovrane_append_certificate_photo', {
+        p_cert_id: id,
+        p_photo: {
+          path: `certificates/${issuer.uid}/photos/${id}/10_p.jpg`,
+          fileName: 'p.jpg',
+          createdAt: 10,
+        },
+      }),
+    ).rejects.toMatchObject({ code: 'DV001' });
+    expect((await getCertificate(id))?.photos).toHaveLength(10);
+  });
+
   it('stores an upload under a safe name after its timestamp, readable through a signed address', async () => {
     const file = new File(['%PDF-1.7 test'], 'boiler photo (1).jpg', { type: 'image/jpeg' });
     const path = await uploadCertificateFile(issuer.uid, file);

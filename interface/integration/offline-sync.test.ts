@@ -2,6 +2,7 @@
 // up through the data layer, and a document whose upload broke off part-way is completed by
 // the next drain rather than created again.
 import 'fake-indexeddb/auto';
+import { randomUUID } from 'node:crypto';
 import { IDBFactory } from 'fake-indexeddb';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { addCertificate, getCertificate } from '../src/backend/certificates/certificates';
@@ -201,6 +202,7 @@ describe('pending certificate files', () => {
   it('uploads the PDF and the photo, points the certificate at them and keeps the PDF locally', async () => {
     const propertyId = await addProperty({ address: '7 Offline Close', memberUids: [user.uid] });
     const certificateId = await addCertificate({
+      id: randomUUID(),
       typeCode: 'GS-01',
       typeName: 'Gas Safety Record',
       propertyId,
@@ -230,9 +232,7 @@ describe('pending certificate files', () => {
 
     expect(syncManager.getState()).toEqual({ status: 'idle', pendingCount: 0 });
     const certificate = await getCertificate(certificateId);
-    expect(certificate!.pdfUrl).toMatch(
-      new RegExp(`^certificates/${user.uid}/\\d+_gas_safety\\.pdf$`),
-    );
+    expect(certificate!.pdfUrl).toBe(`certificates/${user.uid}/${certificateId}.pdf`);
     expect(certificate!.photos).toEqual([expect.objectContaining({ fileName: 'flue.jpg' })]);
     expect((await getPendingPdf(certificateId, user.uid))!.synced).toBe(true);
     expect(await countPendingPhotos(user.uid)).toBe(0);

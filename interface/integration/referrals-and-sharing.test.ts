@@ -1,3 +1,4 @@
+import { randomUUID } from 'node:crypto';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { uploadCertificateFile } from '../src/backend/certificates/certificate-files';
 import { addCertificate, type NewCertificate } from '../src/backend/certificates/certificates';
@@ -24,6 +25,7 @@ async function firstProperty(user: TestUser): Promise<string> {
 
 function certificateBy(user: TestUser, propertyId: string, changes: Partial<NewCertificate> = {}) {
   return addCertificate({
+    id: randomUUID(),
     typeCode: 'EL-01',
     typeName: 'Electrical Installation Condition Report',
     propertyId,

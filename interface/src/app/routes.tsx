@@ -21,6 +21,23 @@ const CertificateFormScreen = lazy(() =>
   })),
 );
 
+const AddCertificatePage = lazy(() =>
+  import('../certificates/add-screen/add-certificate-page').then((m) => ({
+    default: m.AddCertificatePage,
+  })),
+);
+const CertificatesPage = lazy(() =>
+  import('../certificates/list-screen/certificates-page').then((m) => ({
+    default: m.CertificatesPage,
+  })),
+);
+
+const SharedCertificatePage = lazy(() =>
+  import('../certificates/shared-screen/shared-certificate-page').then((m) => ({
+    default: m.SharedCertificatePage,
+  })),
+);
+
 type Guard = 'public' | 'public-only' | 'signed-in' | 'admin';
 
 interface RouteEntry {
@@ -32,7 +49,7 @@ interface RouteEntry {
 
 /** Every address of the interface ("/" and unmatched ones aside) with its guard. */
 export const routeTable: readonly RouteEntry[] = [
-  { path: '/shared/:token', guard: 'public' },
+  { path: '/shared/:token', guard: 'public', screen: SharedCertificatePage },
   { path: '/landing', guard: 'public-only', screen: LandingScreen },
   { path: '/login', guard: 'public-only', screen: LoginPage },
   { path: '/signup', guard: 'public-only', screen: SignUpPage },
@@ -55,8 +72,8 @@ export const routeTable: readonly RouteEntry[] = [
   { path: '/properties/new', guard: 'signed-in' },
   { path: '/properties/:id', guard: 'signed-in' },
   { path: '/portfolio', guard: 'signed-in' },
-  { path: '/certificates', guard: 'signed-in' },
-  { path: '/certificates/new', guard: 'signed-in' },
+  { path: '/certificates', guard: 'signed-in', screen: CertificatesPage },
+  { path: '/certificates/new', guard: 'signed-in', screen: AddCertificatePage },
   { path: '/certificates/new/form', guard: 'signed-in', screen: CertificateFormScreen },
   { path: '/certificates/:id', guard: 'signed-in' },
   { path: '/jobs', guard: 'signed-in' },

@@ -153,6 +153,24 @@ describe('photo store', () => {
     ]);
     expect(await countPendingPhotos(A)).toBe(3);
   });
+
+  it('chooses the storage path once, when the photo is first stored', async () => {
+    const chosen = await addPendingPhoto({ ...photo('cert-a', A, 'boiler ✓.jpg'), createdAt: 7 });
+    const given = await addPendingPhoto({
+      ...photo('cert-a'),
+      path: `certificates/${A}/photos/cert-a/5_tried.jpg`,
+    });
+    const stored = await getPendingPhotosForCertificate('cert-a', A);
+    expect(stored.map((record) => [record.id, record.path])).toEqual([
+      [chosen, `certificates/${A}/photos/cert-a/7_boiler__.jpg`],
+      // The path a failed direct upload tried is the one its retries use.
+      [given, `certificates/${A}/photos/cert-a/5_tried.jpg`],
+    ]);
+    // Read again, it is the same: nothing chooses it anew.
+    expect((await listPendingPhotos(A)).map((record) => record.path)).toEqual(
+      stored.map((record) => record.path),
+    );
+  });
 });
 
 describe('document store', () => {
@@ -265,8 +283,30 @@ describe('two accounts on one device', () => {
     expect(await countIntents(B)).toBe(1);
     expect(await countIntents(A)).toBe(0);
     // The record that names nobody is kept, but no account counts or clears it.
-    const upgraded = await openDB('dovrane-photos', 2);
+    const upgraded = await openDB('dovrane-photos', 3);
     expect(await upgraded.count('photos')).toBe(2);
     upgraded.close();
+    // The owned one was given the path its fields name, once, for every retry to come.
+    expect((await listPendingPhotos(B)).map((record) => record.path)).toEqual([
+      `certificates/${B}/photos/cert-a/1_p.jpg`,
+    ]);
+  });
+
+  it('gives version 2 photos their path and keeps any they already have', async () => {
+    const photos = await openDB('dovrane-photos', 2, {
+      upgrade(db) {
+        const store = db.createObjectStore('photos', { keyPath: 'id', autoIncrement: true });
+        store.createIndex('certId', 'certId');
+        store.createIndex('owner', 'ownerUid');
+      },
+    });
+    await photos.add('photos', { ...photo('cert-a', A, 'site photo (1).jpg'), createdAt: 42 });
+    await photos.add('photos', { ...photo('cert-a', A), path: 'certificates/user-1/photos/x' });
+    photos.close();
+
+    expect((await listPendingPhotos(A)).map((record) => record.path)).toEqual([
+      `certificates/${A}/photos/cert-a/42_site_photo__1_.jpg`,
+      'certificates/user-1/photos/x',
+    ]);
   });
 });

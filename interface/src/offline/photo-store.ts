@@ -1,11 +1,11 @@
 import type { DBSchema, IDBPObjectStore } from 'idb';
 import {
-  adoptByCreator,
   withCreatorAsOwner,
   withDatabase,
   type LocalDatabase,
   type UpgradeStore,
 } from './local-database';
+import { certificatePhotoPrefix, storagePath } from '../backend/common/storage-paths';
 
 // Certificate PDFs and photos that are waiting for the backend. The PDF store doubles as the
 // local copy of PDFs the backend already has, so a certificate can be opened offline. Each
@@ -32,6 +32,11 @@ export interface PendingPhotoUpload {
   id: number;
   certId: string;
   userId: string;
+  /**
+   * Where the photo goes in storage, chosen once when it is first stored: every retry uploads
+   * to this same path, so an answer lost on the way back never adds a second photo.
+   */
+  path: string;
   /** The signed-in account that stored it. */
   ownerUid: string;
   blob: Blob;
@@ -40,7 +45,18 @@ export interface PendingPhotoUpload {
   createdAt: number;
 }
 
-export type NewPendingPhoto = Omit<PendingPhotoUpload, 'id'>;
+/** A photo to store; without a path, one is chosen from its certificate, name and time. */
+export type NewPendingPhoto = Omit<PendingPhotoUpload, 'id' | 'path'> & { path?: string };
+
+/** The storage path of a certificate's photo, the same rule a direct upload follows. */
+export function certificatePhotoPath(
+  userId: string,
+  certId: string,
+  fileName: string,
+  createdAt: number,
+): string {
+  return storagePath(certificatePhotoPrefix(userId, certId), fileName, createdAt);
+}
 
 // IndexedDB cannot index booleans, so the flag is kept as 0 or 1.
 type StoredPdf = Omit<PendingPdfUpload, 'synced'> & { synced: number };
@@ -84,16 +100,43 @@ const pdfDatabase: LocalDatabase<PdfSchema> = {
 
 const photoDatabase: LocalDatabase<PhotoSchema> = {
   name: 'dovrane-photos',
-  version: 2,
+  version: 3,
   upgrade(db, oldVersion, _newVersion, transaction) {
     const store = db.objectStoreNames.contains('photos')
       ? transaction.objectStore('photos')
       : db.createObjectStore('photos', { keyPath: 'id', autoIncrement: true });
     if (!store.indexNames.contains('certId')) store.createIndex('certId', 'certId');
     if (!store.indexNames.contains('owner')) store.createIndex('owner', 'ownerUid');
-    if (oldVersion === 1) adoptByCreator(store as unknown as UpgradeStore).catch(() => undefined);
+    if (oldVersion > 0 && oldVersion < 3) {
+      rewriteOlderPhotos(store as unknown as UpgradeStore).catch(() => undefined);
+    }
   },
 };
+
+/**
+ * Photos stored before version 2 kept no owner, and before version 3 no path: each gets the
+ * owner it names as its issuer and the path its fields give, fixed from now on.
+ */
+async function rewriteOlderPhotos(store: UpgradeStore): Promise<void> {
+  let cursor = await store.openCursor();
+  while (cursor) {
+    const record = cursor.value as Omit<PendingPhotoUpload, 'path'> & { path?: unknown };
+    // A record that names no issuer stays unowned and is never uploaded: it needs no path.
+    const path =
+      typeof record.path === 'string' || typeof record.userId !== 'string'
+        ? {}
+        : {
+            path: certificatePhotoPath(
+              record.userId,
+              record.certId,
+              record.fileName,
+              record.createdAt,
+            ),
+          };
+    await cursor.update({ ...record, ...withCreatorAsOwner(record), ...path });
+    cursor = await cursor.continue();
+  }
+}
 
 /**
  * Version 1 stored the flag as true/false, which left every record out of the index, and
@@ -188,12 +231,21 @@ export function markPdfSynced(certificateId: string): Promise<void> {
   });
 }
 
-/** Stores a photo for a later upload and returns the id the store gave it. */
+/**
+ * Stores a photo for a later upload and returns the id the store gave it. A caller whose
+ * direct upload failed passes the path it tried, so a retry cannot store the photo twice.
+ */
 export function addPendingPhoto(record: NewPendingPhoto): Promise<number> {
+  const stored = {
+    ...record,
+    path:
+      record.path ??
+      certificatePhotoPath(record.userId, record.certId, record.fileName, record.createdAt),
+  };
   return withDatabase(photoDatabase, async (db) => {
     const tx = db.transaction('photos', 'readwrite');
     // The store generates the id; the record type requires one only once stored.
-    const [id] = await Promise.all([tx.store.add(record as PendingPhotoUpload), tx.done]);
+    const [id] = await Promise.all([tx.store.add(stored as PendingPhotoUpload), tx.done]);
     return id;
   });
 }

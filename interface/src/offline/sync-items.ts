@@ -1,9 +1,13 @@
 import { backend } from '../backend/backend-client';
-import { readCount, readOptionalRow, updateById } from '../backend/common/backend-calls';
 import {
-  uploadCertificateFile,
-  uploadCertificatePhoto,
-} from '../backend/certificates/certificate-files';
+  callProcedure,
+  readCount,
+  readOptionalRow,
+  updateById,
+} from '../backend/common/backend-calls';
+import { uploadCertificateFile } from '../backend/certificates/certificate-files';
+import { removeObjectsQuietly, uploadObject } from '../backend/common/storage-objects';
+import { PRIVATE_BUCKET } from '../backend/common/storage-paths';
 import { invoiceKind, quoteKind, type DocumentKind } from '../backend/documents/documents';
 import { addInvoice, updateInvoice, type NewInvoice } from '../backend/invoices/invoices';
 import { addQuote, updateQuote, type NewQuote } from '../backend/quotes/quotes';
@@ -13,12 +17,8 @@ import {
   type PendingInvoice,
   type PendingQuote,
 } from './intent-store';
-import {
-  deletePendingPhoto,
-  markPdfSynced,
-  type PendingPdfUpload,
-  type PendingPhotoUpload,
-} from './photo-store';
+import { deletePendingPhoto, markPdfSynced, type PendingPdfUpload } from './photo-store';
+import { createPhotoSync } from './photo-sync';
 
 // How each kind of pending work reaches the backend. Each function either settles its store
 // entry or throws, leaving the entry for the next drain.
@@ -28,19 +28,22 @@ export async function syncPendingPdf(record: PendingPdfUpload): Promise<void> {
   const file = new File([record.blob], record.fileName, {
     type: record.blob.type || 'application/pdf',
   });
-  const path = await uploadCertificateFile(record.userId, file);
-  // When this fails the uploaded object stays unused; the next drain uploads under a new name.
+  // The path is the certificate's own, so a drain that uploaded the file but lost the answer, or
+  // failed to store the path below, is completed by the next one without a second upload.
+  const path = await uploadCertificateFile(record.userId, file, record.certificateId);
   await updateById('certificates', record.certificateId, { pdf_url: path });
   await markPdfSynced(record.certificateId);
 }
 
-export async function syncPendingPhoto(record: PendingPhotoUpload): Promise<void> {
-  const file = new File([record.blob], record.fileName, {
-    type: record.blob.type || 'image/jpeg',
-  });
-  await uploadCertificatePhoto(record.userId, record.certId, file);
-  await deletePendingPhoto(record.id);
-}
+/** Uploads a pending photo to its own path and lists it on its certificate, then forgets it. */
+export const syncPendingPhoto = createPhotoSync({
+  upload: (path, file) => uploadObject(PRIVATE_BUCKET, path, file, false),
+  append: (certificateId, photo) =>
+    callProcedure('dovrane_append_certificate_photo', { p_cert_id: certificateId, p_photo: photo }),
+  remove: (path) => removeObjectsQuietly(PRIVATE_BUCKET, [path]),
+  deletePending: deletePendingPhoto,
+  logDropped: (message, record) => console.warn(message, record.path),
+});
 
 /** Creates the quote or invoice (or completes the one an earlier attempt left), then forgets it. */
 export async function syncIntent(record: PendingDocument): Promise<void> {

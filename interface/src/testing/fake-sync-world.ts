@@ -9,11 +9,13 @@ export type FakeWorld = ReturnType<typeof fakeWorld>;
 
 /**
  * In-memory pending stores and item pushes that record what the drain asked of them. Without
- * a connection the world has its own switchable one.
+ * a connection the world has its own switchable one. `items` replaces pushes, for tests that
+ * run the real push of one kind against a stand-in backend.
  */
 export function fakeWorld(
   connection?: SyncDependencies['connection'],
   account: string | null = 'u1',
+  items: Partial<SyncDependencies['items']> = {},
 ) {
   const pdfs = new Map<string, PendingPdfUpload>();
   const photos = new Map<number, PendingPhotoUpload>();
@@ -81,6 +83,7 @@ export function fakeWorld(
         await push(`${record.type} ${record.localId}`);
         documents.delete(record.localId);
       },
+      ...items,
     },
     logError: (message) => logs.push(message),
     account,
@@ -120,6 +123,7 @@ export function fakeWorld(
         userId: owner,
         ownerUid: owner,
         createdAt: 1,
+        path: `certificates/${owner}/photos/${certId}/${id}_p.jpg`,
       });
     },
     addDocument(localId: string, type: 'quote' | 'invoice' = 'quote', owner = 'u1') {

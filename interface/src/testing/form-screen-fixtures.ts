@@ -130,11 +130,14 @@ export function fakeBoundary() {
     renderPdf: vi.fn(async () => new Uint8Array([37, 80, 68, 70])),
     fetchLogoDataUrl: vi.fn(async () => undefined),
     isOnline: () => true,
-    uploadCertificateFile: vi.fn(async () => 'user-1/certificates/test.pdf'),
-    addCertificate: vi.fn(async () => 'new-certificate-id'),
+    uploadCertificateFile: vi.fn(
+      async (uid: string, _file: File, certificateId: string) =>
+        `certificates/${uid}/${certificateId}.pdf`,
+    ),
+    addCertificate: vi.fn(async ({ id }: { id: string }) => id),
+    issueCorrection: vi.fn(async (_originalId: string, { id }: { id: string }) => id),
     putPendingPdf: vi.fn(async () => {}),
     refreshPendingCount: vi.fn(),
-    supersedeCertificate: vi.fn(async () => {}),
     afterIssue: vi.fn(),
     now: () => new Date(2025, 5, 1, 12),
   };

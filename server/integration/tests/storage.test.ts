@@ -210,6 +210,19 @@ describe('bucket limits', () => {
         type: 'text/html',
         refused: true,
       },
+      // Photos the device cannot compress go up as they are.
+      {
+        bucket: 'dovrane',
+        path: `certificates/${owner.uid}/${Date.now()}_g.heic`,
+        type: 'image/heic',
+        refused: false,
+      },
+      {
+        bucket: 'dovrane',
+        path: `certificates/${owner.uid}/${Date.now()}_h.gif`,
+        type: 'image/gif',
+        refused: false,
+      },
       {
         bucket: 'dovrane',
         path: `certificates/${owner.uid}/${Date.now()}_c.svg`,

@@ -206,12 +206,7 @@ void emit(const EventListeners& listeners, WebKitWebView* view, const Call& call
           Responder& responder) {
     const std::string* event = ipc::string_arg(call, "event", responder);
     if (event == nullptr) return;
-    const Json payload = call.args.value("payload", Json(nullptr));
-    for (const auto id : listeners.listening_to(*event)) {
-        const std::string script = event_delivery_script(id, *event, payload);
-        webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr);
-    }
+    deliver_event(listeners, view, *event, call.args.value("payload", Json(nullptr)));
     responder.resolve(nullptr);
 }
 
@@ -288,6 +283,15 @@ void register_event_commands(ipc::CommandRegistry& registry, WebKitWebView* view
 }
 
 }  // namespace
+
+void deliver_event(const EventListeners& listeners, WebKitWebView* view, const std::string& event,
+                   const ipc::Json& payload) {
+    for (const auto id : listeners.listening_to(event)) {
+        const std::string script = event_delivery_script(id, event, payload);
+        webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr);
+    }
+}
 
 void register_core_commands(ipc::CommandRegistry& registry, const AppIdentity& identity,
                             const CoreTargets& targets, EventListeners& listeners) {

@@ -28,4 +28,8 @@ struct CoreTargets {
 void register_core_commands(ipc::CommandRegistry& registry, const AppIdentity& identity,
                             const CoreTargets& targets, EventListeners& listeners);
 
+// Delivers an event to the current page's listeners of it (none listening: nothing happens).
+void deliver_event(const EventListeners& listeners, WebKitWebView* view, const std::string& event,
+                   const ipc::Json& payload);
+
 }  // namespace dovrane::commands

@@ -75,6 +75,10 @@ MainWindow::MainWindow(const app::AppContext& context, bool automation) : contex
     commands::register_opener_commands(commands_);
     bridge_ = std::make_unique<bridge::HttpBridge>(context_.bridge_scope);
     bridge_->register_commands(commands_);
+    downloads_ = std::make_unique<downloads::DownloadHandler>(
+        web_context_.get(), view_, context_.origin, [this](const ipc::Json& payload) {
+            commands::deliver_event(listeners_, view_, downloads::kDownloadEvent, payload);
+        });
     channel_ = std::make_unique<ipc::Channel>(content_manager_.get(), ipc::random_key(),
                                               context_.permissions, commands_,
                                               [this] { return page_info(); });
@@ -87,6 +91,7 @@ MainWindow::~MainWindow() {
     load_signal_.disconnect();
     destroy_signal_.disconnect();
     channel_.reset();
+    downloads_.reset();
     bridge_.reset();
     if (window_ != nullptr) gtk_widget_destroy(window_);
 }

@@ -8,6 +8,7 @@
 #include "app/app_context.hpp"
 #include "bridge/http_bridge.hpp"
 #include "commands/core_commands.hpp"
+#include "downloads/download_handler.hpp"
 #include "ipc/channel.hpp"
 #include "util/gobject_ptr.hpp"
 
@@ -52,6 +53,7 @@ class MainWindow {
     ipc::CommandRegistry commands_;
     commands::EventListeners listeners_;
     std::unique_ptr<bridge::HttpBridge> bridge_;
+    std::unique_ptr<downloads::DownloadHandler> downloads_;
     std::unique_ptr<ipc::Channel> channel_;
     ipc::PageId page_ = 0;
     std::string origin_;  // of the committed document

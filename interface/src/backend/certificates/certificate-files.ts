@@ -2,8 +2,10 @@
 import type { CertificatePhoto } from '../../records/certificate';
 import { backend } from '../backend-client';
 import { callProcedure } from '../common/backend-calls';
+import { isAlreadyStored } from '../common/storage-errors';
 import { removeObjectsQuietly, uploadObject } from '../common/storage-objects';
 import {
+  certificateFilePath,
   certificateFilePrefix,
   certificatePhotoPrefix,
   PRIVATE_BUCKET,
@@ -14,17 +16,33 @@ import { UPLOAD_LIMIT_MS, UPLOAD_TIMEOUT_MESSAGE, withTimeout } from '../common/
 /** Lifetime of a signed address unless the caller asks for another. */
 export const DEFAULT_SIGNED_URL_SECONDS = 3600;
 
-/** Uploads a certificate's PDF (10 s limit) and returns the storage path to keep in `pdf_url`. */
-export async function uploadCertificateFile(uid: string, file: File): Promise<string> {
-  const path = storagePath(certificateFilePrefix(uid), file.name, Date.now());
-  await withTimeout(
-    uploadObject(PRIVATE_BUCKET, path, file, false),
-    UPLOAD_LIMIT_MS,
-    UPLOAD_TIMEOUT_MESSAGE,
-  );
+/**
+ * Uploads a certificate's PDF or document (10 s limit) and returns the storage path to keep in
+ * `pdf_url`. Given the certificate's id the path is derived from it, so a retried upload goes to
+ * the same place, and finding the object already there (an earlier answer lost) counts as done.
+ */
+export async function uploadCertificateFile(
+  uid: string,
+  file: File,
+  certificateId?: string,
+): Promise<string> {
+  const path =
+    certificateId === undefined
+      ? storagePath(certificateFilePrefix(uid), file.name, Date.now())
+      : certificateFilePath(uid, certificateId, file.name);
+  try {
+    await withTimeout(
+      uploadObject(PRIVATE_BUCKET, path, file, false),
+      UPLOAD_LIMIT_MS,
+      UPLOAD_TIMEOUT_MESSAGE,
+    );
+  } catch (error) {
+    if (certificateId === undefined || !isAlreadyStored(error)) throw error;
+  }
   return path;
 }
 
+/** The storage service's answer to an upload whose path is taken. */
 /** Uploads a work photo and adds it to the certificate's photo list. */
 export async function uploadCertificatePhoto(
   uid: string,

@@ -1,12 +1,13 @@
-// Certificate records: lists, reads, creation with its referral follow-up, and deletion with
-// the certificate's files.
+// Certificate records: lists, reads, creation with its referral follow-up, corrections, and
+// deletion with the certificate's files. A new certificate's id is chosen on the device, so a
+// save whose answer was lost can be sent again without making a second certificate.
 import type { Certificate, CertificatePhoto } from '../../records/certificate';
 import { certificateFields } from '../../records/certificate';
 import { toCertificate } from '../../records/converters';
 import { toRow } from '../../records/field-table';
 import { backend } from '../backend-client';
 import {
-  deleteById,
+  callProcedure,
   insertReturningId,
   readById,
   readOptionalRow,
@@ -108,7 +109,10 @@ export async function getCertificatesForProperty(
   return rows.map(toCertificate);
 }
 
-/** The property's latest certificate of one type, by issue date. */
+/**
+ * The property's latest current certificate of one type: superseded versions are left out, and
+ * of two with the same issue date (a correction keeps the date) the later created wins.
+ */
 export async function getMostRecentCertForPropertyAndType(
   propertyId: string,
   typeCode: string,
@@ -120,7 +124,9 @@ export async function getMostRecentCertForPropertyAndType(
       .select('*')
       .eq('property_id', propertyId)
       .eq('type_code', typeCode)
+      .eq('is_superseded', false)
       .order('issue_date', { ascending: false })
+      .order('created_at', { ascending: false })
       .limit(1),
     signal,
   );
@@ -139,28 +145,73 @@ export async function getCertificate(
   return row ? toCertificate(row) : null;
 }
 
-/**
- * Saves a new certificate and returns its id. The save is given 5 s; after that the screen is
- * told it timed out, although the insert itself may still complete. A referral waiting on the
- * issuer's first certificate is qualified by the backend when the row lands.
- */
-export async function addCertificate(certificate: NewCertificate): Promise<string> {
-  const row = toRow(certificateFields, {
+/** A certificate to create, with the id the device chose for it. */
+export type IdentifiedCertificate = NewCertificate & { id: string };
+
+export const DIFFERENT_CERTIFICATE_MESSAGE = 'Another certificate already has this id.';
+
+function certificateRow(certificate: IdentifiedCertificate) {
+  return toRow(certificateFields, {
     ...certificate,
     country: certificate.country ?? 'GB',
     expiryDate: certificate.expiryDate ?? null,
   });
+}
+
+function isUniqueViolation(error: unknown): boolean {
+  return (
+    typeof error === 'object' && error !== null && (error as { code?: unknown }).code === '23505'
+  );
+}
+
+/**
+ * Saves a new certificate under the id the device chose and returns that id. The save is given
+ * 5 s; after that the screen is told it timed out, although the insert may still land. Sending
+ * the same certificate again is then safe: an id that already exists is read back and counts as
+ * done when that row is the caller's certificate of the same type, and is refused otherwise. A
+ * referral waiting on the issuer's first certificate is qualified by the backend when the row
+ * lands.
+ */
+export function addCertificate(certificate: IdentifiedCertificate): Promise<string> {
   return withTimeout(
-    insertReturningId('certificates', row),
+    insertOnce(certificate),
     CERTIFICATE_SAVE_LIMIT_MS,
     CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
   );
 }
 
-/** Marks a certificate as replaced by a newer one. */
-export function supersedeCertificate(id: string, newId: string): Promise<void> {
-  return write(
-    backend.from('certificates').update({ is_superseded: true, superseded_by: newId }).eq('id', id),
+async function insertOnce(certificate: IdentifiedCertificate): Promise<string> {
+  try {
+    return await insertReturningId('certificates', certificateRow(certificate));
+  } catch (error) {
+    if (!isUniqueViolation(error)) throw error;
+    const existing = await readById('certificates', certificate.id);
+    if (
+      existing?.['issued_by_uid'] === certificate.issuedByUid &&
+      existing['type_code'] === certificate.typeCode
+    ) {
+      return certificate.id;
+    }
+    throw new Error(DIFFERENT_CERTIFICATE_MESSAGE, { cause: error });
+  }
+}
+
+/**
+ * Issues a correction: the backend creates the corrected certificate and marks the original
+ * superseded by it in one transaction, moving the customer reminder across, so there are never
+ * two current versions that disagree. Sent again with the same id it answers that id.
+ */
+export function issueCorrection(
+  originalId: string,
+  certificate: IdentifiedCertificate,
+): Promise<string> {
+  return withTimeout(
+    callProcedure<string>('dovrane_issue_correction', {
+      p_original_id: originalId,
+      p_certificate: certificateRow(certificate),
+    }),
+    CERTIFICATE_SAVE_LIMIT_MS,
+    CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
   );
 }
 
@@ -168,21 +219,22 @@ export function updateCertificateReminder(id: string, value: boolean): Promise<v
   return write(backend.from('certificates').update({ customer_reminder: value }).eq('id', id));
 }
 
+export const CERTIFICATE_NOT_DELETED_MESSAGE =
+  'This certificate could not be deleted: only its issuer can delete it.';
+
 /**
  * Deletes a certificate, then its PDF and photos. The row goes first: were the files removed
- * first and the row delete then failed, the certificate would stay with its files gone.
- * Removing the files is best effort and only tried while the device has a connection.
+ * first and the row delete then failed, the certificate would stay with its files gone. A
+ * delete the row rules turn into "nothing deleted" fails, so that nobody takes it for done;
+ * a row already gone (a retry whose first answer was lost) counts as deleted. Removing the
+ * files is best effort and only tried while the device has a connection.
  */
 export async function deleteCertificate(
   id: string,
   pdfPath?: string,
   photos?: readonly CertificatePhoto[],
 ): Promise<void> {
-  await withTimeout(
-    deleteById('certificates', id),
-    CERTIFICATE_DELETE_LIMIT_MS,
-    CERTIFICATE_DELETE_TIMEOUT_MESSAGE,
-  );
+  await withTimeout(deleteRow(id), CERTIFICATE_DELETE_LIMIT_MS, CERTIFICATE_DELETE_TIMEOUT_MESSAGE);
   if (!deviceIsOnline()) return;
   await Promise.all([
     removeObjectsQuietly(PRIVATE_BUCKET, pdfPath ? [pdfPath] : []),
@@ -191,6 +243,15 @@ export async function deleteCertificate(
       (photos ?? []).map((photo) => photo.path),
     ),
   ]);
+}
+
+async function deleteRow(id: string): Promise<void> {
+  // The deleted rows are asked back, since a delete the row rules refuse deletes none quietly.
+  const deleted = await readRows(backend.from('certificates').delete().eq('id', id).select('id'));
+  if (deleted.length > 0) return;
+  if ((await readById('certificates', id)) !== null) {
+    throw new Error(CERTIFICATE_NOT_DELETED_MESSAGE);
+  }
 }
 
 function deviceIsOnline(): boolean {

@@ -12,12 +12,10 @@ import { queryKeys } from '../query-keys';
 import { deleteCertificatePhoto, uploadCertificatePhoto } from './certificate-files';
 import {
   addCertificate,
-  deleteCertificate,
   getCertificate,
   getCertificatesForJob,
   getCertificatesForProperty,
   getCertificatesForUser,
-  supersedeCertificate,
   updateCertificateReminder,
 } from './certificates';
 import { createShareLink, hasUserSharedAnyCert } from './share-links';
@@ -49,10 +47,6 @@ export function useHasSharedCertificate(): UseQueryResult<boolean> {
 }
 
 export const useAddCertificate = () => useWrite(addCertificate, invalidateAfterCertificateCreate);
-export const useDeleteCertificate = () =>
-  useWrite(deleteCertificate, invalidateAfterCertificateChange);
-export const useSupersedeCertificate = () =>
-  useWrite(supersedeCertificate, invalidateAfterCertificateChange);
 export const useUpdateCertificateReminder = () =>
   useWrite(updateCertificateReminder, invalidateAfterCertificateChange);
 export const useUploadCertificatePhoto = () =>

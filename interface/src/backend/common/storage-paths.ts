@@ -1,5 +1,7 @@
 // Where uploaded files live in storage. Every name starts with the upload time, so two uploads
-// of the same file never collide and nothing in the private bucket is ever overwritten.
+// of the same file never collide and nothing in the private bucket is ever overwritten; a
+// certificate's own file is named after the certificate instead, so that an upload retried for
+// the same certificate finds the first one rather than adding a second.
 
 /** The private bucket: certificate PDFs and photos, job photos. */
 export const PRIVATE_BUCKET = 'dovrane';
@@ -19,6 +21,12 @@ export function storagePath(prefix: string, fileName: string, uploadedAtMs: numb
 
 export function certificateFilePrefix(uid: string): string {
   return `certificates/${uid}/`;
+}
+
+/** "certificates/{uid}/{certificate id}.{extension of the file name}". */
+export function certificateFilePath(uid: string, certificateId: string, fileName: string): string {
+  const extension = /\.([A-Za-z0-9]{1,8})$/u.exec(fileName)?.[1]?.toLowerCase() ?? 'pdf';
+  return `${certificateFilePrefix(uid)}${safeFileName(certificateId)}.${extension}`;
 }
 
 export function certificatePhotoPrefix(uid: string, certificateId: string): string {

@@ -7,7 +7,7 @@ import {
   addCertificate,
   getCertificate,
   getMostRecentCertForPropertyAndType,
-  supersedeCertificate,
+  issueCorrection,
 } from '../../backend/certificates/certificates';
 import { getClient } from '../../backend/clients/clients';
 import { getJob } from '../../backend/jobs/jobs';
@@ -183,9 +183,9 @@ export function CertificateFormScreen() {
       isOnline: isDeviceOnline,
       uploadCertificateFile,
       addCertificate,
+      issueCorrection,
       putPendingPdf,
       refreshPendingCount,
-      supersedeCertificate,
       afterIssue: async () => {
         const invalidate =
           params.edit !== undefined

@@ -240,8 +240,10 @@ describe('CertificateForm review and issue', () => {
       }),
     );
     const issued = await screen.findByText('Certificate issued');
+    const sentId = vi.mocked(boundary.issueDeps.addCertificate).mock.calls[0]?.[0].id;
+    expect(sentId).toMatch(/^[0-9a-f-]{36}$/);
     expect(issued.closest('[data-certificate-id]')?.getAttribute('data-certificate-id')).toBe(
-      'new-certificate-id',
+      sentId,
     );
     const link = screen.getByRole('link', { name: 'Download PDF' });
     expect(link.getAttribute('href')).toBe('blob:issued-pdf');
@@ -291,6 +293,55 @@ describe('CertificateForm review and issue', () => {
     expect(screen.queryByText('Certificate issued')).toBeNull();
     expect(logged).toHaveBeenCalledWith('Failed to submit GS-01:', expect.any(Error));
     logged.mockRestore();
+  });
+});
+
+describe('CertificateForm retried issue', () => {
+  it('sends the same certificate id and upload again after a save timed out', async () => {
+    const boundary = fakeBoundary();
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const add = vi
+      .fn<typeof boundary.issueDeps.addCertificate>()
+      .mockRejectedValueOnce(new Error('Certificate save timed out'))
+      .mockImplementation(async ({ id }) => id);
+    boundary.issueDeps.addCertificate = add;
+    render(renderableForm(boundary, { initialData: { ...testData, coAlarm: true } }));
+    goToReview();
+    const submit = () =>
+      act(async () => fireEvent.click(screen.getByRole('button', { name: 'Submit certificate' })));
+
+    await submit();
+    expect(screen.getByRole('alert').textContent).toBe('Certificate save timed out');
+    await submit();
+    await screen.findByText('Certificate issued');
+
+    const [first, second] = add.mock.calls.map(([certificate]) => certificate);
+    expect(second?.id).toBe(first?.id);
+    expect(second?.pdfUrl).toBe(first?.pdfUrl);
+    const uploads = vi.mocked(boundary.issueDeps.uploadCertificateFile).mock.calls;
+    expect(uploads.map(([, , certificateId]) => certificateId)).toEqual([first?.id, first?.id]);
+    logged.mockRestore();
+  });
+
+  it('a correction goes to the backend as one call under the new id', async () => {
+    const boundary = fakeBoundary();
+    render(
+      renderableForm(boundary, {
+        initialData: { ...testData, coAlarm: true },
+        params: { type: 'GS-01', edit: 'original-id' },
+      }),
+    );
+    goToReview();
+    await act(async () =>
+      fireEvent.click(screen.getByRole('button', { name: 'Submit certificate' })),
+    );
+    await screen.findByText('Certificate issued');
+    expect(boundary.issueDeps.addCertificate).not.toHaveBeenCalled();
+    expect(boundary.issueDeps.issueCorrection).toHaveBeenCalledTimes(1);
+    expect(boundary.issueDeps.issueCorrection).toHaveBeenCalledWith(
+      'original-id',
+      expect.objectContaining({ propertyId: 'property-1' }),
+    );
   });
 });
 

@@ -161,14 +161,19 @@ export function CertificateForm({
   }, []);
 
   const submittingRef = useRef(false);
+  // One id for this form's certificate, kept across Submit presses until one succeeds: a save
+  // that timed out but landed is then found again by the next press, not issued twice.
+  const certificateIdRef = useRef<string | undefined>(undefined);
   const submit = useCallback(async () => {
     if (submittingRef.current) return;
     submittingRef.current = true;
     setErrorBanner(undefined);
+    certificateIdRef.current ??= crypto.randomUUID();
     try {
       await autosave.flush();
       const result = await issueCertificate(
         {
+          certificateId: certificateIdRef.current,
           schema,
           data: dataRef.current,
           params,

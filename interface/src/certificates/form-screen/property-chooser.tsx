@@ -1,21 +1,25 @@
-import { useId } from 'react';
+import { useId, type ReactNode } from 'react';
 import type { Property } from '../../records/property';
 
-/** The property a new form is for; choosing one fills its address into the form. */
+/** The property a new certificate is for, as "{address}, {postcode}"; `children` follow it. */
 export function PropertyChooser({
+  label = 'Select property',
   properties,
   value,
   onChoose,
+  children,
 }: {
+  label?: string;
   properties: readonly Property[];
   value: string;
   onChoose: (id: string) => void;
+  children?: ReactNode;
 }) {
   const id = useId();
   return (
     <div className="form-field property-chooser">
       <label className="form-label" htmlFor={id}>
-        Select property
+        {label}
       </label>
       <select id={id} value={value} onChange={(event) => onChoose(event.target.value)}>
         <option value="">Select property...</option>
@@ -25,6 +29,7 @@ export function PropertyChooser({
           </option>
         ))}
       </select>
+      {children}
     </div>
   );
 }

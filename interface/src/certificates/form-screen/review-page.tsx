@@ -1,11 +1,9 @@
 import { Check, X } from 'lucide-react';
-import { memo, useEffect, useState } from 'react';
-import { formatValue, getPath } from '../format-value';
+import { useEffect, useState } from 'react';
 import { preloadCertificatePdf } from '../pdf/load-certificate-pdf';
 import { compliancePasses, evaluateCompliance, type ComplianceResult } from '../schema/compliance';
-import { fillTitleTemplate } from '../schema/item-title';
-import type { FormData, FormSchema, ReviewSection } from '../schema/types';
-import { isRepeatedReviewSection } from '../schema/types';
+import { ReviewSections } from '../review-sections';
+import type { FormData, FormSchema } from '../schema/types';
 import { evaluateWarnings, warningText } from '../schema/warnings';
 import type { IssueStage } from '../form/issue-certificate';
 import { useOverlay } from './overlay-tracker';
@@ -18,84 +16,6 @@ const SUBMIT_TEXT: Record<SubmitStatus, string> = {
   uploading: 'Uploading...',
   saving: 'Saving...',
 };
-
-function isImageDataUrl(value: unknown): value is string {
-  return typeof value === 'string' && value.startsWith('data:image/');
-}
-
-/** One card of the review: its title and the fields that hold something. */
-const ReviewCard = memo(function ReviewCard({
-  section,
-  title,
-  scope,
-}: {
-  section: ReviewSection;
-  title: string;
-  scope: unknown;
-}) {
-  return (
-    <section className="card review-card">
-      <h3>{title}</h3>
-      <dl className={section.columns === 1 ? 'review-fields columns-1' : 'review-fields columns-2'}>
-        {section.fields.map((field) => {
-          const value = getPath(scope, field.key);
-          if (field.format === 'signature') {
-            return (
-              <div key={field.key} className="review-field">
-                <dt>{field.label}</dt>
-                <dd>
-                  {isImageDataUrl(value) ? (
-                    <img className="review-signature" src={value} alt={field.label} />
-                  ) : (
-                    'Not provided'
-                  )}
-                </dd>
-              </div>
-            );
-          }
-          if (value === undefined || value === null || value === '') return null;
-          return (
-            <div key={field.key} className="review-field">
-              <dt>{field.label}</dt>
-              <dd>{formatValue(value, field.format)}</dd>
-            </div>
-          );
-        })}
-      </dl>
-    </section>
-  );
-});
-
-/** Every review section in order, the repeated ones once per item of their list. */
-const ReviewSections = memo(function ReviewSections({
-  schema,
-  data,
-}: {
-  schema: FormSchema;
-  data: FormData;
-}) {
-  return (
-    <>
-      {schema.review.sections.map((entry, entryIndex) => {
-        if (!isRepeatedReviewSection(entry)) {
-          return <ReviewCard key={entryIndex} section={entry} title={entry.title} scope={data} />;
-        }
-        const items = getPath(data, entry.key);
-        if (!Array.isArray(items)) return null;
-        return items.map((item: unknown, itemIndex) =>
-          entry.sections.map((section, sectionIndex) => (
-            <ReviewCard
-              key={`${entryIndex}-${itemIndex}-${sectionIndex}`}
-              section={section}
-              title={fillTitleTemplate(entry.titleTemplate, item, itemIndex) || section.title}
-              scope={item}
-            />
-          )),
-        );
-      })}
-    </>
-  );
-});
 
 function ChecklistLine({
   result,
@@ -244,7 +164,7 @@ export function ReviewPage({
           </p>
         </section>
       )}
-      <ReviewSections schema={schema} data={data} />
+      <ReviewSections schema={schema} data={data} display="entered" />
       <div className="form-nav">
         <button type="button" className="button button-secondary" onClick={onBack}>
           Back

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { NewCertificate } from '../../backend/certificates/certificates';
+import type { IdentifiedCertificate } from '../../backend/certificates/certificates';
 import type { PendingPdfUpload } from '../../offline/photo-store';
 import type { FormSchema } from '../schema/types';
 import { farApartTimeZones, useTimeZone } from '../../testing/time-zones';
@@ -26,9 +26,10 @@ function fakes(overrides: Partial<IssueDeps> = {}) {
   const calls = {
     stages: [] as string[],
     uploads: [] as File[],
-    created: [] as NewCertificate[],
+    uploadIds: [] as string[],
+    created: [] as IdentifiedCertificate[],
+    corrections: [] as [string, IdentifiedCertificate][],
     pending: [] as PendingPdfUpload[],
-    superseded: [] as [string, string][],
     refreshed: 0,
     afterIssue: 0,
     renderOptions: [] as unknown[],
@@ -40,13 +41,18 @@ function fakes(overrides: Partial<IssueDeps> = {}) {
     },
     fetchLogoDataUrl: () => Promise.resolve('data:image/png;base64,LOGO'),
     isOnline: () => true,
-    uploadCertificateFile: (uid, file) => {
+    uploadCertificateFile: (uid, file, certificateId) => {
       calls.uploads.push(file);
-      return Promise.resolve(`certificates/${uid}/${file.name}`);
+      calls.uploadIds.push(certificateId);
+      return Promise.resolve(`certificates/${uid}/${certificateId}.pdf`);
     },
     addCertificate: (certificate) => {
       calls.created.push(certificate);
-      return Promise.resolve(NEW_ID);
+      return Promise.resolve(certificate.id);
+    },
+    issueCorrection: (originalId, certificate) => {
+      calls.corrections.push([originalId, certificate]);
+      return Promise.resolve(certificate.id);
     },
     putPendingPdf: (upload) => {
       calls.pending.push(upload);
@@ -54,10 +60,6 @@ function fakes(overrides: Partial<IssueDeps> = {}) {
     },
     refreshPendingCount: () => {
       calls.refreshed += 1;
-    },
-    supersedeCertificate: (oldId, newId) => {
-      calls.superseded.push([oldId, newId]);
-      return Promise.resolve();
     },
     afterIssue: () => {
       calls.afterIssue += 1;
@@ -71,6 +73,7 @@ function fakes(overrides: Partial<IssueDeps> = {}) {
 
 function input(overrides: Partial<IssueInput> = {}): IssueInput {
   return {
+    certificateId: NEW_ID,
     schema: fixtureSchema,
     data: {
       propertyAddress: '12 High St, AB1 2CD',
@@ -114,15 +117,17 @@ describe('issueCertificate', () => {
     ]);
     expect(calls.uploads[0]?.type).toBe('application/pdf');
     expect(calls.uploads[0]?.name).toBe(issued.fileName);
+    expect(calls.uploadIds).toEqual([NEW_ID]);
     const created = calls.created[0];
     expect(created).toMatchObject({
+      id: NEW_ID,
       typeCode: 'TT-01',
       typeName: 'Test Record',
       country: 'GB',
       propertyId: PROPERTY.id,
       issuedByUid: 'user-1',
       issuedByName: 'sam',
-      pdfUrl: `certificates/user-1/${issued.fileName}`,
+      pdfUrl: `certificates/user-1/${NEW_ID}.pdf`,
       fileName: issued.fileName,
       orgId: 'org-1',
       jobId: '33333333-3333-4333-8333-333333333333',
@@ -161,6 +166,30 @@ describe('issueCertificate', () => {
     expect(calls.refreshed).toBe(1);
   });
 
+  it.each([
+    ['present', { nextDue: '2025-07-31' }, '2025-07-31T00:00:00.000Z'],
+    ['a moment', { nextDue: '2025-07-31T10:00:00' }, '2025-07-31T00:00:00.000Z'],
+    ['empty', { nextDue: '' }, '2026-01-31T00:00:00.000Z'],
+    ['unreadable', { nextDue: 'soon' }, '2026-01-31T00:00:00.000Z'],
+    ['absent', {}, '2026-01-31T00:00:00.000Z'],
+  ])('with the next-due field %s the expiry is %s', async (_case, nextDue, expiry) => {
+    const { deps, calls } = fakes();
+    const schema: FormSchema = {
+      ...fixtureSchema,
+      pdf: { ...fixtureSchema.pdf, expiryDateField: 'nextDue' },
+    };
+    const base = input({ schema });
+    await issueCertificate({ ...base, data: { ...base.data, ...nextDue } }, deps);
+    expect(calls.created[0]?.expiryDate?.toISOString()).toBe(expiry);
+  });
+
+  it('without a next-due field in the layout a filled date of that name is not the expiry', async () => {
+    const { deps, calls } = fakes();
+    const base = input();
+    await issueCertificate({ ...base, data: { ...base.data, nextDue: '2025-07-31' } }, deps);
+    expect(calls.created[0]?.expiryDate?.toISOString()).toBe('2026-01-31T00:00:00.000Z');
+  });
+
   it('a failing upload still creates the certificate and leaves the PDF pending', async () => {
     const { deps, calls } = fakes({
       uploadCertificateFile: () => Promise.reject(new Error('storage down')),
@@ -183,22 +212,57 @@ describe('issueCertificate', () => {
     expect(errors).toHaveBeenCalledWith('Failed to submit TT-01:', failure);
   });
 
-  it('a correction marks the original superseded; a failure there only logs', async () => {
+  it('a correction is one backend call that creates the new certificate and supersedes the original', async () => {
     const { deps, calls } = fakes();
-    await issueCertificate(input({ params: { type: 'TT-01', edit: EDITED_ID } }), deps);
-    expect(calls.superseded).toEqual([[EDITED_ID, NEW_ID]]);
-
-    const failing = fakes({ supersedeCertificate: () => Promise.reject(new Error('denied')) });
     const issued = await issueCertificate(
       input({ params: { type: 'TT-01', edit: EDITED_ID } }),
-      failing.deps,
+      deps,
     );
     expect(issued.id).toBe(NEW_ID);
-    expect(errors).toHaveBeenCalledWith(
-      'Failed to mark original certificate as superseded:',
-      expect.any(Error),
-    );
-    expect(failing.calls.afterIssue).toBe(1);
+    expect(calls.created).toEqual([]);
+    expect(calls.corrections).toEqual([
+      [EDITED_ID, expect.objectContaining({ id: NEW_ID, propertyId: PROPERTY.id })],
+    ]);
+    expect(calls.afterIssue).toBe(1);
+  });
+
+  it('a failed correction fails the issue with its text, leaving nothing half done', async () => {
+    const refusal = { code: '55000', message: 'this certificate has already been corrected' };
+    const { deps, calls } = fakes({
+      isOnline: () => false,
+      issueCorrection: () => Promise.reject(refusal),
+    });
+    await expect(
+      issueCertificate(input({ params: { type: 'TT-01', edit: EDITED_ID } }), deps),
+    ).rejects.toThrow('55000: this certificate has already been corrected');
+    expect(calls.pending).toEqual([]);
+    expect(calls.afterIssue).toBe(0);
+  });
+
+  it('a save that timed out, sent again in the same attempt, sends the same id and path', async () => {
+    // The backend that this stands for answers an id it already has as done.
+    const stored = new Map<string, IdentifiedCertificate>();
+    let answerLost = true;
+    const { deps, calls } = fakes({
+      addCertificate: (certificate) => {
+        calls.created.push(certificate);
+        if (!stored.has(certificate.id)) stored.set(certificate.id, certificate);
+        if (answerLost) {
+          answerLost = false;
+          return Promise.reject(new Error('Certificate save timed out'));
+        }
+        return Promise.resolve(certificate.id);
+      },
+    });
+    await expect(issueCertificate(input(), deps)).rejects.toThrow('Certificate save timed out');
+    expect(calls.afterIssue).toBe(0);
+    const issued = await issueCertificate(input(), deps);
+
+    expect(issued.id).toBe(NEW_ID);
+    expect(calls.created.map((certificate) => certificate.id)).toEqual([NEW_ID, NEW_ID]);
+    expect(new Set(calls.created.map((certificate) => certificate.pdfUrl)).size).toBe(1);
+    expect(calls.uploadIds).toEqual([NEW_ID, NEW_ID]);
+    expect([...stored.keys()]).toEqual([NEW_ID]);
   });
 
   it('a failing pending store only logs; the certificate stands', async () => {

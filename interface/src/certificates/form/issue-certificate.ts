@@ -1,4 +1,4 @@
-import type { NewCertificate } from '../../backend/certificates/certificates';
+import type { IdentifiedCertificate } from '../../backend/certificates/certificates';
 import type { Organisation, UserProfile } from '../../records/account';
 import type { Property } from '../../records/property';
 import type { PendingPdfUpload } from '../../offline/photo-store';
@@ -9,11 +9,14 @@ import { compliancePasses, evaluateCompliance } from '../schema/compliance';
 import { localDateString } from '../schema/defaults';
 import type { FormData, FormSchema } from '../schema/types';
 import type { FormParams } from './form-params';
-import { addMonthsClamped, dateOnlyToDate, issueDateFrom } from './issue-dates';
+import { addMonthsClamped, calendarDayFrom, dateOnlyToDate, issueDateFrom } from './issue-dates';
 
 // Issuing a certificate: the PDF is made on the device, uploaded when possible, and the
 // record created; a PDF that could not be uploaded waits in the pending store, so a
 // certificate issued on site without signal is complete once the device is back online.
+// The certificate's id is chosen by the caller once per issue attempt and sent with every
+// retry of it: a save that timed out but landed, pressed again, finds its certificate and its
+// uploaded PDF instead of making second ones.
 
 export type IssueStage = 'generating' | 'uploading' | 'saving';
 
@@ -25,11 +28,12 @@ export interface IssueDeps {
   ): Promise<Uint8Array>;
   fetchLogoDataUrl(url: string): Promise<string | undefined>;
   isOnline(): boolean;
-  uploadCertificateFile(uid: string, file: File): Promise<string>;
-  addCertificate(certificate: NewCertificate): Promise<string>;
+  uploadCertificateFile(uid: string, file: File, certificateId: string): Promise<string>;
+  addCertificate(certificate: IdentifiedCertificate): Promise<string>;
+  /** Creates the corrected certificate and supersedes the original in one backend call. */
+  issueCorrection(originalId: string, certificate: IdentifiedCertificate): Promise<string>;
   putPendingPdf(upload: PendingPdfUpload): Promise<void>;
   refreshPendingCount(): void | Promise<void>;
-  supersedeCertificate(oldId: string, newId: string): Promise<void>;
   /** Invalidation + draft clear. */
   afterIssue(): Promise<void> | void;
   now(): Date;
@@ -37,6 +41,8 @@ export interface IssueDeps {
 }
 
 export interface IssueInput {
+  /** The new certificate's id, chosen once per issue attempt and kept across its retries. */
+  certificateId: string;
   schema: FormSchema;
   data: FormData;
   params: FormParams;
@@ -149,7 +155,7 @@ export function failureText(error: unknown): string {
 async function upload(input: IssueInput & { user: { id: string } }, file: File, deps: IssueDeps) {
   if (!deps.isOnline()) return undefined;
   try {
-    return await deps.uploadCertificateFile(input.user.id, file);
+    return await deps.uploadCertificateFile(input.user.id, file, input.certificateId);
   } catch {
     // The PDF goes to the pending store below and is uploaded by the sync manager.
     return undefined;
@@ -159,6 +165,23 @@ async function upload(input: IssueInput & { user: { id: string } }, file: File, 
 function issuerName(profile: UserProfile, email: string | undefined): string {
   const fromEmail = email?.split('@')[0] ?? '';
   return text(profile.displayName) || fromEmail || 'Unknown';
+}
+
+/**
+ * The record's expiry: the form's own next-due date when the schema prints one and it is
+ * filled (it may follow a shorter cycle than the catalogue's), else the issue date plus the
+ * validity; none without either.
+ */
+function expiryDateOf(
+  schema: FormSchema,
+  data: FormData,
+  issueDate: string,
+  validityMonths: number | undefined,
+): string | undefined {
+  const nextDueField = schema.pdf.expiryDateField;
+  const nextDue = nextDueField ? calendarDayFrom(getPath(data, nextDueField)) : undefined;
+  if (nextDue !== undefined) return nextDue;
+  return validityMonths === undefined ? undefined : addMonthsClamped(issueDate, validityMonths);
 }
 
 /**
@@ -202,7 +225,8 @@ export async function issueCertificate(
     const issueDate = issueDateFrom(getPath(data, schema.issueDateField), now);
     const catalogueEntry = findCertificateType(schema.country, schema.typeCode);
     const validityMonths = schema.defaultValidityMonths ?? catalogueEntry?.defaultValidityMonths;
-    const certificate: NewCertificate = {
+    const certificate: IdentifiedCertificate = {
+      id: input.certificateId,
       typeCode: schema.typeCode,
       typeName: catalogueEntry?.name ?? schema.title,
       country: schema.country,
@@ -213,13 +237,15 @@ export async function issueCertificate(
       fileName,
       formData: data,
     };
-    if (validityMonths !== undefined) {
-      certificate.expiryDate = dateOnlyToDate(addMonthsClamped(issueDate, validityMonths));
-    }
+    const expiryDate = expiryDateOf(schema, data, issueDate, validityMonths);
+    if (expiryDate !== undefined) certificate.expiryDate = dateOnlyToDate(expiryDate);
     if (storagePath !== undefined) certificate.pdfUrl = storagePath;
     if (profile.orgId) certificate.orgId = profile.orgId;
     if (params.jobId !== undefined) certificate.jobId = params.jobId;
-    const id = await deps.addCertificate(certificate);
+    const id =
+      params.edit !== undefined
+        ? await deps.issueCorrection(params.edit, certificate)
+        : await deps.addCertificate(certificate);
 
     if (storagePath === undefined) {
       try {
@@ -235,13 +261,6 @@ export async function issueCertificate(
         await deps.refreshPendingCount();
       } catch (error) {
         console.error('Failed to store PDF locally, cert still saved:', error);
-      }
-    }
-    if (params.edit !== undefined) {
-      try {
-        await deps.supersedeCertificate(params.edit, id);
-      } catch (error) {
-        console.error('Failed to mark original certificate as superseded:', error);
       }
     }
     try {

@@ -47,18 +47,22 @@ export function addMonthsClamped(dateOnly: string, months: number): string {
   return dayText({ year, month, day: Math.min(start.day, daysInMonth(year, month)) });
 }
 
+/** The value as a calendar day when it reads as a date (a day, a moment or a Date), else undefined. */
+export function calendarDayFrom(value: unknown): string | undefined {
+  if (value instanceof Date && !Number.isNaN(value.getTime())) return localDateString(value);
+  if (typeof value !== 'string') return undefined;
+  const text = value.trim();
+  if (isDateOnly(text)) return text;
+  if (DATE_TIME.test(text)) {
+    const moment = new Date(text);
+    if (!Number.isNaN(moment.getTime())) return localDateString(moment);
+  }
+  return undefined;
+}
+
 /** The issue date as a calendar day: the value when it reads as a date, else the local date of `now`. */
 export function issueDateFrom(value: unknown, now: Date): string {
-  if (value instanceof Date && !Number.isNaN(value.getTime())) return localDateString(value);
-  if (typeof value === 'string') {
-    const text = value.trim();
-    if (isDateOnly(text)) return text;
-    if (DATE_TIME.test(text)) {
-      const moment = new Date(text);
-      if (!Number.isNaN(moment.getTime())) return localDateString(moment);
-    }
-  }
-  return localDateString(now);
+  return calendarDayFrom(value) ?? localDateString(now);
 }
 
 /** The calendar day as the date a date-only column stores (midnight UTC of that day). */
