@@ -18,7 +18,8 @@ export type Row = Record<string, unknown>;
 interface CallOptions {
   method?: string;
   headers?: Record<string, string>;
-  body?: string;
+  /** JSON text, unless a Content-Type header says otherwise. */
+  body?: string | Buffer;
   /** The bearer token; the anon key when absent. */
   token?: string;
 }
@@ -36,7 +37,7 @@ export class BackendApi {
       apikey: testAnonKey(),
       Authorization: `Bearer ${init.token ?? testAnonKey()}`,
     };
-    if (init.body !== undefined) headers['Content-Type'] = 'application/json';
+    if (init.body !== undefined) headers['Content-Type'] ??= 'application/json';
     if (path.startsWith('/rest/v1/')) {
       headers['Accept-Profile'] = 'dovrane';
       headers['Content-Profile'] = 'dovrane';
@@ -220,5 +221,31 @@ export class BackendApi {
       throw new Error(`GET ${bucket}/${path}: ${status} ${body.toString('utf8')}`);
     }
     return body;
+  }
+
+  /** Stores a file in the private bucket as the account, the way the window uploads one. */
+  async uploadAs(
+    account: Account,
+    path: string,
+    bytes: Buffer,
+    type = 'application/pdf',
+  ): Promise<void> {
+    const encoded = path.split('/').map(encodeURIComponent).join('/');
+    await this.call(`/storage/v1/object/dovrane/${encoded}`, {
+      method: 'POST',
+      token: account.accessToken,
+      headers: { 'Content-Type': type },
+      body: bytes,
+    });
+  }
+
+  /** Changes rows past the row rules, as an operator would; answers the changed rows. */
+  async serviceUpdate(table: string, query: string, values: Row): Promise<Row[]> {
+    return (await this.call(`/rest/v1/${table}?${query}`, {
+      method: 'PATCH',
+      token: testServiceKey(),
+      headers: { Prefer: 'return=representation' },
+      body: JSON.stringify(values),
+    })) as Row[];
   }
 }

@@ -399,22 +399,22 @@ export async function openForm(app: DovraneSession, query: Record<string, string
 /** What the screen shows after an issue. */
 export interface IssuedOnScreen {
   certificateId: string;
-  /** The "Download PDF" link's file name and address. */
+  /** The file name the detail screen's document card is headed by. */
   fileName: string | null;
-  href: string;
 }
 
-/** Page function: the issued certificate's id and the "Download PDF" link. */
+/**
+ * Page function: the issued certificate's detail screen, once it shows the "created" banner
+ * and its document card (from the backend or this device).
+ */
 export const issuedOnScreen = (): IssuedOnScreen | null => {
   const holder = document.querySelector<HTMLElement>('[data-certificate-id]');
-  const link = Array.from(document.querySelectorAll<HTMLAnchorElement>('a')).find(
-    (a) => a.innerText.trim() === 'Download PDF',
-  );
-  if (!holder || !link) return null;
+  const card = holder?.querySelector<HTMLElement>('[data-file-name]');
+  if (!holder || !card || !document.body.innerText.includes('Certificate created successfully'))
+    return null;
   return {
     certificateId: holder.dataset.certificateId ?? '',
-    fileName: link.getAttribute('download'),
-    href: link.href,
+    fileName: card.dataset.fileName ?? null,
   };
 };
 
@@ -430,8 +430,8 @@ export const submitFailure = () => {
 };
 
 /**
- * Presses "Submit certificate" on the review page and waits for "Certificate issued"; a
- * refused issue fails with the screen's own error text.
+ * Presses "Submit certificate" on the review page and waits for the new certificate's detail
+ * screen; a refused issue fails with the screen's own error text.
  */
 export async function submitCertificate(app: DovraneSession): Promise<IssuedOnScreen> {
   await click(app, 'Submit certificate');
@@ -443,7 +443,7 @@ export async function submitCertificate(app: DovraneSession): Promise<IssuedOnSc
       return failure === null ? undefined : { failure };
     },
     90_000,
-    'the issued certificate and its "Download PDF" link',
+    "the issued certificate's detail screen with its document",
     250,
   );
   if ('failure' in outcome) throw new Error(`the issue was refused: ${outcome.failure}`);

@@ -1,6 +1,7 @@
 // Links in the e-mails the backend wrote to its outbox, read as the recipient would.
 
-function textPart(raw: string): string {
+/** The plain-text part of a raw e-mail from the backend's outbox, decoded. */
+export function textPart(raw: string): string {
   const part =
     /Content-Type: text\/plain;[^\r\n]*\r\nContent-Transfer-Encoding: base64\r\n\r\n([A-Za-z0-9+/=\r\n]+)/.exec(
       raw,

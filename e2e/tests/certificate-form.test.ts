@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 
 import { BackendApi, type Account, type Row } from '../harness/backend-api';
+import { monthsLater } from '../harness/certificate-detail';
 import {
   advanceTo,
   answerResume,
@@ -75,17 +76,6 @@ async function issuedRecord(issued: IssuedOnScreen, artifact: string) {
     await api().downloadObject('dovrane', String(row.pdf_url)),
   );
   return { row, formData: row.form_data as Row, kept };
-}
-
-/** The date-only text `months` after a date-only text (the day exists in the target month). */
-function monthsLater(dateOnly: string, months: number): string {
-  const [year = 0, month = 1, day = 1] = dateOnly.split('-').map(Number);
-  const target = new Date(Date.UTC(year, month - 1 + months, 1));
-  const last = new Date(
-    Date.UTC(target.getUTCFullYear(), target.getUTCMonth() + 1, 0),
-  ).getUTCDate();
-  target.setUTCDate(Math.min(day, last));
-  return target.toISOString().slice(0, 10);
 }
 
 /** What the checklist needs beyond the required fields of a condition report. */
@@ -167,7 +157,9 @@ describe('the certificate form', () => {
     const issued = await submitCertificate(app());
     await app().screenshot('gs-01-issued');
     expect(issued.fileName).toMatch(/^GS-01_12_High_St__AB1_2CD_\d{4}-\d{2}-\d{2}\.pdf$/);
-    expect(issued.href).toMatch(/^blob:/);
+    expect(await app().evaluate(() => location.pathname + location.search, [])).toBe(
+      `/certificates/${issued.certificateId}?created=1`,
+    );
 
     const { row, formData, kept } = await issuedRecord(issued, 'gs-01');
     expect(row).toMatchObject({

@@ -125,6 +125,24 @@ describe('addCertificate', () => {
     expect(rows[0]?.notes).toBeUndefined();
   });
 
+  it('a retry whose upload went through lists the PDF on a row the first attempt saved without one, and never replaces a stored path', async () => {
+    const property = await addProperty({ address: '6 Retry Row', memberUids: [issuer.uid] });
+    const sent = certificate({ propertyId: property });
+    await addCertificate(sent);
+    const path = `certificates/${issuer.uid}/${sent.id}.pdf`;
+    await addCertificate({ ...sent, pdfUrl: path });
+    expect((await getCertificate(sent.id))?.pdfUrl).toBe(path);
+
+    await addCertificate({ ...sent, pdfUrl: `certificates/${issuer.uid}/other.pdf` });
+    expect((await getCertificate(sent.id))?.pdfUrl).toBe(path);
+
+    const original = await addCertificate(certificate({ propertyId: property }));
+    const fixed = certificate({ propertyId: property });
+    await issueCorrection(original, fixed);
+    await issueCorrection(original, { ...fixed, pdfUrl: path });
+    expect((await getCertificate(fixed.id))?.pdfUrl).toBe(path);
+  });
+
   it('refuses an id already taken by a certificate of another type', async () => {
     const first = await addCertificate(certificate());
     await expect(addCertificate(certificate({ id: first, typeCode: 'EL-01' }))).rejects.toThrow(

@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, render, screen, within } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { File as NodeFile } from 'node:buffer';
 import { randomUUID } from 'node:crypto';
 import { MemoryRouter, Route, Routes } from 'react-router';
@@ -11,7 +11,7 @@ import { addCertificate, type NewCertificate } from '../src/backend/certificates
 import { createShareLink, getShareLinkByToken } from '../src/backend/certificates/share-links';
 import { addProperty } from '../src/backend/properties/properties';
 import { SharedCertificatePage } from '../src/certificates/shared-screen/shared-certificate-page';
-import { PDF_DOWNLOAD_ONLY_TEXT } from '../src/certificates/shared-screen/shared-file-card';
+import { PDF_DOWNLOAD_ONLY_TEXT } from '../src/certificates/stored-file/file-card';
 import { signedInUser } from './accounts';
 
 // A share link made by an issuer and opened by a signed-out viewer, through the real data
@@ -126,6 +126,8 @@ describe('the shared certificate page against the backend', () => {
     // The signed address names the configured backend, so the page reads the file and, its
     // first bytes being a PDF's, offers it as a PDF download.
     expect(await screen.findByText(PDF_DOWNLOAD_ONLY_TEXT, {}, { timeout: 15_000 })).toBeTruthy();
+    fireEvent.click(screen.getByRole('button', { name: 'Download certificate' }));
+    await vi.waitFor(() => expect(URL.createObjectURL).toHaveBeenCalledTimes(1));
     const [bytes] = vi.mocked(URL.createObjectURL).mock.calls[0] as [Blob];
     expect(bytes.type).toBe('application/pdf');
     expect(await bytes.text()).toBe(pdfText);

@@ -32,6 +32,12 @@ const CertificatesPage = lazy(() =>
   })),
 );
 
+const CertificateDetailPage = lazy(() =>
+  import('../certificates/detail-screen/certificate-detail-page').then((m) => ({
+    default: m.CertificateDetailPage,
+  })),
+);
+
 const SharedCertificatePage = lazy(() =>
   import('../certificates/shared-screen/shared-certificate-page').then((m) => ({
     default: m.SharedCertificatePage,
@@ -75,7 +81,7 @@ export const routeTable: readonly RouteEntry[] = [
   { path: '/certificates', guard: 'signed-in', screen: CertificatesPage },
   { path: '/certificates/new', guard: 'signed-in', screen: AddCertificatePage },
   { path: '/certificates/new/form', guard: 'signed-in', screen: CertificateFormScreen },
-  { path: '/certificates/:id', guard: 'signed-in' },
+  { path: '/certificates/:id', guard: 'signed-in', screen: CertificateDetailPage },
   { path: '/jobs', guard: 'signed-in' },
   { path: '/jobs/new', guard: 'signed-in' },
   { path: '/jobs/:id', guard: 'signed-in' },

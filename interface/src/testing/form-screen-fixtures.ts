@@ -137,11 +137,11 @@ export function fakeBoundary() {
     addCertificate: vi.fn(async ({ id }: { id: string }) => id),
     issueCorrection: vi.fn(async (_originalId: string, { id }: { id: string }) => id),
     putPendingPdf: vi.fn(async () => {}),
-    refreshPendingCount: vi.fn(),
+    pendingPdfStored: vi.fn(),
     afterIssue: vi.fn(),
     now: () => new Date(2025, 5, 1, 12),
   };
-  return { drafts, issueDeps, onLeave: vi.fn() };
+  return { drafts, issueDeps, onLeave: vi.fn(), onIssued: vi.fn() };
 }
 
 export function renderableForm(
@@ -159,6 +159,7 @@ export function renderableForm(
     drafts: boundary.drafts,
     issueDeps: boundary.issueDeps,
     onLeave: boundary.onLeave,
+    onIssued: boundary.onIssued,
     ...overrides,
   };
   return createElement(MemoryRouter, null, createElement(CertificateForm, props));

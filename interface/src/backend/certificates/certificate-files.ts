@@ -42,21 +42,53 @@ export async function uploadCertificateFile(
   return path;
 }
 
-/** The storage service's answer to an upload whose path is taken. */
-/** Uploads a work photo and adds it to the certificate's photo list. */
+/** The photo procedure's refusal of an 11th photo. */
+export const PHOTO_LIMIT_CODE = 'DV001';
+
+/** Whether a failure is the backend refusing a photo because the certificate has its 10. */
+export function isPhotoLimitReached(error: unknown): boolean {
+  return (
+    typeof error === 'object' &&
+    error !== null &&
+    (error as { code?: unknown }).code === PHOTO_LIMIT_CODE
+  );
+}
+
+/**
+ * Uploads a work photo and adds it to the certificate's photo list. A caller that may retry
+ * passes the path it chose once for this photo: an object already stored there is an earlier
+ * attempt whose answer was lost, and the list takes each path only once. A photo the list
+ * refuses (the certificate has its 10) does not stay behind in storage.
+ */
 export async function uploadCertificatePhoto(
   uid: string,
   certificateId: string,
   file: File,
+  path?: string,
 ): Promise<CertificatePhoto> {
   const createdAt = Date.now();
-  const path = storagePath(certificatePhotoPrefix(uid, certificateId), file.name, createdAt);
-  await uploadObject(PRIVATE_BUCKET, path, file, false);
-  const photo: CertificatePhoto = { path, fileName: file.name, createdAt };
-  await callProcedure('dovrane_append_certificate_photo', {
-    p_cert_id: certificateId,
-    p_photo: photo,
-  });
+  const prefix = certificatePhotoPrefix(uid, certificateId);
+  // Only a path in this certificate's own photo folder: the photo list and the clean-up below
+  // must never name another file.
+  if (path !== undefined && (!path.startsWith(prefix) || path.slice(prefix.length).includes('/'))) {
+    throw new Error("A photo path must lie in its certificate's photo folder.");
+  }
+  const target = path ?? storagePath(prefix, file.name, createdAt);
+  try {
+    await uploadObject(PRIVATE_BUCKET, target, file, false);
+  } catch (error) {
+    if (path === undefined || !isAlreadyStored(error)) throw error;
+  }
+  const photo: CertificatePhoto = { path: target, fileName: file.name, createdAt };
+  try {
+    await callProcedure('dovrane_append_certificate_photo', {
+      p_cert_id: certificateId,
+      p_photo: photo,
+    });
+  } catch (error) {
+    if (isPhotoLimitReached(error)) await removeObjectsQuietly(PRIVATE_BUCKET, [target]);
+    throw error;
+  }
   return photo;
 }
 

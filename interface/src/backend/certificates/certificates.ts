@@ -190,10 +190,25 @@ async function insertOnce(certificate: IdentifiedCertificate): Promise<string> {
       existing?.['issued_by_uid'] === certificate.issuedByUid &&
       existing['type_code'] === certificate.typeCode
     ) {
+      if (certificate.pdfUrl !== undefined && !existing['pdf_url']) {
+        await fillMissingPdfPath(certificate.id, certificate.pdfUrl);
+      }
       return certificate.id;
     }
     throw new Error(DIFFERENT_CERTIFICATE_MESSAGE, { cause: error });
   }
+}
+
+/**
+ * Points a certificate without a PDF at the one just uploaded to its path. An earlier attempt
+ * whose upload timed out may have saved the row without one; a retry whose upload went through
+ * then finds the row already there and must not leave the PDF unlisted. A path already stored
+ * is never replaced.
+ */
+function fillMissingPdfPath(id: string, path: string): Promise<void> {
+  return write(
+    backend.from('certificates').update({ pdf_url: path }).eq('id', id).is('pdf_url', null),
+  );
 }
 
 /**
@@ -206,10 +221,15 @@ export function issueCorrection(
   certificate: IdentifiedCertificate,
 ): Promise<string> {
   return withTimeout(
-    callProcedure<string>('dovrane_issue_correction', {
-      p_original_id: originalId,
-      p_certificate: certificateRow(certificate),
-    }),
+    (async () => {
+      const id = await callProcedure<string>('dovrane_issue_correction', {
+        p_original_id: originalId,
+        p_certificate: certificateRow(certificate),
+      });
+      // A repeat of a correction that landed answers its id without touching the row.
+      if (certificate.pdfUrl !== undefined) await fillMissingPdfPath(id, certificate.pdfUrl);
+      return id;
+    })(),
     CERTIFICATE_SAVE_LIMIT_MS,
     CERTIFICATE_SAVE_TIMEOUT_MESSAGE,
   );

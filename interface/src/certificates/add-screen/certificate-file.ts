@@ -1,4 +1,4 @@
-import { sniffFileType } from '../photos/file-signature';
+import { sniffFileType } from '../stored-file/file-signature';
 
 // The checks a document chosen for upload passes before it is kept: its size, its declared
 // type and what its first bytes say it is, so a renamed file cannot pass as a PDF.

@@ -158,7 +158,7 @@ export function CertificateFormScreen() {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
   const { user, profile } = useAuth();
-  const { refreshPendingCount } = useSync();
+  const { refreshPendingCount, triggerSync } = useSync();
   const params = useMemo(
     () => readFormParams(new URLSearchParams(location.search)),
     [location.search],
@@ -185,7 +185,11 @@ export function CertificateFormScreen() {
       addCertificate,
       issueCorrection,
       putPendingPdf,
-      refreshPendingCount,
+      // A device that stays online gets no "back online" event, so the upload is asked for now.
+      pendingPdfStored: async () => {
+        await refreshPendingCount();
+        triggerSync();
+      },
       afterIssue: async () => {
         const invalidate =
           params.edit !== undefined
@@ -195,7 +199,7 @@ export function CertificateFormScreen() {
       },
       now: () => new Date(),
     }),
-    [drafts, params.edit, queryClient, refreshPendingCount],
+    [drafts, params.edit, queryClient, refreshPendingCount, triggerSync],
   );
 
   if (!params.type) {
@@ -239,6 +243,7 @@ export function CertificateFormScreen() {
           drafts={phase.drafts}
           issueDeps={issueDeps}
           onLeave={leave}
+          onIssued={(id) => navigate(`/certificates/${id}?created=1`, { replace: true })}
         />
       )}
     </FormStart>

@@ -17,8 +17,6 @@ vi.mock('../schema/item-title', async (importOriginal) => {
 
 beforeEach(() => {
   cardRenders.clear();
-  URL.createObjectURL = vi.fn(() => 'blob:issued-pdf');
-  URL.revokeObjectURL = vi.fn();
   window.scrollTo = vi.fn();
 });
 afterEach(cleanup);
@@ -239,15 +237,10 @@ describe('CertificateForm review and issue', () => {
         }),
       }),
     );
-    const issued = await screen.findByText('Certificate issued');
-    const sentId = vi.mocked(boundary.issueDeps.addCertificate).mock.calls[0]?.[0].id;
-    expect(sentId).toMatch(/^[0-9a-f-]{36}$/);
-    expect(issued.closest('[data-certificate-id]')?.getAttribute('data-certificate-id')).toBe(
-      sentId,
-    );
-    const link = screen.getByRole('link', { name: 'Download PDF' });
-    expect(link.getAttribute('href')).toBe('blob:issued-pdf');
-    expect(link.getAttribute('download')).toBe('GS-01_12_High_St__AB1_2CD_2025-06-01.pdf');
+    const sent = vi.mocked(boundary.issueDeps.addCertificate).mock.calls[0]?.[0];
+    expect(sent?.id).toMatch(/^[0-9a-f-]{36}$/);
+    expect(sent?.fileName).toBe('GS-01_12_High_St__AB1_2CD_2025-06-01.pdf');
+    await vi.waitFor(() => expect(boundary.onIssued).toHaveBeenCalledWith(sent?.id));
   });
 
   it('never issues with an unmet required check, and Fix leads to its step', async () => {
@@ -290,7 +283,7 @@ describe('CertificateForm review and issue', () => {
     expect(screen.getByRole('alert').textContent).toBe('The backend could not be reached.');
     expect(screen.getByRole('button', { name: 'Submit certificate' })).toBeTruthy();
     expect(boundary.issueDeps.afterIssue).not.toHaveBeenCalled();
-    expect(screen.queryByText('Certificate issued')).toBeNull();
+    expect(boundary.onIssued).not.toHaveBeenCalled();
     expect(logged).toHaveBeenCalledWith('Failed to submit GS-01:', expect.any(Error));
     logged.mockRestore();
   });
@@ -313,7 +306,7 @@ describe('CertificateForm retried issue', () => {
     await submit();
     expect(screen.getByRole('alert').textContent).toBe('Certificate save timed out');
     await submit();
-    await screen.findByText('Certificate issued');
+    await vi.waitFor(() => expect(boundary.onIssued).toHaveBeenCalledTimes(1));
 
     const [first, second] = add.mock.calls.map(([certificate]) => certificate);
     expect(second?.id).toBe(first?.id);
@@ -335,7 +328,7 @@ describe('CertificateForm retried issue', () => {
     await act(async () =>
       fireEvent.click(screen.getByRole('button', { name: 'Submit certificate' })),
     );
-    await screen.findByText('Certificate issued');
+    await vi.waitFor(() => expect(boundary.onIssued).toHaveBeenCalledTimes(1));
     expect(boundary.issueDeps.addCertificate).not.toHaveBeenCalled();
     expect(boundary.issueDeps.issueCorrection).toHaveBeenCalledTimes(1);
     expect(boundary.issueDeps.issueCorrection).toHaveBeenCalledWith(

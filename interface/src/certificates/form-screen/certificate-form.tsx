@@ -7,17 +7,11 @@ import { setPath } from '../format-value';
 import { createAutosave } from '../form/autosave';
 import type { DraftKeeper } from '../form/drafts';
 import type { FormParams } from '../form/form-params';
-import {
-  issueCertificate,
-  SUBMIT_FAILED_MESSAGE,
-  type IssueDeps,
-  type IssuedCertificate,
-} from '../form/issue-certificate';
+import { issueCertificate, SUBMIT_FAILED_MESSAGE, type IssueDeps } from '../form/issue-certificate';
 import type { OpenedForm } from '../form/open-form';
 import { applyPropertyPrefill } from '../form/prefill';
 import type { FieldErrors, FormData, FormItem, FormSchema } from '../schema/types';
 import { validateStep } from '../schema/validation';
-import { IssuedNotice } from './issued-notice';
 import { createOverlayTracker, OverlayContext } from './overlay-tracker';
 import { PropertyChooser } from './property-chooser';
 import { ReviewPage, type SubmitStatus } from './review-page';
@@ -43,6 +37,8 @@ export interface CertificateFormProps {
   issueDeps: Omit<IssueDeps, 'onStage'>;
   /** Leaves the screen (the back arrow and "Save & exit"). */
   onLeave: () => void;
+  /** Opens the issued certificate. */
+  onIssued: (certificateId: string) => void;
 }
 
 function scrollToTop() {
@@ -67,6 +63,7 @@ export function CertificateForm({
   drafts,
   issueDeps,
   onLeave,
+  onIssued,
 }: CertificateFormProps) {
   const [data, setData] = useState<FormData>(initialData);
   const [step, setStep] = useState(0);
@@ -75,7 +72,6 @@ export function CertificateForm({
   const [status, setStatus] = useState<SubmitStatus>('idle');
   const [lastSaved, setLastSaved] = useState<number>();
   const [errorBanner, setErrorBanner] = useState<string>();
-  const [issued, setIssued] = useState<{ certificate: IssuedCertificate; pdfUrl: string }>();
   const [propertyId, setPropertyId] = useState(opened.propertyId);
   const [confirmingExit, setConfirmingExit] = useState(false);
   const tracker = useMemo(() => createOverlayTracker(), []);
@@ -111,9 +107,6 @@ export function CertificateForm({
       void autosave.flush();
     };
   }, [autosave]);
-
-  const issuedUrl = issued?.pdfUrl;
-  useEffect(() => (issuedUrl ? () => URL.revokeObjectURL(issuedUrl) : undefined), [issuedUrl]);
 
   const steps = useMemo(
     () => [
@@ -188,8 +181,7 @@ export function CertificateForm({
       );
       savingRef.current = false;
       autosave.cancel();
-      const pdf = new Blob([result.pdf as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
-      setIssued({ certificate: result, pdfUrl: URL.createObjectURL(pdf) });
+      onIssued(result.id);
     } catch (error) {
       // The issue already words its failures for the user.
       setErrorBanner(
@@ -199,7 +191,18 @@ export function CertificateForm({
       submittingRef.current = false;
       setStatus('idle');
     }
-  }, [acknowledged, autosave, issueDeps, opened, params, profile, propertyId, schema, user]);
+  }, [
+    acknowledged,
+    autosave,
+    issueDeps,
+    onIssued,
+    opened,
+    params,
+    profile,
+    propertyId,
+    schema,
+    user,
+  ]);
 
   const chooseProperty = useCallback(
     (id: string) => {
@@ -243,8 +246,6 @@ export function CertificateForm({
     window.addEventListener('keydown', onKey, true);
     return () => window.removeEventListener('keydown', onKey, true);
   }, [tracker]);
-
-  if (issued) return <IssuedNotice issued={issued.certificate} pdfUrl={issued.pdfUrl} />;
 
   const showChooser =
     params.edit === undefined && opened.propertyId === undefined && opened.properties.length > 0;

@@ -58,7 +58,7 @@ function fakes(overrides: Partial<IssueDeps> = {}) {
       calls.pending.push(upload);
       return Promise.resolve();
     },
-    refreshPendingCount: () => {
+    pendingPdfStored: () => {
       calls.refreshed += 1;
     },
     afterIssue: () => {

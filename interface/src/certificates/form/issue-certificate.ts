@@ -33,7 +33,8 @@ export interface IssueDeps {
   /** Creates the corrected certificate and supersedes the original in one backend call. */
   issueCorrection(originalId: string, certificate: IdentifiedCertificate): Promise<string>;
   putPendingPdf(upload: PendingPdfUpload): Promise<void>;
-  refreshPendingCount(): void | Promise<void>;
+  /** Counts the stored PDF and asks the sync manager to upload it. */
+  pendingPdfStored(): void | Promise<void>;
   /** Invalidation + draft clear. */
   afterIssue(): Promise<void> | void;
   now(): Date;
@@ -115,26 +116,33 @@ function acknowledgedReasons(input: IssueInput): Record<string, string> {
   return reasons;
 }
 
-function pdfOptions(
-  input: IssueInput & { profile: UserProfile },
+/** The company name and logo the PDF's header prints, from the form or else the account. */
+export function certificatePdfOptions(
+  data: FormData,
+  profile: UserProfile,
+  organisation: Organisation | undefined,
   logoDataUrl: string | undefined,
 ): CertificatePdfOptions {
   const companyName =
-    COMPANY_KEYS.map((key) => text(input.data[key])).find((value) => value !== '') ||
-    text(input.organisation?.name) ||
-    text(input.profile.engineerProfile?.companyName) ||
-    text(input.profile.company);
+    COMPANY_KEYS.map((key) => text(data[key])).find((value) => value !== '') ||
+    text(organisation?.name) ||
+    text(profile.engineerProfile?.companyName) ||
+    text(profile.company);
   const options: CertificatePdfOptions = {};
   if (logoDataUrl) options.logoDataUrl = logoDataUrl;
   if (companyName) options.companyName = companyName;
   return options;
 }
 
-async function fetchLogo(input: IssueInput, deps: IssueDeps): Promise<string | undefined> {
-  const url = input.organisation?.logoUrl;
+/** The organisation's logo as a data address, or none when it cannot be had. */
+export async function fetchLogo(
+  organisation: Organisation | undefined,
+  fetchLogoDataUrl: IssueDeps['fetchLogoDataUrl'],
+): Promise<string | undefined> {
+  const url = organisation?.logoUrl;
   if (!url) return undefined;
   try {
-    return await deps.fetchLogoDataUrl(url);
+    return await fetchLogoDataUrl(url);
   } catch {
     return undefined;
   }
@@ -210,10 +218,11 @@ export async function issueCertificate(
     deps.onStage('generating');
     const now = deps.now();
     const signedIn = { ...input, user, profile };
+    const logo = await fetchLogo(input.organisation, deps.fetchLogoDataUrl);
     const pdf = await deps.renderPdf(
       schema,
       data,
-      pdfOptions(signedIn, await fetchLogo(input, deps)),
+      certificatePdfOptions(data, profile, input.organisation, logo),
     );
     const fileName = certificateFileName(schema.typeCode, data, now);
 
@@ -258,7 +267,7 @@ export async function issueCertificate(
           createdAt: now.getTime(),
           synced: false,
         });
-        await deps.refreshPendingCount();
+        await deps.pendingPdfStored();
       } catch (error) {
         console.error('Failed to store PDF locally, cert still saved:', error);
       }

@@ -1,6 +1,7 @@
 import type { Certificate } from '../../records/certificate';
 import { toDateOnlyText } from '../../records/dates';
-import { sniffFileType, type SniffedFileType } from '../photos/file-signature';
+import type { SniffedFileType } from '../stored-file/file-signature';
+import { typedByContent } from '../stored-file/typed-file';
 
 // Saving the chosen certificates' documents one after another, from their bytes, with a short
 // pause between files so the window's saves do not pile up.
@@ -39,12 +40,6 @@ export function downloadName(
   return `${code}-${toDateOnlyText(certificate.issueDate)}.${extension}`;
 }
 
-async function typed(bytes: Blob): Promise<{ blob: Blob; type?: SniffedFileType }> {
-  const type = sniffFileType(new Uint8Array(await bytes.slice(0, 16).arrayBuffer()));
-  // Saved with the type its bytes show, never the one the server claimed.
-  return { blob: new Blob([bytes], { type: type ?? 'application/octet-stream' }), type };
-}
-
 /**
  * Saves the documents of the given certificates (in the order given) that have one. Throws an
  * Error with the text to show; the first failure stops the rest.
@@ -58,8 +53,11 @@ export async function downloadCertificates(
   try {
     for (const [index, certificate] of withDocument.entries()) {
       if (index > 0) await deps.wait(DOWNLOAD_PAUSE_MS);
-      const { blob, type } = await typed(await deps.readFile(certificate.pdfUrl as string));
-      await deps.saveFile(blob, downloadName(certificate, type));
+      // Saved with the type its bytes show, never the one the server claimed.
+      const { blob, kind } = await typedByContent(
+        await deps.readFile(certificate.pdfUrl as string),
+      );
+      await deps.saveFile(blob, downloadName(certificate, kind));
     }
   } catch (error) {
     console.error('Failed to download certificates:', error);

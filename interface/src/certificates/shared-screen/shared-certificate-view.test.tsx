@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SharedCertificate, SharedCertificateDetails } from '../../records/share-link';
 import { settings } from '../../backend/settings';
 import { SharedCertificateView, type OpenShareLink } from './shared-certificate-view';
-import { PDF_DOWNLOAD_ONLY_TEXT } from './shared-file-card';
+import { PDF_DOWNLOAD_ONLY_TEXT } from '../stored-file/file-card';
 
 // The link is opened through the backend procedure, which jsdom cannot reach; the page is
 // handed the opening and saving functions, as the route screen hands it the real ones. The
@@ -238,19 +238,16 @@ describe('SharedCertificateView file', () => {
     expect(screen.queryByRole('button', { name: 'Download certificate' })).toBeNull();
   });
 
-  it('offers a PDF from the backend as a download of its bytes, framed nowhere, and frees the address on leaving', async () => {
+  it('offers a PDF from the backend as a download of its bytes, framed nowhere and given no object address', async () => {
     fetchStub.mockResolvedValue(
       new Response(pdfBytes, { headers: { 'content-type': 'text/html' } }),
     );
-    const { save, unmount } = show(
-      vi.fn<OpenShareLink>(async () => sharedLink({ fileUrl: backendFile })),
-    );
+    const { save } = show(vi.fn<OpenShareLink>(async () => sharedLink({ fileUrl: backendFile })));
     expect(await screen.findByText(PDF_DOWNLOAD_ONLY_TEXT)).toBeTruthy();
     expect(document.querySelector('iframe')).toBeNull();
     expect(fetchStub).toHaveBeenCalledTimes(1);
     expect(String(fetchStub.mock.calls[0]?.[0])).toBe(backendFile);
-    const objectUrl = vi.mocked(URL.createObjectURL).mock.results[0]?.value as string;
-    expect(objectUrl).toMatch(/^blob:shared-/);
+    expect(URL.createObjectURL).not.toHaveBeenCalled();
     expect(screen.getByRole('heading', { name: 'Certificate file' })).toBeTruthy();
 
     fireEvent.click(screen.getByRole('button', { name: 'Download certificate' }));
@@ -260,9 +257,6 @@ describe('SharedCertificateView file', () => {
     expect(blob.type).toBe('application/pdf');
     expect(await blob.text()).toBe(pdfBytes);
     expect(fetchStub).toHaveBeenCalledTimes(1);
-
-    unmount();
-    expect(URL.revokeObjectURL).toHaveBeenCalledWith(objectUrl);
   });
 
   it('offers a file whose first bytes are HTML only as a download, whatever its name and type', async () => {
@@ -277,7 +271,7 @@ describe('SharedCertificateView file', () => {
     );
     expect(await screen.findByText('Preview not available for this file.')).toBeTruthy();
     expect(document.querySelector('iframe')).toBeNull();
-    expect(document.querySelector('.shared-file-card img')).toBeNull();
+    expect(document.querySelector('.stored-file-card img')).toBeNull();
 
     fireEvent.click(screen.getByRole('button', { name: 'Download certificate' }));
     await waitFor(() => expect(save).toHaveBeenCalledTimes(1));
@@ -295,7 +289,11 @@ describe('SharedCertificateView file', () => {
       ),
     );
     const image = await screen.findByRole('img', { name: 'scan.png' });
-    expect(image.getAttribute('src')).toMatch(/^blob:shared-/);
+    const objectUrl = image.getAttribute('src');
+    expect(objectUrl).toMatch(/^blob:shared-/);
+
+    cleanup();
+    expect(URL.revokeObjectURL).toHaveBeenCalledWith(objectUrl);
   });
 
   it('reads the file again on Download after the first read failed, and shows a failed save', async () => {

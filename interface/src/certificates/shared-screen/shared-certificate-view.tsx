@@ -9,7 +9,8 @@ import { CenteredNotice } from '../../ui/centered-notice';
 import { usePageSEO } from '../../ui/page-seo';
 import { formatValue } from '../format-value';
 import { StoredFormData } from '../stored-data/stored-form-data';
-import { SharedFileCard, type SaveFile } from './shared-file-card';
+import type { SaveFile } from '../stored-file/file-card';
+import { SharedFileCard } from './shared-file-card';
 import {
   gasSafeRegistration,
   isAllowedFileAddress,

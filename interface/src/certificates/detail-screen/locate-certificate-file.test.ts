@@ -1,0 +1,104 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { PendingPdfUpload } from '../../offline/photo-store';
+import { locateCertificateFile, type FileSourceDeps } from './locate-certificate-file';
+
+const pdf = '%PDF-1.4 body';
+const html = '<html><script>alert(1)</script></html>';
+
+function local(synced: boolean): PendingPdfUpload {
+  return {
+    certificateId: 'c1',
+    blob: new Blob([pdf], { type: 'text/html' }),
+    fileName: 'GS-01.pdf',
+    userId: 'issuer',
+    ownerUid: 'viewer',
+    createdAt: 1,
+    synced,
+  };
+}
+
+function deps(over: Partial<FileSourceDeps> = {}): FileSourceDeps {
+  return {
+    signedAddress: vi.fn(async (path: string) => `https://backend.test/sign/${path}`),
+    read: vi.fn(async () => new Blob([pdf])),
+    localCopy: vi.fn(async () => undefined),
+    keepCopy: vi.fn(async () => undefined),
+    ...over,
+  };
+}
+
+const certificate = { id: 'c1', pdfUrl: 'certificates/u/c1.pdf', issuedByUid: 'issuer' };
+const offline = () => Promise.reject(new Error('Network error'));
+
+describe('locateCertificateFile', () => {
+  it.each([
+    {
+      case: 'read from the backend, typed by its bytes, kept on the device as synced',
+      certificate,
+      deps: deps(),
+      expected: { kind: 'ready', source: 'remote', unsynced: false, type: 'application/pdf' },
+      kept: true,
+    },
+    {
+      case: 'no signed address (offline): the local copy still to be uploaded',
+      certificate,
+      deps: deps({ signedAddress: offline, localCopy: async () => local(false) }),
+      expected: { kind: 'ready', source: 'local', unsynced: true, type: 'application/pdf' },
+    },
+    {
+      case: 'the read fails after signing: the uploaded local copy',
+      certificate,
+      deps: deps({ read: offline, localCopy: async () => local(true) }),
+      expected: { kind: 'ready', source: 'local', unsynced: false, type: 'application/pdf' },
+    },
+    {
+      case: 'no stored path and no local copy: none anywhere',
+      certificate: { id: 'c1', issuedByUid: 'issuer' },
+      deps: deps(),
+      expected: { kind: 'none' },
+    },
+    {
+      case: 'the local store fails too: none, not a failure',
+      certificate: { id: 'c1', issuedByUid: 'issuer' },
+      deps: deps({ localCopy: offline }),
+      expected: { kind: 'none' },
+    },
+    {
+      case: 'bytes that are not a PDF or image are typed as unknown, whatever was stored',
+      certificate,
+      deps: deps({ read: async () => new Blob([html], { type: 'application/pdf' }) }),
+      expected: { kind: 'ready', source: 'remote', type: 'application/octet-stream' },
+      kept: true,
+    },
+  ])('$case', async ({ certificate: located, deps: sources, expected, kept }) => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const found = await locateCertificateFile(located, 'viewer', sources);
+    const { type, ...rest } = expected;
+    expect(found).toMatchObject(rest);
+    if (found.kind === 'ready') expect(found.file.blob.type).toBe(type);
+    if (found.kind === 'ready' && found.source === 'local') expect(found.address).toBeUndefined();
+    if (kept) {
+      expect(sources.keepCopy).toHaveBeenCalledWith(
+        expect.objectContaining({
+          certificateId: 'c1',
+          synced: true,
+          userId: 'issuer',
+          ownerUid: 'viewer',
+          fileName: 'certificate.pdf',
+        }),
+      );
+    } else {
+      expect(sources.keepCopy).not.toHaveBeenCalled();
+    }
+  });
+
+  it('a failure to keep the copy does not hide the document', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const found = await locateCertificateFile(
+      certificate,
+      'viewer',
+      deps({ keepCopy: async () => Promise.reject(new Error('quota exceeded')) }),
+    );
+    expect(found).toMatchObject({ kind: 'ready', source: 'remote' });
+  });
+});
