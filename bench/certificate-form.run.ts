@@ -16,6 +16,7 @@ import { click, element, visibleText, waitForText } from '../e2e/harness/screen'
 import { dovraneSuite } from '../e2e/harness/session';
 import { testBackendSuite } from '../e2e/harness/test-backend';
 import { sleep, waitFor } from '../e2e/harness/time-limit';
+import { inTurn, median, ms, percentile, verdict } from './rounds';
 
 // Every request the backend answers is logged, so the draft uploads can be counted.
 process.env.DOVRANE_LOG_REQUESTS = '1';
@@ -40,35 +41,10 @@ const csvRounds = Math.max(rounds, 11);
 const csvRepeat = 10;
 const benchName = 'Bench Engineer';
 
-const median = (values: number[]) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
-const percentile = (values: number[], p: number) =>
-  [...values].sort((a, b) => a - b)[
-    Math.min(values.length - 1, Math.ceil((p / 100) * values.length) - 1)
-  ] ?? NaN;
-const ms = (value: number) => `${value.toFixed(1)} ms`;
-const verdict = (met: boolean) => (met ? 'met' : 'not met');
 const ratioLine = (label: string, ratio: number, target: number) =>
   `${label}: ${ratio.toFixed(3)} (target <= ${target}: ${verdict(ratio <= target)})`;
 
 // ---- the benchmark page: the interface's own modules, timed inside the web view ----
-
-/**
- * Both measurements of a round, the first going first on even rounds and second on odd ones,
- * so neither always runs amid the garbage the other left behind; answered in the order given.
- */
-async function inTurn<A, B>(
-  round: number,
-  first: () => Promise<A>,
-  second: () => Promise<B>,
-): Promise<[A, B]> {
-  if (round % 2 === 0) {
-    const a = await first();
-    return [a, await second()];
-  }
-  const b = await second();
-  return [await first(), b];
-}
 
 async function openBenchPage(): Promise<void> {
   await app().load('/e2e/form-bench/');

@@ -8,16 +8,12 @@ import { expect, test } from 'vitest';
 import type { CompressTiming, MadePhoto } from '../e2e/fixtures/photo-page/page-api';
 import { dovraneSuite } from '../e2e/harness/session';
 import { waitFor } from '../e2e/harness/time-limit';
+import { median, ms, verdict } from './rounds';
 
 const app = dovraneSuite('bench-photo-compression');
 
 // Whole-image work in this web view swings with its garbage collection: rounds taken in turn.
 const rounds = Math.max(Number(process.env.BENCH_ROUNDS ?? 5), 7);
-
-const median = (values: number[]) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
-const ms = (value: number) => `${value.toFixed(1)} ms`;
-const verdict = (met: boolean) => (met ? 'met' : 'not met');
 
 test('(h) compression of a 12 MP JPEG against decoding it', async () => {
   await app().load('/e2e/photo/');

@@ -3,7 +3,7 @@
 -- payloads get.
 BEGIN;
 \ir lib/fixtures.sql
-SELECT plan(32);
+SELECT plan(35);
 
 -- The corrected certificate as the device sends it, and hostile variants.
 INSERT INTO tst.ids (name, id) VALUES
@@ -110,6 +110,18 @@ SELECT is(tst.run_as('owner', $$SELECT dovrane.dovrane_issue_correction({fix_id}
 SELECT is((SELECT count(*)::int FROM dovrane.certificates
             WHERE property_id = tst.id('property')::uuid AND NOT is_superseded), 1,
           'leaving one current certificate at the property');
+
+-- Deleting the latest correction makes the one it corrected current again.
+SELECT is(tst.run_as('owner', $$DELETE FROM dovrane.certificates WHERE id = {fix_id_2}::uuid$$), 'ok',
+          'the issuer deletes the latest correction');
+SELECT is((SELECT jsonb_build_object('superseded', is_superseded, 'by', superseded_by, 'reminder', customer_reminder)
+             FROM dovrane.certificates WHERE id = tst.id('fix_id')::uuid),
+          jsonb_build_object('superseded', false, 'by', null, 'reminder', true),
+          'the certificate it corrected is current again and has the reminder back');
+SELECT is((SELECT jsonb_build_object('superseded', is_superseded, 'by', superseded_by)
+             FROM dovrane.certificates WHERE id = tst.id('cert')::uuid),
+          jsonb_build_object('superseded', true, 'by', tst.id('fix_id')),
+          'an earlier original stays superseded by the correction still there');
 
 SELECT * FROM finish();
 ROLLBACK;

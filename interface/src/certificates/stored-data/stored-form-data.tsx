@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { startTransition, useEffect, useState } from 'react';
 import type { CertificateFormData } from '../../records/certificate';
 import { ReviewSections } from '../review-sections';
 import { loadSchema } from '../schema-registry';
@@ -23,7 +23,9 @@ export function StoredFormData({ typeCode, country, formData }: StoredFormDataPr
     let current = true;
     loadSchema(country, typeCode).then(
       (schema) => {
-        if (current) setLoaded({ key, schema });
+        // A long record (a board of 64 circuits) renders in the background, so the screen's
+        // other cards and the user's taps are not held up behind it.
+        if (current) startTransition(() => setLoaded({ key, schema }));
       },
       () => {
         if (current) setLoaded(null);
