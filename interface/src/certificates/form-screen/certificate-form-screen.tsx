@@ -30,6 +30,7 @@ import { createDraftKeeper, type DraftKeeper } from '../form/drafts';
 import { readFormParams, type FormParams } from '../form/form-params';
 import type { IssueDeps } from '../form/issue-certificate';
 import { openForm, schemaCountryFor, type OpenedForm } from '../form/open-form';
+import { createPdfAhead } from '../form/pdf-ahead';
 import { loadCertificatePdf } from '../pdf/load-certificate-pdf';
 import { loadSchema } from '../schema-registry';
 import type { FormSchema } from '../schema/types';
@@ -175,10 +176,16 @@ export function CertificateFormScreen() {
   }, [location.key, navigate]);
 
   const drafts = phase.kind === 'opened' ? phase.drafts : undefined;
+  const pdfAhead = useMemo(
+    () =>
+      createPdfAhead(async (schema, data, options) =>
+        (await loadCertificatePdf()).renderCertificatePdf(schema, data, options),
+      ),
+    [],
+  );
   const issueDeps = useMemo<Omit<IssueDeps, 'onStage'>>(
     () => ({
-      renderPdf: async (schema, data, options) =>
-        (await loadCertificatePdf()).renderCertificatePdf(schema, data, options),
+      renderPdf: pdfAhead.render,
       fetchLogoDataUrl: fetchImageDataUrl,
       isOnline: isDeviceOnline,
       uploadCertificateFile,
@@ -199,7 +206,7 @@ export function CertificateFormScreen() {
       },
       now: () => new Date(),
     }),
-    [drafts, params.edit, queryClient, refreshPendingCount, triggerSync],
+    [drafts, params.edit, pdfAhead, queryClient, refreshPendingCount, triggerSync],
   );
 
   if (!params.type) {
@@ -244,6 +251,7 @@ export function CertificateFormScreen() {
           issueDeps={issueDeps}
           onLeave={leave}
           onIssued={(id) => navigate(`/certificates/${id}?created=1`, { replace: true })}
+          drawPdfAhead={pdfAhead.prepare}
         />
       )}
     </FormStart>

@@ -289,6 +289,29 @@ describe('CertificateForm review and issue', () => {
   });
 });
 
+describe('CertificateForm drawing ahead', () => {
+  it('draws the PDF Submit would issue once the review page is shown, and not on a step page', async () => {
+    const boundary = fakeBoundary();
+    const drawPdfAhead = vi.fn();
+    render(
+      renderableForm(boundary, {
+        initialData: { ...testData, coAlarm: true },
+        drawPdfAhead,
+      }),
+    );
+    next();
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    expect(drawPdfAhead).not.toHaveBeenCalled();
+
+    next();
+    next();
+    await vi.waitFor(() => expect(drawPdfAhead).toHaveBeenCalledTimes(1));
+    const [schema, data] = drawPdfAhead.mock.calls[0] ?? [];
+    expect(schema).toMatchObject({ typeCode: 'GS-01' });
+    expect(data).toMatchObject({ propertyAddress: testData.propertyAddress, coAlarm: true });
+  });
+});
+
 describe('CertificateForm retried issue', () => {
   it('sends the same certificate id and upload again after a save timed out', async () => {
     const boundary = fakeBoundary();

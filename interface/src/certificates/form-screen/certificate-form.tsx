@@ -7,7 +7,13 @@ import { setPath } from '../format-value';
 import { createAutosave } from '../form/autosave';
 import type { DraftKeeper } from '../form/drafts';
 import type { FormParams } from '../form/form-params';
-import { issueCertificate, SUBMIT_FAILED_MESSAGE, type IssueDeps } from '../form/issue-certificate';
+import {
+  issueCertificate,
+  pdfSource,
+  SUBMIT_FAILED_MESSAGE,
+  type IssueDeps,
+} from '../form/issue-certificate';
+import type { PdfAhead } from '../form/pdf-ahead';
 import type { OpenedForm } from '../form/open-form';
 import { applyPropertyPrefill } from '../form/prefill';
 import type { FieldErrors, FormData, FormItem, FormSchema } from '../schema/types';
@@ -39,7 +45,12 @@ export interface CertificateFormProps {
   onLeave: () => void;
   /** Opens the issued certificate. */
   onIssued: (certificateId: string) => void;
+  /** Starts drawing the PDF Submit would issue, while the review page is read. */
+  drawPdfAhead?: PdfAhead['prepare'];
 }
+
+/** How long the review page stays unchanged before the PDF is drawn ahead. */
+const DRAW_AHEAD_DELAY_MS = 500;
 
 function scrollToTop() {
   if (typeof window.scrollTo === 'function') {
@@ -64,6 +75,7 @@ export function CertificateForm({
   issueDeps,
   onLeave,
   onIssued,
+  drawPdfAhead,
 }: CertificateFormProps) {
   const [data, setData] = useState<FormData>(initialData);
   const [step, setStep] = useState(0);
@@ -154,6 +166,24 @@ export function CertificateForm({
   }, []);
 
   const submittingRef = useRef(false);
+  useEffect(() => {
+    if (!onReview || !drawPdfAhead) return undefined;
+    let current = true;
+    const timer = setTimeout(() => {
+      const source = { schema, data, acknowledged, organisation: opened.organisation, profile };
+      pdfSource(source, issueDeps.fetchLogoDataUrl).then(
+        (drawn) => {
+          if (current && !submittingRef.current) drawPdfAhead(schema, drawn.data, drawn.options);
+        },
+        () => undefined,
+      );
+    }, DRAW_AHEAD_DELAY_MS);
+    return () => {
+      current = false;
+      clearTimeout(timer);
+    };
+  }, [onReview, drawPdfAhead, schema, data, acknowledged, opened.organisation, profile, issueDeps]);
+
   // One id for this form's certificate, kept across Submit presses until one succeeds: a save
   // that timed out but landed is then found again by the next press, not issued twice.
   const certificateIdRef = useRef<string | undefined>(undefined);

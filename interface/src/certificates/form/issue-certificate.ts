@@ -107,7 +107,7 @@ function chooseProperty(input: IssueInput): string | undefined {
 }
 
 /** The reasons of acknowledged checks that are still unmet and advisory, non-blank only. */
-function acknowledgedReasons(input: IssueInput): Record<string, string> {
+function acknowledgedReasons(input: PdfSourceInput): Record<string, string> {
   const reasons: Record<string, string> = {};
   for (const result of evaluateCompliance(input.schema.complianceChecklist, input.data)) {
     const reason = input.acknowledged.get(result.field)?.trim();
@@ -192,6 +192,25 @@ function expiryDateOf(
   return validityMonths === undefined ? undefined : addMonthsClamped(issueDate, validityMonths);
 }
 
+export type PdfSourceInput = Pick<IssueInput, 'schema' | 'data' | 'acknowledged' | 'organisation'>;
+
+/**
+ * What the PDF is drawn from: the form data with the reasons given for acknowledged checks,
+ * and the header's company name and logo. The form also draws from it ahead of Submit.
+ */
+export async function pdfSource(
+  input: PdfSourceInput & { profile: UserProfile },
+  fetchLogoDataUrl: IssueDeps['fetchLogoDataUrl'],
+): Promise<{ data: FormData; options: CertificatePdfOptions }> {
+  const reasons = acknowledgedReasons(input);
+  const data: FormData =
+    Object.keys(reasons).length > 0
+      ? { ...input.data, [ACKNOWLEDGEMENTS_KEY]: reasons }
+      : input.data;
+  const logo = await fetchLogo(input.organisation, fetchLogoDataUrl);
+  return { data, options: certificatePdfOptions(data, input.profile, input.organisation, logo) };
+}
+
 /**
  * Issues the certificate; throws an Error whose message is the text to show. The stages are
  * reported as they start; the caller returns to idle however this ends.
@@ -209,21 +228,13 @@ export async function issueCertificate(
   if (!compliancePasses(results, new Set(Object.keys(reasons)))) {
     throw new Error(CHECKLIST_FAILED_MESSAGE);
   }
-  const data: FormData =
-    Object.keys(reasons).length > 0
-      ? { ...input.data, [ACKNOWLEDGEMENTS_KEY]: reasons }
-      : input.data;
 
   try {
     deps.onStage('generating');
     const now = deps.now();
     const signedIn = { ...input, user, profile };
-    const logo = await fetchLogo(input.organisation, deps.fetchLogoDataUrl);
-    const pdf = await deps.renderPdf(
-      schema,
-      data,
-      certificatePdfOptions(data, profile, input.organisation, logo),
-    );
+    const { data, options } = await pdfSource(signedIn, deps.fetchLogoDataUrl);
+    const pdf = await deps.renderPdf(schema, data, options);
     const fileName = certificateFileName(schema.typeCode, data, now);
 
     deps.onStage('uploading');
