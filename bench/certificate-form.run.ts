@@ -16,7 +16,7 @@ import { click, element, visibleText, waitForText } from '../e2e/harness/screen'
 import { dovraneSuite } from '../e2e/harness/session';
 import { testBackendSuite } from '../e2e/harness/test-backend';
 import { sleep, waitFor } from '../e2e/harness/time-limit';
-import { inTurn, median, ms, percentile, verdict } from './rounds';
+import { inTurn, median, ms, openFormBenchPage, percentile, verdict } from './rounds';
 
 // Every request the backend answers is logged, so the draft uploads can be counted.
 process.env.DOVRANE_LOG_REQUESTS = '1';
@@ -46,16 +46,6 @@ const ratioLine = (label: string, ratio: number, target: number) =>
 
 // ---- the benchmark page: the interface's own modules, timed inside the web view ----
 
-async function openBenchPage(): Promise<void> {
-  await app().load('/e2e/form-bench/');
-  await waitFor(
-    async () =>
-      (await app().evaluate(() => typeof window.e2eFormBench, [])) === 'object' ? true : undefined,
-    15_000,
-    'the form benchmark page',
-  );
-}
-
 const filledForm = (typeCode: string, groupKey: string, count: number, signatures: number) =>
   app().evaluate(
     (t: string, g: string, c: number, s: number) => window.e2eFormBench.filledForm(t, g, c, s),
@@ -76,7 +66,7 @@ async function newAccountSignedIn(): Promise<Account> {
 }
 
 test('(g2) certificate PDF against a bare table call on the same rows', async () => {
-  await openBenchPage();
+  await openFormBenchPage(app());
   const forms: { label: string; typeCode: string; groupKey: string; form: FilledForm }[] = [
     {
       label: 'GB EL-01, 64 circuits',
@@ -143,7 +133,7 @@ test('(g2) certificate PDF against a bare table call on the same rows', async ()
 }, 900_000);
 
 test('(g3) CSV import of 1 000 rows against the CSV library alone', async () => {
-  await openBenchPage();
+  await openFormBenchPage(app());
   // GB EL-03's circuit has 26 importable fields: one column each.
   const text = await app().evaluate(
     (t: string, g: string, n: number) => window.e2eFormBench.csvText(t, g, n),
@@ -183,7 +173,7 @@ test('(g3) CSV import of 1 000 rows against the CSV library alone', async () => 
 
 test('(g4) main-thread gap during a draft save, long form against one field', async () => {
   const account = await newAccountSignedIn();
-  await openBenchPage();
+  await openFormBenchPage(app());
   const { data } = await filledForm('EL-01', 'circuits', 64, 2);
   const oneField = { engineerName: benchName };
   const save = (formType: string, formData: Record<string, unknown>) =>
@@ -261,7 +251,7 @@ const lastCardField = (s: Scenario) =>
  */
 async function openFilledForm(s: Scenario): Promise<Account> {
   const account = await newAccountSignedIn();
-  await openBenchPage();
+  await openFormBenchPage(app());
   const filled = await filledForm(s.typeCode, s.groupKey, s.count, 2);
   if (filled.blockingErrors.length > 0) {
     throw new Error(

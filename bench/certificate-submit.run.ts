@@ -18,7 +18,7 @@ import { click } from '../e2e/harness/screen';
 import { dovraneSuite } from '../e2e/harness/session';
 import { testBackendSuite } from '../e2e/harness/test-backend';
 import { sleep, waitFor } from '../e2e/harness/time-limit';
-import { inTurn, median, ms, verdict } from './rounds';
+import { inTurn, median, ms, openFormBenchPage, verdict } from './rounds';
 
 const backend = testBackendSuite();
 const app = dovraneSuite('bench-certificate-submit');
@@ -152,16 +152,6 @@ const watchSubmit = (stages: readonly string[], loading: readonly string[]) => {
 
 const submitMarks = () => (window as unknown as { benchSubmit?: SubmitMarks }).benchSubmit ?? null;
 
-async function openBenchPage(): Promise<void> {
-  await app().load('/e2e/form-bench/');
-  await waitFor(
-    async () =>
-      (await app().evaluate(() => typeof window.e2eFormBench, [])) === 'object' ? true : undefined,
-    15_000,
-    'the form benchmark page',
-  );
-}
-
 /**
  * A fresh engineer with a property, whose remote draft holds the scenario's filled form, and
  * the form resumed from it and walked to the review page.
@@ -181,7 +171,7 @@ async function reviewPageOf(
   });
   // Leaving a screen while its start-up still reads the local stores can leave them stuck.
   await sleep(1_000);
-  await openBenchPage();
+  await openFormBenchPage(app());
   const filled: FilledForm = await app().evaluate(
     (t: string, g: string, c: number, n: number) => window.e2eFormBench.filledForm(t, g, c, n),
     [s.typeCode, s.groupKey, s.count, signatures],
@@ -278,7 +268,7 @@ function stageLine(label: string, runs: Submitted[]): string {
 
 /** The issued forms' PDFs drawn alone in the form benchmark page, in turn: the drawing's share. */
 async function drawingAlone(many: Submitted, one: Submitted): Promise<string> {
-  await openBenchPage();
+  await openFormBenchPage(app());
   const draw = (s: Scenario, run: Submitted) => () =>
     app().evaluate(
       (t: string, d: Record<string, unknown>) => window.e2eFormBench.renderPdf(t, d),

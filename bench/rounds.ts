@@ -1,4 +1,6 @@
 // Rounds of two measurements taken in turn, and the figures the benchmarks quote from them.
+import type { DovraneSession } from '../e2e/harness/session';
+import { waitFor } from '../e2e/harness/time-limit';
 
 /**
  * Both measurements of a round, the first going first on even rounds and second on odd ones,
@@ -29,3 +31,14 @@ export const percentile = (values: number[], p: number) =>
 export const ms = (value: number) => `${value.toFixed(1)} ms`;
 
 export const verdict = (met: boolean) => (met ? 'met' : 'not met');
+
+/** Opens the form benchmark page (the interface's own form modules) and waits for its API. */
+export async function openFormBenchPage(app: DovraneSession): Promise<void> {
+  await app.load('/e2e/form-bench/');
+  await waitFor(
+    async () =>
+      (await app.evaluate(() => typeof window.e2eFormBench, [])) === 'object' ? true : undefined,
+    15_000,
+    'the form benchmark page',
+  );
+}

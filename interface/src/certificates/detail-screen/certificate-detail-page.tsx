@@ -19,7 +19,7 @@ import { StoredFormData } from '../stored-data/stored-form-data';
 import { useDeleteCertificateEverywhere } from '../use-delete-certificate';
 import { useQueryClient } from '@tanstack/react-query';
 import { invalidateAfterCertificateChange } from '../../backend/query-invalidation';
-import { calendarDay } from './calendar-day';
+import { calendarDay } from '../calendar-day';
 import { CertificateFileSection } from './certificate-file-section';
 import { CertificatePhotos } from './photos/certificate-photos';
 import { CustomerReminderCard } from './customer-reminder-card';

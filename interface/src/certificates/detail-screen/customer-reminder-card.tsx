@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { getErrorMessage } from '../../offline/error-utils';
 import type { Certificate } from '../../records/certificate';
 import { ErrorNotice } from '../../ui/error-notice';
-import { calendarDay, customerReminderDay } from './calendar-day';
+import { calendarDay, customerReminderDay } from '../calendar-day';
 
 const REMINDER_SWITCH_FAILED = 'The reminder setting could not be saved. Please try again.';
 

@@ -2,12 +2,12 @@ import { Shield, ShieldCheck } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { Link } from 'react-router';
 import { settings } from '../../backend/settings';
-import { toDateOnlyText } from '../../records/dates';
 import { certificateStatusDetailLabels } from '../../records/enums';
 import type { SharedCertificate, SharedCertificateDetails } from '../../records/share-link';
 import { CenteredNotice } from '../../ui/centered-notice';
 import { usePageSEO } from '../../ui/page-seo';
 import { formatValue } from '../format-value';
+import { calendarDay } from '../calendar-day';
 import { StoredFormData } from '../stored-data/stored-form-data';
 import type { SaveFile } from '../stored-file/file-card';
 import { SharedFileCard } from './shared-file-card';
@@ -64,11 +64,6 @@ function useSharedLink(token: string | undefined, openLink: OpenShareLink): Link
   if (!valid) return { kind: 'invalid' };
   if (result?.token !== token) return { kind: 'loading' };
   return result.link ? { kind: 'ready', link: result.link } : { kind: 'invalid' };
-}
-
-/** A stored calendar day (date-only values arrive as midnight UTC) as DD/MM/YYYY. */
-function calendarDay(date: Date): string {
-  return formatValue(toDateOnlyText(date), 'date');
 }
 
 function TopBar({ link }: { link: LiveLink }) {

@@ -1,5 +1,5 @@
-import { toDateOnlyText } from '../../records/dates';
-import { formatValue } from '../format-value';
+import { toDateOnlyText } from '../records/dates';
+import { formatValue } from './format-value';
 
 /** A stored calendar day (date-only values arrive as midnight UTC) as DD/MM/YYYY. */
 export function calendarDay(date: Date): string {

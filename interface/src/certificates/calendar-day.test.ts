@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { farApartTimeZones, useTimeZone } from '../../testing/time-zones';
-import { dateOnlyToDate } from '../form/issue-dates';
+import { farApartTimeZones, useTimeZone } from '../testing/time-zones';
+import { dateOnlyToDate } from './form/issue-dates';
 import { calendarDay, customerReminderDay } from './calendar-day';
-import { shareAddress } from './share-link-address';
+import { shareAddress } from './detail-screen/share-link-address';
 
 describe.each(farApartTimeZones)('calendar days in $timeZone', (zone) => {
   useTimeZone(zone);
