@@ -2,7 +2,8 @@
 // from a property through the form onto its detail screen, its PDF stored and saved into the
 // download folder, corrected with the original kept as superseded, issued without a
 // connection and uploaded once it is back, issued again after the backend stopped answering
-// without making a second record, and deleted.
+// without making a second record, and deleted; and one whose PDF never reached the backend,
+// drawn again from its stored form data by its issuer alone.
 import { beforeAll, describe, expect, test } from 'vitest';
 
 import { BackendApi, type Account } from '../harness/backend-api';
@@ -44,6 +45,7 @@ const app = dovraneSuite(suite);
 const api = () => new BackendApi(backend().url);
 
 const LOCAL_PDF_NOTE = "This PDF is stored locally and will upload when you're back online.";
+const NO_PDF_NOTE = 'No PDF is stored for this certificate.';
 const CORRECTED_LANDLORD = 'Janet Corrected-Landlord';
 
 let engineer: { account: Account; propertyIds: string[] };
@@ -62,6 +64,7 @@ beforeAll(async () => {
       { address: '3 Offline Lane' },
       { address: '8 Paused Place' },
       { address: '5 Delete Drive' },
+      { address: '6 Redraw Road' },
     ],
   });
 }, 120_000);
@@ -354,5 +357,83 @@ describe('an issued certificate', () => {
       100,
     );
     expect(rows.filter((row) => row.includes('Issued 02/03/2026'))).toEqual([]);
+  }, 90_000);
+});
+
+describe('a certificate without its PDF', () => {
+  /** A gas safety record with its form data but no stored PDF, recorded as the account. */
+  const recordWithoutPdf = (account: Account, propertyId: string, landlordName: string) =>
+    recordCertificate(api(), account, {
+      propertyId,
+      typeCode: 'GS-01',
+      typeName: 'Gas Safety Record',
+      issueDate: '2026-03-02',
+      expiryDate: '2027-03-02',
+      formData: { ...gasRecordValues, landlordName, propertyAddress: '6 Redraw Road, LS2 7HY' },
+    });
+
+  test('its issuer draws it again from the form data: shown at once, then uploaded and linked to the row', async () => {
+    const { account } = engineer;
+    const landlordName = 'Rhona Redrawn';
+    const id = await recordWithoutPdf(account, property(4), landlordName);
+    const missing = await openDetail(app(), id);
+    expect(missing.pdfSource).toBeNull();
+    expect(missing.text).toContain(NO_PDF_NOTE);
+    expect(missing.text).toContain('Regenerate PDF');
+    await screenshotPainted(app(), 'no-pdf-regenerate', NO_PDF_NOTE);
+
+    await click(app(), 'Regenerate PDF');
+    const drawn = await waitForDetail(
+      app(),
+      id,
+      (detail) => detail.pdfSource !== null,
+      'the regenerated PDF',
+    );
+    expect(drawn.text).not.toContain(NO_PDF_NOTE);
+    expect(drawn.text).toContain('Download certificate');
+
+    // The sync manager uploads it to the certificate's own path and points the row at it.
+    const row = await waitFor(
+      async () => {
+        const current = await api().certificate(id);
+        return current?.pdf_url ? current : undefined;
+      },
+      60_000,
+      'the regenerated PDF to reach the row',
+      250,
+    );
+    expect(row.pdf_url).toBe(`certificates/${account.uid}/${id}.pdf`);
+    const stored = await api().downloadObject('dovrane', String(row.pdf_url));
+    expect(stored.subarray(0, 5).toString('latin1')).toBe('%PDF-');
+    const kept = await keepPdf(suite, 'regenerated-gs-01', stored);
+    expect(kept.text).toContain('Gas Safety Record (CP12)');
+    expect(kept.text).toContain(landlordName);
+
+    await waitForDetail(
+      app(),
+      id,
+      (detail) => detail.pdfSource === 'remote' && !detail.text.includes(LOCAL_PDF_NOTE),
+      'the uploaded PDF',
+      60_000,
+    );
+    await screenshotPainted(app(), 'regenerated-uploaded', 'Download certificate');
+  }, 180_000);
+
+  test("another engineer's certificate on a shared property shows that its PDF is missing, but only its issuer may draw it again", async () => {
+    const colleague = await api().createAccount({
+      email: api().newEmail('detail-colleague'),
+      displayName: 'Colm Colleague',
+    });
+    const shared = await api().addProperty(colleague, { address: '7 Shared Street' });
+    await api().serviceUpdate('properties', `id=eq.${shared}`, {
+      member_uids: [colleague.uid, engineer.account.uid],
+    });
+    const id = await recordWithoutPdf(colleague, shared, 'Colm Landlord');
+
+    const shown = await openDetail(app(), id);
+    expect(shown.pdfSource).toBeNull();
+    expect(shown.text).toContain(NO_PDF_NOTE);
+    expect(shown.text).not.toContain('Regenerate PDF');
+    expect((await api().certificate(id))?.pdf_url).toBeNull();
   }, 90_000);
 });

@@ -54,6 +54,13 @@ export function isPhotoLimitReached(error: unknown): boolean {
   );
 }
 
+/** Whether the path names a file directly in the folder: a plain name, not "", "." or "..". */
+function isPhotoFileIn(prefix: string, path: string): boolean {
+  if (!path.startsWith(prefix)) return false;
+  const name = path.slice(prefix.length);
+  return name !== '' && name !== '.' && name !== '..' && !name.includes('/');
+}
+
 /**
  * Uploads a work photo and adds it to the certificate's photo list. A caller that may retry
  * passes the path it chose once for this photo: an object already stored there is an earlier
@@ -68,9 +75,9 @@ export async function uploadCertificatePhoto(
 ): Promise<CertificatePhoto> {
   const createdAt = Date.now();
   const prefix = certificatePhotoPrefix(uid, certificateId);
-  // Only a path in this certificate's own photo folder: the photo list and the clean-up below
-  // must never name another file.
-  if (path !== undefined && (!path.startsWith(prefix) || path.slice(prefix.length).includes('/'))) {
+  // Only a file directly in this certificate's own photo folder: the photo list and the clean-up
+  // below must never name another file, the folder itself or its parent.
+  if (path !== undefined && !isPhotoFileIn(prefix, path)) {
     throw new Error("A photo path must lie in its certificate's photo folder.");
   }
   const target = path ?? storagePath(prefix, file.name, createdAt);

@@ -8,7 +8,8 @@ import type { Certificate } from '../../records/certificate';
 import { ErrorNotice } from '../../ui/error-notice';
 import { saveFile } from '../../ui/save-file';
 import { FileCard } from '../stored-file/file-card';
-import { useCertificateFile } from './certificate-file-source';
+import { backendFileSource, useCertificateFile } from './certificate-file-source';
+import type { FileSourceDeps } from './locate-certificate-file';
 import { REGENERATE_FAILED_MESSAGE, regenerateCertificatePdf } from './regenerate-pdf';
 
 export const LOCAL_PDF_NOTE = "This PDF is stored locally and will upload when you're back online.";
@@ -72,18 +73,17 @@ export function CertificateFileSection({
   certificate,
   viewerUid,
   canRegenerate,
+  sources = backendFileSource,
 }: {
   certificate: Certificate;
   viewerUid: string;
   canRegenerate: boolean;
+  /** Where the document is read from and kept; the backend and this device unless given. */
+  sources?: FileSourceDeps;
 }) {
   // Bumped when a regenerated PDF is stored, so the device's copy is looked up again.
   const [stored, setStored] = useState(0);
-  const file = useCertificateFile(
-    certificate,
-    viewerUid,
-    `${certificate.updatedAt.getTime()}:${stored}`,
-  );
+  const file = useCertificateFile(certificate, viewerUid, stored, sources);
 
   if (file.kind === 'loading') return <p className="muted">Loading certificate file...</p>;
   if (file.kind === 'none') {

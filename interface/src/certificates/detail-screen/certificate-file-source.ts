@@ -17,31 +17,37 @@ export const backendFileSource: FileSourceDeps = {
   keepCopy: putPendingPdf,
 };
 
-/** Looks the document up again whenever the certificate's stored path changes. */
+/**
+ * Looks the document up again only when the document itself may have changed: another stored
+ * path or file name, or a PDF drawn again (`regenerated` counts those). Other changes of the row,
+ * such as the customer reminder or a sync refresh, leave the document alone.
+ */
 export function useCertificateFile(
   certificate: Located | undefined,
   viewerUid: string | undefined,
-  version: unknown,
+  regenerated: number,
+  sources: FileSourceDeps = backendFileSource,
 ): CertificateFile {
-  const [state, setState] = useState<{ key: unknown; file: CertificateFile }>();
+  const [state, setState] = useState<{ key: string; file: CertificateFile }>();
   const id = certificate?.id;
   const pdfUrl = certificate?.pdfUrl;
   const fileName = certificate?.fileName;
   const issuedByUid = certificate?.issuedByUid;
+  const key = JSON.stringify([id, pdfUrl, fileName, issuedByUid, viewerUid, regenerated]);
   useEffect(() => {
     if (id === undefined || issuedByUid === undefined || viewerUid === undefined) return undefined;
     let current = true;
     const located = { id, pdfUrl, fileName, issuedByUid };
-    void locateCertificateFile(located, viewerUid, backendFileSource).then(
-      (file) => current && setState({ key: version, file }),
+    void locateCertificateFile(located, viewerUid, sources).then(
+      (file) => current && setState({ key, file }),
       (error: unknown) => {
         console.warn('Failed to find the certificate PDF:', error);
-        if (current) setState({ key: version, file: { kind: 'none' } });
+        if (current) setState({ key, file: { kind: 'none' } });
       },
     );
     return () => {
       current = false;
     };
-  }, [id, pdfUrl, fileName, issuedByUid, viewerUid, version]);
-  return state !== undefined && state.key === version ? state.file : { kind: 'loading' };
+  }, [key, id, pdfUrl, fileName, issuedByUid, viewerUid, sources]);
+  return state !== undefined && state.key === key ? state.file : { kind: 'loading' };
 }

@@ -5,10 +5,10 @@ import { locateCertificateFile, type FileSourceDeps } from './locate-certificate
 const pdf = '%PDF-1.4 body';
 const html = '<html><script>alert(1)</script></html>';
 
-function local(synced: boolean): PendingPdfUpload {
+function local(synced: boolean, body = pdf): PendingPdfUpload {
   return {
     certificateId: 'c1',
-    blob: new Blob([pdf], { type: 'text/html' }),
+    blob: new Blob([body], { type: 'text/html' }),
     fileName: 'GS-01.pdf',
     userId: 'issuer',
     ownerUid: 'viewer',
@@ -90,6 +90,35 @@ describe('locateCertificateFile', () => {
     } else {
       expect(sources.keepCopy).not.toHaveBeenCalled();
     }
+  });
+
+  it.each([
+    { case: 'no local copy: the document is kept', copy: undefined, kept: true },
+    { case: 'the local store cannot be read: kept', copy: offline, kept: true },
+    { case: 'a synced copy of the same size: not rewritten', copy: local(true), kept: false },
+    {
+      case: 'a synced copy of another size (an older PDF): replaced',
+      copy: local(true, '%PDF-1.4 an older, longer body'),
+      kept: true,
+    },
+    {
+      case: 'an unsynced copy (newer, waiting to upload): never replaced',
+      copy: local(false),
+      kept: false,
+    },
+    {
+      case: 'an unsynced copy of another size: never replaced',
+      copy: local(false, '%PDF-1.4 a newer, longer body'),
+      kept: false,
+    },
+  ])('the device copy, read from the backend: $case', async ({ copy, kept }) => {
+    const sources = deps({
+      localCopy: vi.fn(typeof copy === 'function' ? copy : async () => copy),
+    });
+    const found = await locateCertificateFile(certificate, 'viewer', sources);
+    expect(found).toMatchObject({ kind: 'ready', source: 'remote', unsynced: false });
+    expect(sources.localCopy).toHaveBeenCalledWith('c1', 'viewer');
+    expect(vi.mocked(sources.keepCopy).mock.calls.length).toBe(kept ? 1 : 0);
   });
 
   it('a failure to keep the copy does not hide the document', async () => {

@@ -7,7 +7,7 @@ import type { PendingPdfUpload } from '../../offline/photo-store';
 import type { UserProfile } from '../../records/account';
 import type { Certificate } from '../../records/certificate';
 import { fetchImageDataUrl } from '../form-screen/logo-data-url';
-import { certificateFileName, certificatePdfOptions, fetchLogo } from '../form/issue-certificate';
+import { certificateFileName, pdfSource } from '../form/issue-certificate';
 import { loadCertificatePdf } from '../pdf/load-certificate-pdf';
 import { loadSchema } from '../schema-registry';
 
@@ -32,17 +32,24 @@ export async function regenerateCertificatePdf(
       ? getOrganisation(viewer.profile.orgId).catch(() => null)
       : Promise.resolve(null),
   ]);
-  const logo = await fetchLogo(organisation ?? undefined, fetchImageDataUrl);
-  const pdf = await renderer.renderCertificatePdf(
-    schema,
-    formData,
-    certificatePdfOptions(formData, viewer.profile, organisation ?? undefined, logo),
+  // The same source as issuing draws from; the stored form data already holds the reasons
+  // given for acknowledged checks, so none are added here.
+  const { data, options } = await pdfSource(
+    {
+      schema,
+      data: formData,
+      acknowledged: new Map(),
+      organisation: organisation ?? undefined,
+      profile: viewer.profile,
+    },
+    fetchImageDataUrl,
   );
+  const pdf = await renderer.renderCertificatePdf(schema, data, options);
   const now = new Date();
   await deps.putPendingPdf({
     certificateId: certificate.id,
     blob: new Blob([pdf as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
-    fileName: certificate.fileName ?? certificateFileName(certificate.typeCode, formData, now),
+    fileName: certificate.fileName ?? certificateFileName(certificate.typeCode, data, now),
     userId: certificate.issuedByUid,
     ownerUid: viewer.uid,
     createdAt: now.getTime(),
