@@ -122,7 +122,7 @@ test('(i) a 25 MB certificate document uploaded through the bridge and through t
     `(i) ratio bridge / web view: ${ratio.toFixed(3)} (target <= 3: ${verdict(ratio <= 3)})`,
   );
   console.log(
-    `(i) where a bridge upload's time goes (medians of ${breakdownRounds}): whole ${part((b) => b.ms)}; handing the body to the program (plugin:http|fetch) ${part((b) => b.handOverMs)}; sending and the answer's head (fetch_send) ${part((b) => b.sendMs)}; reading the answer ${part((b) => b.readMs)}; in the page (storage client, reading the file, encoding the form) ${part((b) => b.inPageMs)}, of which reading the file alone ${ms(median(fileReads))}`,
+    `(i) where a bridge upload's time goes (medians of ${breakdownRounds}): whole ${part((b) => b.ms)}; handing the body to the program (plugin:http|fetch: reading the file and sending it ahead in parts) ${part((b) => b.handOverMs)}; sending and the answer's head (fetch_send) ${part((b) => b.sendMs)}; reading the answer ${part((b) => b.readMs)}; the rest in the page (storage client, form) ${part((b) => b.inPageMs)}; for comparison, reading the whole file at once with arrayBuffer() ${ms(median(fileReads))}`,
   );
   console.log(
     `(i) slowest bridge upload ${ms(Math.max(...bridge))} against the product's ${productUploadLimitMs / 1000} s upload limit: ${verdict(Math.max(...bridge) <= productUploadLimitMs)}`,

@@ -83,6 +83,7 @@ function serveRoutes(servers: TestServers): void {
   );
   outside.route('/caught', (_, response) => response.writeHead(200).end('out of scope'));
   backend.route('/drop', (_, response) => response.socket?.destroy());
+  backend.route('/upload', (_, response) => response.writeHead(204).end());
 }
 
 /** Command names the page's recorded bridge fetch sent from `from` on. */
@@ -176,6 +177,93 @@ describe('responses', () => {
       custom: 'kept',
       body: '{"certificate":"CP12","items":[1,2,3]}',
     });
+  });
+});
+
+// Bytes made the same way in the page and here: large enough to go ahead of the call in parts.
+const patternBytes = (length: number, seed: number) =>
+  Uint8Array.from({ length }, (_, i) => (i * 131 + seed + (i >> 12)) & 0xff);
+const largeBody = 9_000_001;
+
+describe('large request bodies', () => {
+  test('a 9 MB body and a file in a form reach the server byte for byte', async () => {
+    const requestsBefore = backend().requestsFor('/upload').length;
+    const statuses = await app().evaluate(
+      async (url: string, length: number) => {
+        // The same pattern as patternBytes (page functions travel as source, without imports).
+        const make = (n: number, seed: number) =>
+          Uint8Array.from({ length: n }, (_, i) => (i * 131 + seed + (i >> 12)) & 0xff);
+        const raw = await window.e2eBridge.recordedBridgeFetch(url, {
+          method: 'PUT',
+          body: make(length, 1) as Uint8Array<ArrayBuffer>,
+        });
+        const form = new FormData();
+        form.append('cacheControl', '3600');
+        const file = new File([make(length, 2) as Uint8Array<ArrayBuffer>], 'report.pdf', {
+          type: 'application/pdf',
+        });
+        form.append('', file);
+        const posted = await window.e2eBridge.recordedBridgeFetch(url, {
+          method: 'POST',
+          body: form,
+        });
+        return [raw.status, posted.status];
+      },
+      [`${backend().origin}/upload`, largeBody],
+      60_000,
+    );
+    expect(statuses).toEqual([204, 204]);
+    const [raw, posted] = backend().requestsFor('/upload').slice(requestsBefore);
+    expect(sha256(raw!.body)).toBe(sha256(Buffer.from(patternBytes(largeBody, 1))));
+    const form = await new Response(new Uint8Array(posted!.body), {
+      headers: { 'content-type': String(posted!.headers['content-type']) },
+    }).formData();
+    expect(form.get('cacheControl')).toBe('3600');
+    const file = form.get('') as File;
+    expect(file.name).toBe('report.pdf');
+    expect(sha256(Buffer.from(await file.arrayBuffer()))).toBe(
+      sha256(Buffer.from(patternBytes(largeBody, 2))),
+    );
+  });
+
+  test.each([
+    ['without the key', 'PUT', {}, 403],
+    ['with a made-up key', 'PUT', { 'X-Dovrane-Ipc-Key': '0'.repeat(32) }, 403],
+    ['read instead of sent', 'GET', {}, 405],
+  ])('bytes sent to the program %s are refused', async (_, method, headers, status) => {
+    const answer = await app().evaluate(
+      async (how: string, extra: Record<string, string>) => {
+        const response = await fetch('/__ipc/bytes', {
+          method: how,
+          headers: extra,
+          body: how === 'GET' ? undefined : new Uint8Array(1024),
+        });
+        return { status: response.status, text: await response.text() };
+      },
+      [method, headers],
+    );
+    expect(answer.status).toBe(status);
+    expect(answer.text).not.toContain('token');
+  });
+
+  test('a call naming bytes it never sent ahead is refused before any request', async () => {
+    const requestsBefore = backend().requests.length;
+    const outcome = await app().settle(invokeCommand, [
+      'plugin:http|fetch',
+      {
+        clientConfig: {
+          method: 'POST',
+          url: `${backend().origin}/upload`,
+          data: { $dovraneStaged: ['0123456789abcdef0123456789abcdef'] },
+        },
+      },
+    ]);
+    expect(outcome).toEqual({
+      ok: false,
+      error:
+        'invalid arguments for plugin:http|fetch: the staged bytes are unknown, already used or expired',
+    });
+    expect(backend().requests.length).toBe(requestsBefore);
   });
 });
 

@@ -266,6 +266,20 @@ describe('bridgeFetch', () => {
     ]);
   });
 
+  it('hands a Blob body over as it is, for the program to take without the page reading it', async () => {
+    const native = fakeNative({
+      'plugin:http|fetch': () => 3,
+      'plugin:http|fetch_send': () => head(204),
+    });
+    const file = new File([Uint8Array.from([1, 2, 3])], 'a.pdf', { type: 'application/pdf' });
+    await createBridgeFetch(native.invoke)(url, { method: 'PUT', body: file });
+    const config = native.calls[0]?.args?.clientConfig as Record<string, unknown>;
+    expect(config.data).toBe(file);
+    expect(new Map(config.headers as [string, string][]).get('content-type')).toBe(
+      'application/pdf',
+    );
+  });
+
   it('sends null data for an empty body and forwards bridge options only when set', async () => {
     const native = fakeNative({
       'plugin:http|fetch': () => 3,

@@ -138,12 +138,14 @@ export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
       Object.entries(bridgeOptions).filter(([, value]) => value !== undefined),
     );
 
+    // A form or a Blob (a document, a photo) goes to the program as a Blob, which the page
+    // never reads or copies; any other body is read as bytes.
     const form =
-      requestInit.body instanceof FormData
-        ? await encodeMultipartForm(requestInit.body)
-        : undefined;
-    const request = new Request(input, form ? { ...requestInit, body: form.bytes } : requestInit);
-    const buffer = await request.arrayBuffer();
+      requestInit.body instanceof FormData ? encodeMultipartForm(requestInit.body) : undefined;
+    const blobBody = form ? form.body : requestInit.body instanceof Blob ? requestInit.body : null;
+    const request = new Request(input, blobBody ? { ...requestInit, body: blobBody } : requestInit);
+    const data = blobBody ?? new Uint8Array(await request.arrayBuffer());
+    const bodySize = data instanceof Blob ? data.size : data.byteLength;
 
     // Explicit headers win; the built request contributes what it implies (e.g. the body's type).
     const headers = new Headers(init?.headers);
@@ -161,7 +163,7 @@ export function createBridgeFetch(invoke: Invoke = nativeInvoke) {
         method: request.method,
         url: request.url,
         headers: headerPairs,
-        data: buffer.byteLength > 0 ? new Uint8Array(buffer) : null,
+        data: bodySize > 0 ? data : null,
         ...bridgeConfig,
       },
     });

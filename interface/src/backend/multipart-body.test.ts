@@ -15,19 +15,19 @@ function uploadForm(): FormData {
 }
 
 /** Reads a multipart body back the way a server does. */
-async function parsed(bytes: Uint8Array<ArrayBuffer>, contentType: string): Promise<FormData> {
-  return new Response(bytes, { headers: { 'content-type': contentType } }).formData();
+async function parsed(body: Blob, contentType: string): Promise<FormData> {
+  return new Response(body, { headers: { 'content-type': contentType } }).formData();
 }
 
 describe('multipart form encoding', () => {
   it('round-trips text fields, line breaks and the file bytes with a hostile file name', async () => {
-    const { bytes, contentType } = await encodeMultipartForm(uploadForm(), 'XyZ');
+    const { body, contentType } = encodeMultipartForm(uploadForm(), 'XyZ');
     expect(contentType).toBe('multipart/form-data; boundary=XyZ');
-    const text = new TextDecoder('latin1').decode(bytes);
+    const text = new TextDecoder('latin1').decode(await body.arrayBuffer());
     expect(text).toContain(
       'name=""; filename="GS-01 %22copy%22%0A.pdf"\r\nContent-Type: application/pdf',
     );
-    const form = await parsed(bytes, contentType);
+    const form = await parsed(body, contentType);
     expect(form.get('cacheControl')).toBe('3600');
     expect(form.get('note')).toBe('line one\r\nline two');
     const file = form.get('') as File;
@@ -35,7 +35,7 @@ describe('multipart form encoding', () => {
   });
 
   it('is what the bridge sends for a form body, with its own boundary in the header', async () => {
-    let sent: { headers: [string, string][]; data: Uint8Array<ArrayBuffer> } | undefined;
+    let sent: { headers: [string, string][]; data: Blob } | undefined;
     const invoke: Invoke = async <T>(command: string, args?: Record<string, unknown>) => {
       if (command === 'plugin:http|fetch') {
         sent = (args as { clientConfig: typeof sent }).clientConfig;

@@ -1,8 +1,9 @@
 // WebKit refuses to read a FormData body that holds a file ("Unable to read form data blob")
-// in the window's pages, so uploads through the bridge encode the form themselves.
+// in the window's pages, so uploads through the bridge encode the form themselves. The body is
+// a Blob made of the parts, so a file is never read or copied in the page.
 
 export interface EncodedForm {
-  bytes: Uint8Array<ArrayBuffer>;
+  body: Blob;
   contentType: string;
 }
 
@@ -19,12 +20,9 @@ function newBoundary(): string {
   return `----DovraneFormBoundary${Array.from(random, (b) => b.toString(16).padStart(2, '0')).join('')}`;
 }
 
-/** The form as a multipart/form-data body, files read as bytes. */
-export async function encodeMultipartForm(
-  form: FormData,
-  boundary = newBoundary(),
-): Promise<EncodedForm> {
-  const parts: Uint8Array[] = [];
+/** The form as a multipart/form-data body. */
+export function encodeMultipartForm(form: FormData, boundary = newBoundary()): EncodedForm {
+  const parts: BlobPart[] = [];
   for (const [name, value] of form.entries()) {
     let head = `--${boundary}\r\nContent-Disposition: form-data; name="${quoted(name)}"`;
     if (typeof value === 'string') {
@@ -34,16 +32,10 @@ export async function encodeMultipartForm(
       );
     } else {
       head += `; filename="${quoted(value.name)}"\r\nContent-Type: ${value.type || 'application/octet-stream'}`;
-      parts.push(encoder.encode(`${head}\r\n\r\n`), new Uint8Array(await value.arrayBuffer()));
+      parts.push(encoder.encode(`${head}\r\n\r\n`), value);
     }
     parts.push(encoder.encode('\r\n'));
   }
   parts.push(encoder.encode(`--${boundary}--\r\n`));
-  const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
-  let offset = 0;
-  for (const part of parts) {
-    bytes.set(part, offset);
-    offset += part.length;
-  }
-  return { bytes, contentType: `multipart/form-data; boundary=${boundary}` };
+  return { body: new Blob(parts), contentType: `multipart/form-data; boundary=${boundary}` };
 }

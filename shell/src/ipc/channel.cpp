@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::string_view kHandlerName = "dovrane";
 constexpr std::string_view kKeyPlaceholder = "__DOVRANE_IPC_KEY__";
+constexpr std::string_view kOriginPlaceholder = "__DOVRANE_APP_ORIGIN__";
+
+void fill_in(std::string& script, std::string_view placeholder, std::string_view value) {
+    const auto at = script.find(placeholder);
+    if (at != std::string::npos) script.replace(at, placeholder.size(), value);
+}
 
 // Answers one page call through WebKit's reply object, exactly once.
 class ScriptReplyResponder final : public Responder {
@@ -74,12 +80,13 @@ bool carries_key(JSCValue* message, const std::string& key) {
 }
 
 // The arguments object of a message; a message without one gets an empty object.
-std::expected<Json, std::string> arguments_of(JSCValue* message, const std::string& command) {
+std::expected<Json, std::string> arguments_of(JSCValue* message, const std::string& command,
+                                              const TakeStaged& take_staged) {
     const auto args = adopt(jsc_value_object_get_property(message, "args"));
     if (jsc_value_is_undefined(args.get()) != FALSE || jsc_value_is_null(args.get()) != FALSE) {
         return Json::object();
     }
-    auto converted = json_from_jsc(args.get());
+    auto converted = json_from_jsc(args.get(), take_staged);
     if (!converted) {
         return std::unexpected("invalid arguments for " + command + ": " +
                                converted.error().message);
@@ -113,7 +120,8 @@ Channel::Channel(WebKitUserContentManager* manager, std::string key,
       key_(std::move(key)),
       acl_(acl),
       commands_(commands),
-      page_info_(std::move(page_info)) {
+      page_info_(std::move(page_info)),
+      staged_(StagedBytes::Limits{}, random_key) {
     webkit_user_content_manager_register_script_message_handler_with_reply(
         manager, std::string(kHandlerName).c_str(), nullptr);
     const std::string signal = "script-message-with-reply-received::" + std::string(kHandlerName);
@@ -127,11 +135,19 @@ Channel::~Channel() {
         manager_.get(), std::string(kHandlerName).c_str());
 }
 
-std::string Channel::entry_script() const {
+std::string Channel::entry_script(std::string_view app_origin) const {
     std::string script(scripts::kIpc);
-    const auto at = script.find(kKeyPlaceholder);
-    if (at != std::string::npos) script.replace(at, kKeyPlaceholder.size(), key_);
+    fill_in(script, kKeyPlaceholder, key_);
+    fill_in(script, kOriginPlaceholder, app_origin);
     return script;
+}
+
+Result<std::string> Channel::stage_bytes(std::string_view key, std::vector<std::uint8_t> bytes) {
+    if (key != key_) {
+        return std::unexpected(Error::make(ErrorCategory::refused, "bad_key",
+                                           "bytes are taken from the entry script only"));
+    }
+    return staged_.stage(page_info_().page, std::move(bytes), StagedBytes::Clock::now());
 }
 
 gboolean Channel::on_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
@@ -157,7 +173,10 @@ void Channel::dispatch(JSCValue* message, WebKitScriptMessageReply* reply) {
         responder->reject(acl::refusal_message(*command));
         return;
     }
-    auto args = arguments_of(message, *command);
+    const TakeStaged take_staged = [this, &page](const std::string& token) {
+        return staged_.take(page.page, token, StagedBytes::Clock::now());
+    };
+    auto args = arguments_of(message, *command, take_staged);
     if (!args) {
         responder->reject(args.error());
         return;

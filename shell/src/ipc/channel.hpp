@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "acl/permissions.hpp"
 #include "ipc/command_registry.hpp"
+#include "ipc/staged_bytes.hpp"
 #include "util/gobject_ptr.hpp"
 
 namespace dovrane::ipc {
@@ -30,8 +33,19 @@ class Channel {
     Channel& operator=(Channel&&) = delete;
     ~Channel();
 
-    // The script that gives the top frame its entry point, with this run's key filled in.
-    [[nodiscard]] std::string entry_script() const;
+    // The script that gives the top frame its entry point, with this run's key and the
+    // program's own origin (where it sends staged bytes) filled in.
+    [[nodiscard]] std::string entry_script(std::string_view app_origin) const;
+
+    // Keeps bytes the entry script sent ahead of a call of the current page (see
+    // staged_bytes.hpp) and gives their token. Only the entry script knows `key`.
+    Result<std::string> stage_bytes(std::string_view key, std::vector<std::uint8_t> bytes);
+
+    // The largest value stage_bytes takes.
+    [[nodiscard]] std::size_t max_staged_value() const { return staged_.max_value(); }
+
+    // Drops what a page that is gone staged.
+    void forget_page(PageId page) { staged_.forget_page(page); }
 
   private:
     static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
@@ -43,6 +57,7 @@ class Channel {
     const acl::PermissionTable& acl_;
     const CommandRegistry& commands_;
     std::function<PageInfo()> page_info_;
+    StagedBytes staged_;
     SignalConnection message_signal_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 constexpr double kMaxListLength = 64.0 * 1024 * 1024;
+// More parts than any value the program takes could need.
+constexpr double kMaxStagedParts = 1024;
 
 Error bad_value(std::string message) {
     return Error::make(ErrorCategory::invalid_input, "bad_args", std::move(message));
@@ -30,7 +32,34 @@ Result<Json> bytes_from_tag(JSCValue* tagged) {
     return Json::binary(std::vector<std::uint8_t>(decoded.get(), decoded.get() + size));
 }
 
-Result<Json> convert(JSCValue* value, int depth);
+// Staged bytes named by the tokens of their parts, in order; taking them uses the tokens up.
+Result<Json> bytes_from_staged(JSCValue* tagged, const TakeStaged& take_staged) {
+    const auto tokens = adopt(jsc_value_object_get_property(tagged, kStagedKey));
+    const Error not_a_list = bad_value("staged bytes must be named by a list of tokens");
+    if (jsc_value_is_array(tokens.get()) == FALSE) return std::unexpected(not_a_list);
+    const auto count_value = adopt(jsc_value_object_get_property(tokens.get(), "length"));
+    const double count = jsc_value_to_double(count_value.get());
+    if (std::isnan(count) || count < 0 || count > kMaxStagedParts) {
+        return std::unexpected(not_a_list);
+    }
+    std::vector<std::uint8_t> bytes;
+    for (guint i = 0; i < static_cast<guint>(count); ++i) {
+        const auto token = adopt(jsc_value_object_get_property_at_index(tokens.get(), i));
+        if (jsc_value_is_string(token.get()) == FALSE) {
+            return std::unexpected(bad_value("a staged bytes token must be text"));
+        }
+        auto part = take_staged(string_from_jsc(token.get()));
+        if (!part) return std::unexpected(part.error());
+        if (bytes.empty()) {
+            bytes = std::move(*part);
+        } else {
+            bytes.insert(bytes.end(), part->begin(), part->end());
+        }
+    }
+    return Json::binary(std::move(bytes));
+}
+
+Result<Json> convert(JSCValue* value, int depth, const TakeStaged& take_staged);
 
 Result<Json> number_from_jsc(JSCValue* value) {
     const double number = jsc_value_to_double(value);
@@ -44,7 +73,7 @@ Result<Json> number_from_jsc(JSCValue* value) {
     return Json(number);
 }
 
-Result<Json> list_from_jsc(JSCValue* value, int depth) {
+Result<Json> list_from_jsc(JSCValue* value, int depth, const TakeStaged& take_staged) {
     const auto length_value = adopt(jsc_value_object_get_property(value, "length"));
     const double raw_length = jsc_value_to_double(length_value.get());
     // Bytes travel as Base64 text; a list this long is a mistake or an attack.
@@ -55,30 +84,32 @@ Result<Json> list_from_jsc(JSCValue* value, int depth) {
     Json list = Json::array();
     for (guint i = 0; i < length; ++i) {
         const auto item = adopt(jsc_value_object_get_property_at_index(value, i));
-        auto converted = convert(item.get(), depth + 1);
+        auto converted = convert(item.get(), depth + 1, take_staged);
         if (!converted) return converted;
         list.push_back(std::move(*converted));
     }
     return list;
 }
 
-Result<Json> object_from_jsc(JSCValue* value, int depth) {
+Result<Json> object_from_jsc(JSCValue* value, int depth, const TakeStaged& take_staged) {
     const StringListPtr names(jsc_value_object_enumerate_properties(value));
-    if (names && names.get()[0] != nullptr && names.get()[1] == nullptr &&
-        std::strcmp(names.get()[0], kBytesKey) == 0) {
-        return bytes_from_tag(value);
+    if (names && names.get()[0] != nullptr && names.get()[1] == nullptr) {
+        if (std::strcmp(names.get()[0], kBytesKey) == 0) return bytes_from_tag(value);
+        if (std::strcmp(names.get()[0], kStagedKey) == 0) {
+            return bytes_from_staged(value, take_staged);
+        }
     }
     Json object = Json::object();
     for (gchar** name = names.get(); name != nullptr && *name != nullptr; ++name) {
         const auto item = adopt(jsc_value_object_get_property(value, *name));
-        auto converted = convert(item.get(), depth + 1);
+        auto converted = convert(item.get(), depth + 1, take_staged);
         if (!converted) return converted;
         object[*name] = std::move(*converted);
     }
     return object;
 }
 
-Result<Json> convert(JSCValue* value, int depth) {
+Result<Json> convert(JSCValue* value, int depth, const TakeStaged& take_staged) {
     if (depth > kMaxDepth) return std::unexpected(bad_value("arguments are nested too deeply"));
     if (jsc_value_is_undefined(value) != FALSE || jsc_value_is_null(value) != FALSE) {
         return Json(nullptr);
@@ -89,8 +120,8 @@ Result<Json> convert(JSCValue* value, int depth) {
     if (jsc_value_is_function(value) != FALSE) {
         return std::unexpected(bad_value("arguments hold a function"));
     }
-    if (jsc_value_is_array(value) != FALSE) return list_from_jsc(value, depth);
-    if (jsc_value_is_object(value) != FALSE) return object_from_jsc(value, depth);
+    if (jsc_value_is_array(value) != FALSE) return list_from_jsc(value, depth, take_staged);
+    if (jsc_value_is_object(value) != FALSE) return object_from_jsc(value, depth, take_staged);
     return std::unexpected(bad_value("arguments hold a value that cannot cross to the program"));
 }
 
@@ -101,7 +132,9 @@ std::string string_from_jsc(JSCValue* value) {
     return text ? std::string(text.get()) : std::string();
 }
 
-Result<Json> json_from_jsc(JSCValue* value) { return convert(value, 0); }
+Result<Json> json_from_jsc(JSCValue* value, const TakeStaged& take_staged) {
+    return convert(value, 0, take_staged);
+}
 
 JSCValue* jsc_from_json(JSCContext* context, const Json& value) {
     if (value.is_binary()) return jsc_bytes(context, value.get_binary());

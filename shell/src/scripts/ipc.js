@@ -8,16 +8,70 @@
   // The message channel carries JSON-like values only (a typed array would arrive as a plain
   // object of indices), so bytes cross it as Base64 text under this key, both ways.
   const bytesKey = '$dovraneBytes';
-  const encode = (value) => {
-    if (value instanceof ArrayBuffer) return { [bytesKey]: new Uint8Array(value).toBase64() };
-    if (ArrayBuffer.isView(value)) {
-      return {
-        [bytesKey]: new Uint8Array(value.buffer, value.byteOffset, value.byteLength).toBase64(),
-      };
+  // Base64 through the channel costs more than the work for large bytes, so those are PUT to the
+  // program ahead of the call and cross as the one-time tokens it answers, under this key. They
+  // go in parts sent side by side: WebKit hands one large body over several times slower.
+  const stagedKey = '$dovraneStaged';
+  // Always the program's own origin, whatever page this is, so the key goes nowhere else.
+  const stagedAddress = '__DOVRANE_APP_ORIGIN__/__ipc/bytes';
+  const stageFrom = 256 * 1024;
+  const partSize = 4 * 1024 * 1024;
+  // Taken now, so a page script that replaces fetch later never sees the key.
+  const pageFetch = window.fetch.bind(window);
+  // The program answers the token and how many bytes it received, so a part WebKit could not
+  // send whole is never mistaken for the value.
+  const stagePart = async (bytes) => {
+    const answer = await pageFetch(stagedAddress, {
+      method: 'PUT',
+      headers: { 'X-Dovrane-Ipc-Key': key },
+      body: bytes,
+      cache: 'no-store',
+    });
+    if (!answer.ok) throw new Error(`The program did not take the bytes: ${await answer.text()}`);
+    const staged = await answer.json();
+    if (staged.size !== bytes.byteLength) {
+      throw new Error(`The program received ${staged.size} of ${bytes.byteLength} bytes.`);
     }
-    if (Array.isArray(value)) return value.map(encode);
+    return staged.token;
+  };
+  // WebKit's web process does not survive a Blob body sent to the program's own scheme, so a
+  // Blob is read first; FileReader reads a large Blob about twice as fast as blob.arrayBuffer().
+  const readBlob = (blob) =>
+    new Promise((resolve, reject) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(new Uint8Array(reader.result));
+      reader.onerror = () => reject(reader.error ?? new Error('The file could not be read.'));
+      reader.readAsArrayBuffer(blob);
+    });
+  const stage = async (value, size) => {
+    const parts = [];
+    for (let at = 0; at < size; at += partSize) {
+      const end = Math.min(size, at + partSize);
+      parts.push(value instanceof Blob ? value.slice(at, end) : value.subarray(at, end));
+    }
+    const tokens = await Promise.all(
+      parts.map(async (part) => stagePart(part instanceof Blob ? await readBlob(part) : part)),
+    );
+    return { [stagedKey]: tokens };
+  };
+  const asBytes = (value) =>
+    value instanceof ArrayBuffer
+      ? new Uint8Array(value)
+      : new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  const encode = async (value) => {
+    if (value instanceof Blob) return stage(value, value.size);
+    if (value instanceof ArrayBuffer || ArrayBuffer.isView(value)) {
+      const bytes = asBytes(value);
+      return bytes.byteLength >= stageFrom
+        ? stage(bytes, bytes.byteLength)
+        : { [bytesKey]: bytes.toBase64() };
+    }
+    if (Array.isArray(value)) return Promise.all(value.map(encode));
     if (value !== null && typeof value === 'object') {
-      return Object.fromEntries(Object.entries(value).map(([name, item]) => [name, encode(item)]));
+      const entries = await Promise.all(
+        Object.entries(value).map(async ([name, item]) => [name, await encode(item)]),
+      );
+      return Object.fromEntries(entries);
     }
     return value;
   };
@@ -27,7 +81,8 @@
       : value;
   const invoke = (command, args = {}) =>
     Promise.resolve()
-      .then(() => handler.postMessage({ key, command, args: encode(args) }))
+      .then(() => encode(args))
+      .then((encoded) => handler.postMessage({ key, command, args: encoded }))
       .then(decode, (error) => {
         throw error instanceof Error ? error.message : String(error);
       });

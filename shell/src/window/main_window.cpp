@@ -10,6 +10,7 @@
 #include "commands/opener_commands.hpp"
 #include "commands/path_commands.hpp"
 #include "embedded_scripts.hpp"
+#include "window/request_body.hpp"
 #include "window_icon.hpp"
 
 namespace dovrane::window {
@@ -58,6 +59,20 @@ void finish_request(WebKitURISchemeRequest* request, assets::AssetResponse answe
     webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
+assets::AssetResponse text_answer(int status, std::string text) {
+    return assets::AssetResponse{.status = status,
+                                 .content_type = "text/plain; charset=utf-8",
+                                 .headers = {{"Cache-Control", "no-store"}},
+                                 .body = std::move(text),
+                                 .asset_key = {}};
+}
+
+std::string request_header(WebKitURISchemeRequest* request, const char* name) {
+    SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+    const char* value = headers != nullptr ? soup_message_headers_get_one(headers, name) : nullptr;
+    return value != nullptr ? value : "";
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const app::AppContext& context, bool automation) : context_(context) {
@@ -86,6 +101,8 @@ MainWindow::MainWindow(const app::AppContext& context, bool automation) : contex
 }
 
 MainWindow::~MainWindow() {
+    // Body reads still running must not reach the channel that is about to go.
+    g_cancellable_cancel(body_reads_.get());
     session_signals_.clear();
     automation_signal_.disconnect();
     load_signal_.disconnect();
@@ -151,7 +168,7 @@ void MainWindow::create_window() {
 void MainWindow::install_page_scripts() {
     // Order matters: the entry point first, then the shell link handler, then the opener's,
     // so the body-level handler cancels a "_blank" click before the window-level one sees it.
-    const std::array<std::string, 3> scripts = {channel_->entry_script(),
+    const std::array<std::string, 3> scripts = {channel_->entry_script(context_.origin),
                                                 std::string(scripts::kShellLinkHandler),
                                                 std::string(scripts::kOpenerLinkHandler)};
     for (const auto& source : scripts) {
@@ -172,8 +189,45 @@ ipc::PageInfo MainWindow::page_info() const {
     return ipc::PageInfo{.window_label = context_.window.label, .origin = origin_, .page = page_};
 }
 
+void MainWindow::receive_staged_bytes(WebKitURISchemeRequest* request) {
+    // WebKit hands a scheme handler no Origin header; the IPC key, which only the entry script
+    // of our own pages holds, is what proves where the bytes come from.
+    const char* method = webkit_uri_scheme_request_get_http_method(request);
+    if (method == nullptr || std::string_view(method) != "PUT") {
+        finish_request(request, text_answer(405, "bytes are sent with PUT"));
+        return;
+    }
+    if (webkit_uri_scheme_request_get_web_view(request) != view_) {
+        finish_request(request, text_answer(403, "bytes are taken from the window's pages only"));
+        return;
+    }
+    read_request_body(
+        request, channel_->max_staged_value(), body_reads_.get(),
+        [this, request = retain(request),
+         key = request_header(request, ipc::kStagedBytesKeyHeader)](auto body) mutable {
+            if (!body) {
+                const int status = body.error().category == ErrorCategory::refused ? 413 : 400;
+                finish_request(request.get(), text_answer(status, body.error().message));
+                return;
+            }
+            const std::size_t size = body->size();
+            auto token = channel_->stage_bytes(key, std::move(*body));
+            if (!token) {
+                finish_request(request.get(), text_answer(403, token.error().message));
+                return;
+            }
+            finish_request(
+                request.get(),
+                assets::AssetResponse{.status = 200,
+                                      .content_type = "application/json",
+                                      .headers = {{"Cache-Control", "no-store"}},
+                                      .body = ipc::Json{{"token", *token}, {"size", size}}.dump(),
+                                      .asset_key = {}});
+        });
+}
+
 void MainWindow::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
-    const auto* window = static_cast<MainWindow*>(self);
+    auto* window = static_cast<MainWindow*>(self);
     const UriPtr uri(
         g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr));
     std::string path = "/";
@@ -182,6 +236,10 @@ void MainWindow::on_asset_request(WebKitURISchemeRequest* request, gpointer self
         const char* host = g_uri_get_host(uri.get());
         const bool asset_origin = host != nullptr && std::string_view(host) == "localhost";
         path = asset_origin ? g_uri_get_path(uri.get()) : "";
+    }
+    if (path == ipc::kStagedBytesPath) {
+        window->receive_staged_bytes(request);
+        return;
     }
     const assets::ServeOptions options{.base_policy = window->context_.base_policy,
                                        .window_origin = window->context_.origin};
@@ -193,6 +251,7 @@ void MainWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event,
     auto* window = static_cast<MainWindow*>(self);
     // A new document: what the previous one opened through the bridge or listened to is gone.
     window->bridge_->forget_page(window->page_);
+    window->channel_->forget_page(window->page_);
     window->listeners_.clear();
     ++window->page_;
     // Every IPC call is checked against the document's origin; it changes only here.

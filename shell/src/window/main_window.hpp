@@ -35,6 +35,8 @@ class MainWindow {
     void create_window();
     void install_page_scripts();
     [[nodiscard]] ipc::PageInfo page_info() const;
+    // Takes bytes the entry script sends ahead of a call; see ipc/staged_bytes.hpp.
+    void receive_staged_bytes(WebKitURISchemeRequest* request);
 
     static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
@@ -62,6 +64,7 @@ class MainWindow {
     SignalConnection automation_signal_;
     SignalConnection destroy_signal_;
     std::vector<SignalConnection> session_signals_;
+    g_object_ptr<GCancellable> body_reads_ = adopt(g_cancellable_new());
 };
 
 }  // namespace dovrane::window
