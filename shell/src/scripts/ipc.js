@@ -58,14 +58,18 @@
     value instanceof ArrayBuffer
       ? new Uint8Array(value)
       : new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  const encodeBytes = (bytes) =>
+    bytes.byteLength >= stageFrom
+      ? stage(bytes, bytes.byteLength)
+      : { [bytesKey]: bytes.toBase64() };
   const encode = async (value) => {
-    if (value instanceof Blob) return stage(value, value.size);
-    if (value instanceof ArrayBuffer || ArrayBuffer.isView(value)) {
-      const bytes = asBytes(value);
-      return bytes.byteLength >= stageFrom
-        ? stage(bytes, bytes.byteLength)
-        : { [bytesKey]: bytes.toBase64() };
+    if (value instanceof Blob) {
+      return value.size >= stageFrom
+        ? stage(value, value.size)
+        : encodeBytes(await readBlob(value));
     }
+    if (value instanceof ArrayBuffer || ArrayBuffer.isView(value))
+      return encodeBytes(asBytes(value));
     if (Array.isArray(value)) return Promise.all(value.map(encode));
     if (value !== null && typeof value === 'object') {
       const entries = await Promise.all(
