@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Certificate } from '../../records/certificate';
 import { CertificateFileSection } from './certificate-file-section';
 import type { FileSourceDeps } from './locate-certificate-file';
+import { testCertificate } from './test-certificate';
 
 // The section is handed where it reads the document from, so nothing here reaches a backend.
 vi.mock('../../backend/backend-client', () => ({
@@ -18,24 +19,11 @@ afterEach(() => {
 });
 
 function certificate(over: Partial<Certificate> = {}): Certificate {
-  const at = new Date('2025-03-15T00:00:00Z');
-  return {
-    id: 'c1',
-    typeCode: 'GS-01',
-    typeName: 'Gas Safety Record',
-    country: 'GB',
-    propertyId: 'p1',
-    issuedByUid: UID,
-    issuedByName: 'Sam Spark',
-    issueDate: at,
-    status: 'no_expiry',
+  return testCertificate(UID, {
     pdfUrl: `certificates/${UID}/c1.pdf`,
     fileName: 'GS-01.pdf',
-    isSuperseded: false,
-    createdAt: at,
-    updatedAt: at,
     ...over,
-  };
+  });
 }
 
 function sources(): FileSourceDeps {

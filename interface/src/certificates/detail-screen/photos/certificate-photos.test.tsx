@@ -16,6 +16,7 @@ import { SyncProvider } from '../../../offline/sync-context';
 import type { SyncManager, SyncStatus } from '../../../offline/sync-engine';
 import type { Certificate, CertificatePhoto } from '../../../records/certificate';
 import { CertificatePhotos } from './certificate-photos';
+import { testCertificate } from '../test-certificate';
 import type { PhotoDeps } from './store-chosen-photo';
 
 // The section is handed its backend calls and compression; the pending store is the real one
@@ -50,22 +51,7 @@ afterEach(() => {
 });
 
 function certificate(photos: CertificatePhoto[] = []): Certificate {
-  const at = new Date('2025-03-15T00:00:00Z');
-  return {
-    id: CERT,
-    typeCode: 'GS-01',
-    typeName: 'Gas Safety Record',
-    country: 'GB',
-    propertyId: 'p1',
-    issuedByUid: UID,
-    issuedByName: 'Sam Spark',
-    issueDate: at,
-    status: 'no_expiry',
-    photos,
-    isSuperseded: false,
-    createdAt: at,
-    updatedAt: at,
-  };
+  return testCertificate(UID, { id: CERT, photos });
 }
 
 const photo = (n: number): CertificatePhoto => ({
