@@ -79,8 +79,10 @@ async function issuedRecord(issued: IssuedOnScreen, artifact: string) {
 }
 
 /** What the checklist needs beyond the required fields of a condition report. */
+// The filler records a C1 observation, which makes the installation unsatisfactory.
 const conditionReportValues = {
   ze: '0.35',
+  overallCondition: 'Unsatisfactory',
   recommendedNextInspection: '2031-06-30',
   compliesBS7671: true,
 };
@@ -346,14 +348,16 @@ describe('the certificate form', () => {
       label: 'us',
       displayName: 'Sam Tester',
       country: 'US',
-      engineerProfile: { engineerName: 'Sam Tester', engineerId: 'BAT-20417' },
+      engineerProfile: { engineerName: 'Sam Tester' },
       address: '500 Market St',
       postcode: '94110',
     });
     await openForm(app(), { type: 'PL-03', propertyId });
     expect(await value('addressLine1')).toBe('500 Market St');
     expect(await value('postcode')).toBe('94110');
+    // The tester's certification is not a profile registration, so it is typed in.
     await advanceTo(app(), 'review', {
+      certificationNumber: 'BAT-20417',
       serialNumber: 'RP-88213',
       location: 'Irrigation, front yard',
     });
@@ -371,7 +375,7 @@ describe('the certificate form', () => {
     });
     expect(formData).toMatchObject({
       testerName: 'Sam Tester',
-      engineerId: 'BAT-20417',
+      certificationNumber: 'BAT-20417',
       serialNumber: 'RP-88213',
     });
     expect(kept.text).toContain('Backflow Prevention Assembly Test Report');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { formatEnum, formatValue, getPath, setPath } from './format-value';
+import { formatEnum, formatFieldValue, formatValue, getPath, setPath } from './format-value';
 
 const data = {
   landlordName: 'A Landlord',
@@ -116,5 +116,35 @@ describe('formatValue', () => {
     ['10/03/2025', 'date', '10/03/2025'],
   ])('formats %s with format %s as %s', (value, format, expected) => {
     expect(formatValue(value, format)).toBe(expected);
+  });
+});
+
+describe('formatFieldValue', () => {
+  const options = [
+    { value: 'igem_up_1b', label: 'IGEM/UP/1B' },
+    { value: 'NICEIC', label: 'NICEIC' },
+    { value: 'bs88', label: 'BS 88 fuse' },
+    { value: '3', label: '3 (three-phase)' },
+  ];
+  it.each([
+    { value: 'igem_up_1b', format: 'enum', printed: 'IGEM/UP/1B' },
+    { value: 'NICEIC', format: undefined, printed: 'NICEIC' },
+    { value: 'bs88', format: 'enum', printed: 'BS 88 fuse' },
+    { value: 3, format: undefined, printed: '3 (three-phase)' },
+    // Values no option names (older records) keep the general formatting.
+    { value: 'open_flue', format: 'enum', printed: 'Open Flue' },
+    { value: 'natural_gas', format: undefined, printed: 'Natural Gas' },
+    { value: 'maybe', format: 'boolean', printed: 'No' },
+    { value: '', format: 'enum', printed: '—' },
+    { value: undefined, format: 'enum', printed: '—' },
+    // A signature is never read as a choice.
+    { value: 'NICEIC', format: 'signature', printed: '[Signed]' },
+  ])('$value ($format) → $printed', ({ value, format, printed }) => {
+    expect(formatFieldValue(value, format, options)).toBe(printed);
+  });
+
+  it('prints by formatValue when the field has no options', () => {
+    expect(formatFieldValue('open_flue', 'enum')).toBe('Open Flue');
+    expect(formatFieldValue('2025-03-10', 'date')).toBe('10/03/2025');
   });
 });

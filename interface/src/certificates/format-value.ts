@@ -1,5 +1,6 @@
 // Reading, writing and printing values of stored form data; shared by the form engine,
 // the PDF renderer and the stored-data display so that all three show a value alike.
+import type { FieldOption } from './schema/types';
 
 const EMPTY_DISPLAY = '—';
 const LIST_POSITION = /^\d+$/;
@@ -138,4 +139,29 @@ export function formatValue(value: unknown, format?: string): string {
     default:
       return formatText(value);
   }
+}
+
+/**
+ * A stored form value as the review, the stored-data display and the PDF print it: the label
+ * of the field's option for that value ("IGEM/UP/1B", "NICEIC"). A value no option names (a
+ * record made before the choices changed) is still a choice, so it reads like one through
+ * `formatEnum` where the place gives no format; fields without options print by `formatValue`.
+ */
+export function formatFieldValue(
+  value: unknown,
+  format?: string,
+  options?: readonly FieldOption[],
+): string {
+  const choice = typeof value === 'string' || typeof value === 'number';
+  if (options === undefined || format === 'signature' || !choice || value === '') {
+    return formatValue(value, format);
+  }
+  return optionLabel(value, options) ?? formatValue(value, format ?? 'enum');
+}
+
+/** The label of the option a stored value names; none when no option has that value. */
+export function optionLabel(value: unknown, options: readonly FieldOption[]): string | undefined {
+  if (typeof value !== 'string' && typeof value !== 'number') return undefined;
+  const text = String(value);
+  return options.find((choice) => choice.value === text)?.label;
 }

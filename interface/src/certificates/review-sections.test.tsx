@@ -6,6 +6,7 @@ import type { FormSchema } from './schema/types';
 afterEach(cleanup);
 
 const schema = {
+  steps: [],
   review: {
     sections: [
       {
@@ -57,4 +58,71 @@ describe.each<{ display: ReviewDisplay; emptyPhone: string | undefined; svgSigna
         .getAttribute('src'),
     ).toBe(png);
   });
+});
+
+describe('ReviewSections choices', () => {
+  const schemeOptions = [{ value: 'niceic', label: 'NICEIC' }];
+  const deviceOptions = [{ value: 'bs88', label: 'BS 88 fuse' }];
+  const withChoices = {
+    steps: [
+      {
+        key: 'details',
+        label: 'Details',
+        title: 'Details',
+        content: [
+          {
+            kind: 'section',
+            key: 'scheme',
+            fields: [{ key: 'scheme', type: 'select', label: 'Scheme', options: schemeOptions }],
+          },
+          {
+            kind: 'repeating',
+            key: 'circuits',
+            itemLabel: 'Circuit',
+            titleTemplate: 'Circuit {n}',
+            defaultItem: { device: '' },
+            sections: [
+              {
+                key: 'circuit',
+                fields: [
+                  { key: 'device', type: 'select', label: 'Device', options: deviceOptions },
+                ],
+              },
+            ],
+          },
+        ],
+      },
+    ],
+    review: {
+      sections: [
+        { title: 'Details', fields: [{ key: 'scheme', label: 'Scheme', format: 'enum' }] },
+        {
+          key: 'circuits',
+          titleTemplate: 'Circuit {n}',
+          sections: [
+            { title: 'Circuit', fields: [{ key: 'device', label: 'Device', format: 'enum' }] },
+          ],
+        },
+      ],
+    },
+  } as unknown as FormSchema;
+
+  it.each<ReviewDisplay>(['entered', 'stored'])(
+    'shows %s choices by their labels, top-level and in items, and unknown values by formatEnum',
+    (display) => {
+      render(
+        <ReviewSections
+          schema={withChoices}
+          data={{ scheme: 'niceic', circuits: [{ device: 'bs88' }, { device: 'old_rewireable' }] }}
+          display={display}
+        />,
+      );
+      expect(cell('Scheme')).toBe('NICEIC');
+      const devices = screen.getAllByText('Device', { selector: 'dt' });
+      expect(devices.map((dt) => dt.nextElementSibling?.textContent)).toEqual([
+        'BS 88 fuse',
+        'Old Rewireable',
+      ]);
+    },
+  );
 });

@@ -1,7 +1,8 @@
 // A schema's review layout over form data: the review step of the form and the display of a
 // certificate's stored data draw the same cards, differing only in how absent values show.
 import { memo } from 'react';
-import { formatValue, getPath } from './format-value';
+import { itemOptions, schemaOptions, type OptionsByKey } from './field-options';
+import { formatFieldValue, getPath } from './format-value';
 import { fillTitleTemplate } from './schema/item-title';
 import type { FormData, FormSchema, ReviewField, ReviewSection } from './schema/types';
 import { isRepeatedReviewSection } from './schema/types';
@@ -40,10 +41,12 @@ function SignatureValue({
 function FieldValue({
   field,
   value,
+  options,
   display,
 }: {
   field: ReviewField;
   value: unknown;
+  options: OptionsByKey;
   display: ReviewDisplay;
 }) {
   return (
@@ -53,7 +56,7 @@ function FieldValue({
         {field.format === 'signature' ? (
           <SignatureValue value={value} label={field.label} display={display} />
         ) : (
-          formatValue(value, field.format)
+          formatFieldValue(value, field.format, options.get(field.key))
         )}
       </dd>
     </div>
@@ -70,16 +73,18 @@ function gridClass(section: ReviewSection, display: ReviewDisplay): string {
   return display === 'entered' ? 'review-fields columns-2 stack-narrow' : 'review-fields columns-2';
 }
 
-/** One card: its title and its fields. */
+/** One card: its title and its fields, choices printed by the labels in `options`. */
 const ReviewCard = memo(function ReviewCard({
   section,
   title,
   scope,
+  options,
   display,
 }: {
   section: ReviewSection;
   title: string;
   scope: unknown;
+  options: OptionsByKey;
   display: ReviewDisplay;
 }) {
   return (
@@ -89,7 +94,15 @@ const ReviewCard = memo(function ReviewCard({
         {section.fields.map((field) => {
           const value = getPath(scope, field.key);
           if (display === 'entered' && field.format !== 'signature' && isEmpty(value)) return null;
-          return <FieldValue key={field.key} field={field} value={value} display={display} />;
+          return (
+            <FieldValue
+              key={field.key}
+              field={field}
+              value={value}
+              options={options}
+              display={display}
+            />
+          );
         })}
       </dl>
     </section>
@@ -106,6 +119,7 @@ export const ReviewSections = memo(function ReviewSections({
   data: FormData;
   display: ReviewDisplay;
 }) {
+  const choices = schemaOptions(schema);
   return (
     <>
       {schema.review.sections.map((entry, entryIndex) => {
@@ -116,6 +130,7 @@ export const ReviewSections = memo(function ReviewSections({
               section={entry}
               title={entry.title}
               scope={data}
+              options={choices.topLevel}
               display={display}
             />
           );
@@ -129,6 +144,7 @@ export const ReviewSections = memo(function ReviewSections({
               section={section}
               title={fillTitleTemplate(entry.titleTemplate, item, itemIndex) || section.title}
               scope={item}
+              options={itemOptions(choices, entry.key)}
               display={display}
             />
           )),

@@ -210,6 +210,38 @@ describe('checkSchema', () => {
       'checklist "Signed": "signature" names nothing',
     ],
     [
+      'a checklist condition over no group',
+      {
+        checklist: {
+          title: 'Checks',
+          items: [
+            {
+              label: 'Named',
+              field: 'name',
+              when: { anyItemOf: 'rows', field: 'ok', op: 'eq', value: 'no' },
+            },
+          ],
+        },
+      },
+      'checklist "Named": anyItemOf "rows" names no repeating group',
+    ],
+    [
+      'a checklist condition naming no item field',
+      {
+        checklist: {
+          title: 'Checks',
+          items: [
+            {
+              label: 'Named',
+              field: 'name',
+              when: { anyItemOf: 'items', field: 'name', op: 'eq', value: 'no' },
+            },
+          ],
+        },
+      },
+      'checklist "Named": "name" names nothing',
+    ],
+    [
       'a warning field naming no item field',
       { warnings: [{ field: 'zs', op: 'gt', value: 1, repeatKey: 'items', message: 'High' }] },
       'warning "High": "zs" names nothing',

@@ -1,5 +1,6 @@
 import { findCertificateType } from '../certificates/catalogue';
 import type {
+  ChecklistItem,
   Condition,
   Field,
   FormSchema,
@@ -191,6 +192,22 @@ function checkKeys(
   }
 }
 
+function checkChecklistWhen(item: ChecklistItem, shape: FormShape, faults: string[]): void {
+  const when = item.when;
+  if (when === undefined) return;
+  const where = `checklist "${item.label}"`;
+  if (when.anyItemOf === undefined) {
+    checkKeys([when.field], (key) => holdsTopLevel(shape, key), where, faults);
+    return;
+  }
+  const group = shape.groups.get(when.anyItemOf);
+  if (group === undefined) {
+    faults.push(`${where}: anyItemOf "${when.anyItemOf}" names no repeating group`);
+  } else {
+    checkKeys([when.field], (key) => group.itemFields.has(key), where, faults);
+  }
+}
+
 function checkReview(schema: FormSchema, shape: FormShape, faults: string[]): void {
   const topLevel = (key: string) => holdsTopLevel(shape, key);
   for (const entry of schema.review.sections) {
@@ -316,6 +333,10 @@ export function checkSchema(schema: FormSchema): string[] {
   for (const item of schema.complianceChecklist.items) {
     if (!topLevel(item.field)) {
       faults.push(`checklist "${item.label}": "${item.field}" names nothing the form holds`);
+    }
+    checkChecklistWhen(item, shape, faults);
+    if (item.compareField !== undefined) {
+      checkKeys([item.compareField], topLevel, `checklist "${item.label}"`, faults);
     }
   }
 

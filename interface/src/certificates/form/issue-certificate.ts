@@ -8,6 +8,7 @@ import { getPath } from '../format-value';
 import { compliancePasses, evaluateCompliance } from '../schema/compliance';
 import { localDateString } from '../schema/defaults';
 import type { FormData, FormSchema } from '../schema/types';
+import { withoutDroppedValues } from '../schema/visible-values';
 import type { FormParams } from './form-params';
 import { addMonthsClamped, calendarDayFrom, dateOnlyToDate, issueDateFrom } from './issue-dates';
 
@@ -195,18 +196,18 @@ function expiryDateOf(
 export type PdfSourceInput = Pick<IssueInput, 'schema' | 'data' | 'acknowledged' | 'organisation'>;
 
 /**
- * What the PDF is drawn from: the form data with the reasons given for acknowledged checks,
- * and the header's company name and logo. The form also draws from it ahead of Submit.
+ * What the PDF is drawn from and the record keeps: the form data (less the values dropped while
+ * hidden), with the reasons given for acknowledged checks, and the header's company name and
+ * logo. The form also draws from it ahead of Submit.
  */
 export async function pdfSource(
   input: PdfSourceInput & { profile: UserProfile },
   fetchLogoDataUrl: IssueDeps['fetchLogoDataUrl'],
 ): Promise<{ data: FormData; options: CertificatePdfOptions }> {
   const reasons = acknowledgedReasons(input);
+  const shown = withoutDroppedValues(input.schema, input.data);
   const data: FormData =
-    Object.keys(reasons).length > 0
-      ? { ...input.data, [ACKNOWLEDGEMENTS_KEY]: reasons }
-      : input.data;
+    Object.keys(reasons).length > 0 ? { ...shown, [ACKNOWLEDGEMENTS_KEY]: reasons } : shown;
   const logo = await fetchLogo(input.organisation, fetchLogoDataUrl);
   return { data, options: certificatePdfOptions(data, input.profile, input.organisation, logo) };
 }

@@ -88,13 +88,19 @@ function firstPresent(...values: (string | undefined)[]): string | undefined {
   return values.find((value) => value !== undefined && value !== '');
 }
 
-/** The values the profile and organisation offer, by form key; later entries never override. */
+/** The competent person schemes the profile can hold; "None" is stored but never pre-filled. */
+export const PROFILE_SCHEMES = ['NICEIC', 'NAPIT', 'ELECSA', 'OFTEC', 'Other'] as const;
+
+/**
+ * The values the profile and organisation offer, by form key; later entries never override.
+ * Each registration key carries only the registration it names: a form asking for a
+ * registration the profile does not hold (HETAS, F-gas, a state licence …) uses its own key.
+ */
 function engineerValues(
   profile: UserProfile,
   organisation?: Organisation,
 ): [string[], string | undefined][] {
   const engineer = profile.engineerProfile ?? {};
-  const idNumber = firstPresent(engineer.gasSafeIdNumber, engineer.engineerId);
   const scheme = engineer.competentPersonScheme;
   return [
     [NAME_KEYS, firstPresent(engineer.engineerName, profile.displayName)],
@@ -102,8 +108,10 @@ function engineerValues(
     [ADDRESS_KEYS, firstPresent(engineer.companyAddress, organisation?.address)],
     [PHONE_KEYS, firstPresent(engineer.companyPhone, profile.phone, organisation?.phone)],
     [['gasSafeRegNumber', 'registrationNumber'], firstPresent(engineer.gasSafeRegNumber)],
-    [['engineerId', 'gasSafeIdNumber'], idNumber],
-    [['registrationNumber'], engineer.gasSafeRegNumber ? undefined : idNumber],
+    [
+      ['engineerId', 'gasSafeIdNumber'],
+      firstPresent(engineer.gasSafeIdNumber, engineer.engineerId),
+    ],
     [['orgScheme'], scheme === 'None' ? undefined : firstPresent(scheme)],
     [['orgMembershipNo', 'membershipNo'], firstPresent(engineer.schemeMembershipNumber)],
     [['oftecRegNumber'], firstPresent(engineer.oftecRegNumber)],
@@ -111,8 +119,21 @@ function engineerValues(
 }
 
 /**
+ * The value a field shows for a pre-filled value: text as it is; for a choice the option
+ * naming it (older lists spell scheme values in lower case), or nothing when the list lacks
+ * it, since a choice holding a value it cannot show looks empty yet prints.
+ */
+function fieldValue(field: Field, value: string): string | undefined {
+  if (field.type === 'text' || field.type === 'textarea') return value;
+  if (field.type !== 'select' && field.type !== 'radio-group') return undefined;
+  const wanted = value.toLowerCase();
+  return field.options?.find((option) => option.value.toLowerCase() === wanted)?.value;
+}
+
+/**
  * Fills the engineer's and company's details from the profile and organisation into the
- * form's empty text fields; fields of other types (a date, a choice) are never written.
+ * form's empty text fields and choices; fields of other types (a date, a tick box) are never
+ * written.
  */
 export function applyEngineerPrefill(
   schema: FormSchema,
@@ -120,18 +141,15 @@ export function applyEngineerPrefill(
   profile: UserProfile,
   organisation?: Organisation,
 ): FormData {
-  const textKeys = new Set(
-    topLevelFields(schema)
-      .filter((field) => field.type === 'text' || field.type === 'textarea')
-      .map((field) => field.key),
-  );
+  const fields = new Map(topLevelFields(schema).map((field) => [field.key, field]));
   const filled: FormData = { ...data };
   for (const [keys, value] of engineerValues(profile, organisation)) {
     if (value === undefined) continue;
     for (const key of keys) {
-      if (textKeys.has(key) && hasKey(filled, key) && isEmptyValue(filled[key])) {
-        filled[key] = value;
-      }
+      const field = fields.get(key);
+      if (field === undefined || !hasKey(filled, key) || !isEmptyValue(filled[key])) continue;
+      const shown = fieldValue(field, value);
+      if (shown !== undefined) filled[key] = shown;
     }
   }
   return filled;

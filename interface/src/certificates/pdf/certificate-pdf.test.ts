@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { FormData, PdfSection } from '../schema/types';
 import { drawCertificate, renderCertificatePdf } from './certificate-pdf';
 import type { CertificatePdfOptions } from './certificate-pdf-options';
-import { drawItemTable, itemTableRows } from './certificate-sections';
+import { checklistRows, drawItemTable, itemTableRows } from './certificate-sections';
 import { colours, lineHeight, page, Pen, siteHost } from './pen';
 import {
   bottomOf,
@@ -111,7 +111,10 @@ describe('header band', () => {
 describe('continuation header', () => {
   it('heads a page started by a page break with title, meta line and rule', () => {
     const pen = draw(
-      [{ kind: 'page-break' }],
+      [
+        { kind: 'page-break' },
+        { kind: 'table', title: 'Record', rows: [{ key: 'certRef', label: 'Ref' }] },
+      ],
       { certRef: 'R-1', inspectionDate: '2025-03-10' },
       { companyName: 'Acme Gas' },
       { certRefField: 'certRef' },
@@ -130,7 +133,36 @@ describe('continuation header', () => {
     expect(operations(pen, 'line', 2)).toEqual([
       expect.objectContaining({ x1: 15, x2: 195, y1: 28, y2: 28, colour: colours.ruleGrey }),
     ]);
-    expect(pen.y).toBe(33);
+    expect(operations(pen, 'cell', 2)[0]).toMatchObject({ section: 'head', y: 33 });
+  });
+
+  it('gives no page to a part that prints nothing, and a page to the next part that does', () => {
+    const observations = {
+      kind: 'repeating',
+      key: 'observations',
+      title: 'Observations',
+      columns: [{ header: 'Observation', key: 'description' }],
+    } as const;
+    const remarks = {
+      kind: 'table',
+      title: 'Remarks',
+      rows: [{ key: 'remarks', label: 'Remarks' }],
+    } as const;
+    const sections: PdfSection[] = [
+      cover([{ key: 'remarks', label: 'Remarks' }]),
+      { kind: 'page-break' },
+      observations,
+      { kind: 'page-break' },
+      remarks,
+    ];
+    const clean = draw(sections, { observations: [{ description: '' }], remarks: 'None' });
+    expect(clean.pageCount).toBe(2);
+    expect(operations(clean, 'cell', 2).map((op) => op.text)).toContain('None');
+    expect(pagesWithOnlyAHeader(clean, 'Test Record')).toEqual([]);
+
+    const withObservation = draw(sections, { observations: [{ description: 'Loose lid' }] });
+    expect(withObservation.pageCount).toBe(2);
+    expect(operations(withObservation, 'cell', 2).map((op) => op.text)).toContain('Loose lid');
   });
 
   it('is never left alone on a page when a long item table follows it', () => {
@@ -273,16 +305,49 @@ describe('item table', () => {
   it('computes the index and make/model columns and formats the rest', () => {
     const rows = itemTableRows(section, {
       alarms: [
-        { manufacturer: 'Aico', model: 'Ei3016', result: 'pass' },
+        { manufacturer: 'Aico', model: 'Ei3016', result: 'pass', location: '' },
         { alarmMake: 'FireAngel', alarmModel: '', result: 'na' },
-        { result: '' },
+        { manufacturer: 'Kidde', result: '' },
       ],
     });
     expect(rows).toEqual([
       ['1', 'Aico Ei3016', 'Pass'],
       ['2', 'FireAngel', 'N/A'],
-      ['3', '—', '—'],
+      ['3', 'Kidde', '—'],
     ]);
+  });
+
+  it('prints the label of the option a value names, and older values by their code', () => {
+    const options = new Map([['result', [{ value: 'pass', label: 'Pass (BS 5839-6)' }]]]);
+    const rows = itemTableRows(
+      section,
+      { alarms: [{ result: 'pass' }, { result: 'not_tested' }] },
+      options,
+    );
+    expect(rows.map((row) => row[2])).toEqual(['Pass (BS 5839-6)', 'Not Tested']);
+  });
+
+  it('leaves out items that record nothing but their presets, numbering the rest as printed', () => {
+    const defaults = { manufacturer: '', result: 'pass', tested: false };
+    const rows = itemTableRows(
+      section,
+      {
+        alarms: [
+          { manufacturer: '  ', result: 'pass', tested: false },
+          { manufacturer: '', result: 'fail' },
+          { manufacturer: 'Aico', result: 'pass' },
+          {},
+        ],
+      },
+      new Map(),
+      defaults,
+    );
+    expect(rows).toEqual([
+      ['1', '—', 'Fail'],
+      ['2', 'Aico', 'Pass'],
+    ]);
+    const untouched = { alarms: [{ ...defaults }, { ...defaults }] };
+    expect(itemTableRows(section, untouched, new Map(), defaults)).toEqual([]);
   });
 
   it('moves 30 items at 150 mm to a fresh page and repeats the header row on each page', () => {
@@ -335,6 +400,18 @@ describe('checklist table', () => {
       '1.2',
       '—',
     ]);
+  });
+
+  it('prints a choice by its label and a value no option names as written', () => {
+    const section = {
+      kind: 'checklist',
+      key: 'schedule',
+      title: 'Inspection Schedule',
+      columns: [{ header: 'Outcome', key: 'outcome' }],
+    } as const;
+    const options = new Map([['outcome', [{ value: 'NV', label: 'N/V' }]]]);
+    const data = { schedule: [{ outcome: 'NV' }, { outcome: 'not_checked' }] };
+    expect(checklistRows(section, data, options)).toEqual([['N/V'], ['not_checked']]);
   });
 });
 

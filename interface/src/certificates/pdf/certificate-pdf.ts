@@ -1,5 +1,14 @@
+import { groupDefaults, itemOptions, schemaOptions } from '../field-options';
 import { getPath } from '../format-value';
-import type { FormData, FormSchema } from '../schema/types';
+import type {
+  FormData,
+  FormSchema,
+  PdfChecklistSection,
+  PdfCoverSection,
+  PdfRepeatingSection,
+  PdfSignaturesSection,
+  PdfTableSection,
+} from '../schema/types';
 import {
   drawContinuationHeader,
   drawHeaderBand,
@@ -8,6 +17,7 @@ import {
 import type { CertificatePdfOptions } from './certificate-pdf-options';
 import {
   checklistRows,
+  coverValues,
   drawChecklist,
   drawCover,
   drawItemTable,
@@ -40,6 +50,68 @@ function headingOf(
   };
 }
 
+/** A layout section with what it will print, worked out before anything is drawn. */
+type PlannedSection =
+  | { kind: 'cover'; section: PdfCoverSection; values: { label: string; value: string }[] }
+  | { kind: 'page-break' }
+  | { kind: 'checklist'; section: PdfChecklistSection; rows: string[][] }
+  | { kind: 'table'; section: PdfTableSection; rows: string[][] }
+  | { kind: 'repeating'; section: PdfRepeatingSection; rows: string[][] }
+  | { kind: 'signatures'; section: PdfSignaturesSection };
+
+function plan(schema: FormSchema, data: FormData): PlannedSection[] {
+  const choices = schemaOptions(schema);
+  return schema.pdf.sections.map((section): PlannedSection => {
+    switch (section.kind) {
+      case 'cover':
+        return { kind: 'cover', section, values: coverValues(section, data, choices.topLevel) };
+      case 'page-break':
+        return { kind: 'page-break' };
+      case 'checklist':
+        return {
+          kind: 'checklist',
+          section,
+          rows: checklistRows(section, data, itemOptions(choices, section.key)),
+        };
+      case 'table':
+        return { kind: 'table', section, rows: valueTableRows(section, data, choices.topLevel) };
+      case 'repeating': {
+        const options = itemOptions(choices, section.key);
+        const defaults = groupDefaults(schema, section.key);
+        return {
+          kind: 'repeating',
+          section,
+          rows: itemTableRows(section, data, options, defaults),
+        };
+      }
+      case 'signatures':
+        return { kind: 'signatures', section };
+    }
+  });
+}
+
+function prints(planned: PlannedSection): boolean {
+  switch (planned.kind) {
+    case 'cover':
+      return planned.values.length > 0 || Boolean(planned.section.disclaimer);
+    case 'page-break':
+      return false;
+    case 'signatures':
+      return planned.section.signatures.length > 0;
+    default:
+      return planned.rows.length > 0;
+  }
+}
+
+/** Whether anything prints between a page break and the next one (or the end). */
+function partPrints(sections: readonly PlannedSection[], breakIndex: number): boolean {
+  for (const planned of sections.slice(breakIndex + 1)) {
+    if (planned.kind === 'page-break') return false;
+    if (prints(planned)) return true;
+  }
+  return false;
+}
+
 /**
  * Draws a certificate with the pen: the header band, then the layout's sections in order,
  * then the footers. Later pages get the slim header where a section starts on them.
@@ -51,6 +123,7 @@ export function drawCertificate(
   options: CertificatePdfOptions,
 ): void {
   const heading = headingOf(schema, data, options);
+  const signatureOptions = schemaOptions(schema).topLevel;
   drawHeaderBand(pen, heading);
   let headedPages = 1;
 
@@ -62,51 +135,50 @@ export function drawCertificate(
     headedPages = pen.pageCount;
   };
 
-  for (const section of schema.pdf.sections) {
-    switch (section.kind) {
+  const sections = plan(schema, data);
+  sections.forEach((planned, index) => {
+    switch (planned.kind) {
       case 'cover':
-        drawCover(pen, section, data);
+        drawCover(pen, planned.section, planned.values);
         break;
       case 'page-break':
+        // A part with nothing to print (no observations on a clean report) gets no page of
+        // its own: it would be a page holding only the slim header.
+        if (!partPrints(sections, index)) break;
         pen.addPage();
         headedPages = pen.pageCount;
         drawContinuationHeader(pen, heading);
         break;
       case 'checklist': {
-        const rows = checklistRows(section, data);
-        if (rows.length === 0) break;
+        if (planned.rows.length === 0) break;
         const pagesBefore = pen.pageCount;
-        drawChecklist(pen, section, rows);
+        drawChecklist(pen, planned.section, planned.rows);
         // Its own continuation pages carry the repeated header row instead of the slim header.
         if (pen.pageCount > pagesBefore) headedPages = pen.pageCount;
         break;
       }
-      case 'table': {
-        const rows = valueTableRows(section, data);
-        if (rows.length === 0) break;
+      case 'table':
+        if (planned.rows.length === 0) break;
         pen.ensureSpace(20);
         headNewPages();
-        drawValueTable(pen, section, rows);
+        drawValueTable(pen, planned.section, planned.rows);
         headedPages = pen.pageCount;
         break;
-      }
-      case 'repeating': {
-        const rows = itemTableRows(section, data);
-        if (rows.length === 0) break;
+      case 'repeating':
+        if (planned.rows.length === 0) break;
         pen.ensureSpace(20);
         headNewPages();
-        drawItemTable(pen, section, rows);
+        drawItemTable(pen, planned.section, planned.rows);
         headedPages = pen.pageCount;
         break;
-      }
       case 'signatures':
-        if (section.signatures.length === 0) break;
+        if (planned.section.signatures.length === 0) break;
         pen.ensureSpace(45);
         headNewPages();
-        drawSignatures(pen, section, data);
+        drawSignatures(pen, planned.section, data, signatureOptions);
         break;
     }
-  }
+  });
   pen.drawFooters();
 }
 

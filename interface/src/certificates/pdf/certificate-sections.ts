@@ -1,31 +1,48 @@
-import { getPath } from '../format-value';
+import type { OptionsByKey } from '../field-options';
+import { formatFieldValue, getPath, optionLabel } from '../format-value';
 import type {
   FormData,
+  ItemDefaults,
   PdfChecklistSection,
   PdfCoverSection,
   PdfRepeatingSection,
   PdfTableSection,
 } from '../schema/types';
-import { hasValue, itemsAt, makeAndModel, printedValue } from './certificate-values';
+import { hasContent, hasValue, itemsAt, makeAndModel } from './certificate-values';
 import { colours, lineHeight, page, type Pen } from './pen';
 
 const emptyValue = '—';
+const noOptions: OptionsByKey = new Map();
 const coverLabelX = 20;
 const coverValueX = 70;
 const coverValueWidth = 120;
 // Baseline of a disclaimer that fits: the foot of the page, above the footer.
 const disclaimerFoot = page.height - 25;
 
-/** The shaded summary box, sized to its wrapped values, and the disclaimer at the page foot. */
-export function drawCover(pen: Pen, section: PdfCoverSection, data: FormData): void {
-  const fields = section.fields
+/** The cover fields that hold a value, each with its printed text. */
+export function coverValues(
+  section: PdfCoverSection,
+  data: FormData,
+  options: OptionsByKey = noOptions,
+): { label: string; value: string }[] {
+  return section.fields
     .map((field) => ({
-      label: `${field.label}:`,
-      lines: pen.wrap(printedValue(getPath(data, field.key), field.format), coverValueWidth, {
-        size: 8,
-      }),
+      label: field.label,
+      value: formatFieldValue(getPath(data, field.key), field.format, options.get(field.key)),
     }))
-    .filter((field) => field.lines.join('') !== emptyValue);
+    .filter((field) => field.value !== emptyValue);
+}
+
+/** The shaded summary box, sized to its wrapped values, and the disclaimer at the page foot. */
+export function drawCover(
+  pen: Pen,
+  section: PdfCoverSection,
+  values: { label: string; value: string }[],
+): void {
+  const fields = values.map((field) => ({
+    label: `${field.label}:`,
+    lines: pen.wrap(field.value, coverValueWidth, { size: 8 }),
+  }));
   if (fields.length === 0 && !section.disclaimer) return;
 
   if (fields.length > 0) {
@@ -61,9 +78,16 @@ export function drawCover(pen: Pen, section: PdfCoverSection, data: FormData): v
 }
 
 /** Rows of a label/value table, empty values left out; none means the table is left out. */
-export function valueTableRows(section: PdfTableSection, data: FormData): string[][] {
+export function valueTableRows(
+  section: PdfTableSection,
+  data: FormData,
+  options: OptionsByKey = noOptions,
+): string[][] {
   return section.rows
-    .map((row) => [row.label, printedValue(getPath(data, row.key), row.format)])
+    .map((row) => [
+      row.label,
+      formatFieldValue(getPath(data, row.key), row.format, options.get(row.key)),
+    ])
     .filter(([, value]) => value !== emptyValue);
 }
 
@@ -83,15 +107,27 @@ export function drawValueTable(pen: Pen, section: PdfTableSection, rows: string[
   pen.y += 5;
 }
 
-/** One row per item; `_index` and `_makeModel` are computed columns. */
-export function itemTableRows(section: PdfRepeatingSection, data: FormData): string[][] {
-  return itemsAt(data, section.key).map((item, index) =>
-    section.columns.map((column) => {
-      if (column.key === '_index') return String(index + 1);
-      if (column.key === '_makeModel') return makeAndModel(item);
-      return printedValue(getPath(item, column.key), column.format);
-    }),
-  );
+/**
+ * One row per item that records something (see `hasContent`), numbered as printed; none when
+ * no item does, so an untouched group prints no table. `_index` and `_makeModel` are computed
+ * columns. Content is judged on the whole item, so the tables a wide group is split into keep
+ * the same rows.
+ */
+export function itemTableRows(
+  section: PdfRepeatingSection,
+  data: FormData,
+  options: OptionsByKey = noOptions,
+  defaults: ItemDefaults = {},
+): string[][] {
+  return itemsAt(data, section.key)
+    .filter((item) => hasContent(item, defaults))
+    .map((item, index) =>
+      section.columns.map((column) => {
+        if (column.key === '_index') return String(index + 1);
+        if (column.key === '_makeModel') return makeAndModel(item);
+        return formatFieldValue(getPath(item, column.key), column.format, options.get(column.key));
+      }),
+    );
 }
 
 export function drawItemTable(pen: Pen, section: PdfRepeatingSection, rows: string[][]): void {
@@ -109,12 +145,21 @@ export function drawItemTable(pen: Pen, section: PdfRepeatingSection, rows: stri
   pen.y += 5;
 }
 
-/** Raw values, unformatted: a checklist records exactly what was entered. */
-export function checklistRows(section: PdfChecklistSection, data: FormData): string[][] {
+/**
+ * Values as entered, unformatted: a checklist records exactly what was ticked, a choice by
+ * its option's label ("N/V", not "NV") and anything else as written.
+ */
+export function checklistRows(
+  section: PdfChecklistSection,
+  data: FormData,
+  options: OptionsByKey = noOptions,
+): string[][] {
   return itemsAt(data, section.key).map((item) =>
     section.columns.map((column) => {
       const value = getPath(item, column.key);
-      return hasValue(value) ? String(value) : emptyValue;
+      if (!hasValue(value)) return emptyValue;
+      const choices = options.get(column.key);
+      return (choices && optionLabel(value, choices)) ?? String(value);
     }),
   );
 }

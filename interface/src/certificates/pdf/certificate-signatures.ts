@@ -1,4 +1,5 @@
-import { getPath } from '../format-value';
+import type { OptionsByKey } from '../field-options';
+import { formatFieldValue, getPath } from '../format-value';
 import type { FormData, PdfSignature, PdfSignaturesSection } from '../schema/types';
 import { hasValue } from './certificate-values';
 import { colours, page, type Pen } from './pen';
@@ -15,6 +16,7 @@ function drawBox(
   x: number,
   width: number,
   fullWidth: boolean,
+  options: OptionsByKey,
 ): void {
   const y = pen.y;
   pen.rect(x, y, width, boxHeight, { fill: colours.boxFill, border: colours.ruleGrey, radius: 2 });
@@ -24,12 +26,13 @@ function drawBox(
     const shown = (signature.additionalInfo ?? []).filter((info) =>
       hasValue(getPath(data, info.key)),
     );
-    shown.forEach((info, index) =>
-      pen.text(`${info.label}: ${String(getPath(data, info.key))}`, 55 + 50 * index, y + 5, {
+    shown.forEach((info, index) => {
+      const value = formatFieldValue(getPath(data, info.key), undefined, options.get(info.key));
+      pen.text(`${info.label}: ${value}`, 55 + 50 * index, y + 5, {
         size: 7,
         colour: colours.muted,
-      }),
-    );
+      });
+    });
   }
 
   const image = getPath(data, signature.signatureKey);
@@ -51,21 +54,26 @@ function drawBox(
 }
 
 /** Two signatures sit side by side; any other number get a full-width box each. */
-export function drawSignatures(pen: Pen, section: PdfSignaturesSection, data: FormData): void {
+export function drawSignatures(
+  pen: Pen,
+  section: PdfSignaturesSection,
+  data: FormData,
+  options: OptionsByKey,
+): void {
   pen.ensureSpace(50);
   pen.text(section.title, page.margin, pen.y, { size: 10, style: 'bold' });
   pen.y += 5;
   const [first, second] = section.signatures;
   if (section.signatures.length === 2 && first && second) {
     pen.ensureSpace(rowAdvance);
-    drawBox(pen, first, data, page.margin, pairWidth, false);
-    drawBox(pen, second, data, page.margin + pairWidth + 10, pairWidth, false);
+    drawBox(pen, first, data, page.margin, pairWidth, false, options);
+    drawBox(pen, second, data, page.margin + pairWidth + 10, pairWidth, false, options);
     pen.y += rowAdvance;
     return;
   }
   for (const signature of section.signatures) {
     pen.ensureSpace(rowAdvance);
-    drawBox(pen, signature, data, page.margin, page.contentWidth, true);
+    drawBox(pen, signature, data, page.margin, page.contentWidth, true, options);
     pen.y += rowAdvance;
   }
 }

@@ -53,6 +53,46 @@ describe('evaluateCompliance', () => {
   });
 });
 
+describe('checks that apply only in some cases', () => {
+  const checklist: ComplianceChecklist = {
+    title: 'Checks',
+    items: [
+      {
+        label: 'Failed where a reading failed',
+        field: 'result',
+        expect: { op: 'eq', value: 'fail' },
+        when: { anyItemOf: 'readings', field: 'outcome', op: 'eq', value: 'fail' },
+      },
+      {
+        label: 'Within the limit where passed',
+        field: 'reading',
+        expect: { op: 'lte' },
+        compareField: 'limit',
+        when: { field: 'result', op: 'eq', value: 'pass' },
+      },
+    ],
+  };
+
+  it.each([
+    ['no readings at all', { result: 'pass', reading: '3', limit: '4' }, [true, true]],
+    [
+      'readings that all passed',
+      { result: 'pass', readings: [{ outcome: 'pass' }] },
+      [true, false],
+    ],
+    [
+      'a failed reading claimed as a pass',
+      { result: 'pass', reading: '3', limit: '4', readings: [{ outcome: 'fail' }] },
+      [false, true],
+    ],
+    ['a failed result over its limit', { result: 'fail', reading: '5', limit: '4' }, [true, true]],
+    ['a pass over its limit', { result: 'pass', reading: '5', limit: '4' }, [true, false]],
+    ['a pass with no limit recorded', { result: 'pass', reading: '1', limit: '' }, [true, false]],
+  ])('%s', (_name, data, met) => {
+    expect(evaluateCompliance(checklist, data).map((result) => result.met)).toEqual(met);
+  });
+});
+
 describe('compliancePasses', () => {
   const checklist: ComplianceChecklist = {
     title: 'Checks',

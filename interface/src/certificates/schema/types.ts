@@ -74,6 +74,11 @@ export interface Field {
   readonly defaultValue?: string | number | boolean;
   readonly validation?: FieldValidation;
   readonly visibleWhen?: Condition;
+  /**
+   * Hidden values are normally kept and printed; this one is neither while the field is hidden
+   * (a signing date whose signature was never given).
+   */
+  readonly droppedWhenHidden?: boolean;
 }
 
 /** A group of fields; inside a repeating group its keys and conditions are item-relative. */
@@ -121,11 +126,21 @@ export interface Step {
 
 export type ChecklistSeverity = 'required' | 'advisory';
 
+/** A condition that, with `anyItemOf`, holds when any item of that group passes it. */
+export interface ChecklistCondition extends Condition {
+  /** A repeating group's key: `field` is then item-relative. */
+  readonly anyItemOf?: string;
+}
+
 export interface ChecklistItem {
   readonly label: string;
   readonly field: string;
   /** Absent means the field must be truthy. */
   readonly expect?: ConditionTest;
+  /** When given, `expect` compares the field with the number at this key instead of its value. */
+  readonly compareField?: string;
+  /** The check applies only while this holds, and is met otherwise. */
+  readonly when?: ChecklistCondition;
   /** Defaults to "required". */
   readonly severity?: ChecklistSeverity;
   /** Descriptive only; not shown. */

@@ -9,14 +9,14 @@ describe('evaluateWarnings on EL-03 circuits', () => {
   it('names the item and the message of each rule that fires', () => {
     const data = {
       circuits: [
-        { zs: '1.2', maxZs: '1.0', rcdX1ms: '250', rcdX5ms: '' },
-        { zs: '0.8', maxZs: '1.0', rcdX1ms: '150', rcdX5ms: '45' },
+        { zs: '1.2', maxZs: '1.0', rcdX1ms: '310', rcdX5ms: '' },
+        { zs: '0.8', maxZs: '1.0', rcdX1ms: '250', rcdX5ms: '45' },
       ],
     };
     expect(evaluateWarnings(rules, data).map(warningText)).toEqual([
       'Item 1: Measured Zs exceeds maximum Zs',
-      'Item 1: RCD x1 trip time exceeds 200ms',
-      'Item 2: RCD x5 trip time exceeds 40ms',
+      'Item 1: RCD trip time at IΔn exceeds 300 ms',
+      'Item 2: RCD trip time at 5 × IΔn exceeds 40 ms',
     ]);
   });
 
@@ -24,7 +24,7 @@ describe('evaluateWarnings on EL-03 circuits', () => {
     ['an empty maximum', { zs: '1.2', maxZs: '' }],
     ['an unreadable reading', { zs: 'high', maxZs: '1.0' }],
     ['an absent reading', { maxZs: '1.0' }],
-    ['a reading at the limit', { zs: '1.0', maxZs: '1.0', rcdX1ms: '200' }],
+    ['a reading at the limit', { zs: '1.0', maxZs: '1.0', rcdX1ms: '300' }],
   ])('raises nothing for %s', (_name, circuit) => {
     expect(evaluateWarnings(rules, { circuits: [circuit] })).toEqual([]);
   });

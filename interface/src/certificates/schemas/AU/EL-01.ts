@@ -9,7 +9,7 @@ import { siteSection } from '../shared/property';
 import { auAddressFields, auSupplyTypeField, nmiField } from '../shared/world-parts';
 
 const installer = issuerSigner('Licensed electrical worker', 'installer', {
-  additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+  additionalInfo: [{ key: 'licenceNumber', label: 'Licence no.' }],
   signatureLabel: 'Signature of licensed electrical worker',
 });
 
@@ -40,6 +40,22 @@ const circuitSections: readonly Section[] = [
       },
       { key: 'rating', type: 'number', label: 'Rating', suffix: 'A', validation: { min: 0 } },
       { key: 'cableSize', type: 'text', label: 'Cable size', suffix: 'mm²', placeholder: '2.5' },
+      {
+        key: 'faultLoopImpedance',
+        type: 'number',
+        label: 'Earth fault-loop impedance',
+        suffix: 'Ω',
+        helpText: 'Not more than the maximum for the protective device (AS/NZS 3000 Table 8.1)',
+        validation: { min: 0 },
+      },
+      {
+        key: 'rcdTripTime',
+        type: 'number',
+        label: 'RCD trip time at rated residual current',
+        suffix: 'ms',
+        helpText: 'Not more than 300 ms for a 30 mA RCD; blank where the circuit has none',
+        validation: { min: 0 },
+      },
       select('testResult', 'Continuity, insulation & polarity', passFailNaOptions),
     ],
   },
@@ -93,20 +109,6 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           auSupplyTypeField,
-          {
-            key: 'supplyVoltage',
-            type: 'number',
-            label: 'Nominal supply voltage',
-            suffix: 'V',
-            placeholder: '230',
-            validation: { min: 0, max: 1000 },
-          },
-          {
-            key: 'distributor',
-            type: 'text',
-            label: 'Electricity distributor',
-            placeholder: 'e.g. Ausgrid, CitiPower',
-          },
           nmiField,
           {
             key: 'earthingSystem',
@@ -198,7 +200,7 @@ const steps: readonly Step[] = [
         titleTemplate: 'Circuit {circuitNumber}: {description}',
         minItems: 1,
         maxItems: 64,
-        defaultItem: blankItem(circuitSections, { testResult: 'pass' }),
+        defaultItem: blankItem(circuitSections),
         sections: circuitSections,
       },
     ],
@@ -222,14 +224,14 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'installerName', type: 'text', label: 'Name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: 'Electrical licence number',
             validation: { required: true },
           },
           { key: 'contractorCompany', type: 'text', label: 'Electrical contractor' },
           {
-            key: 'registrationNumber',
+            key: 'contractorLicenceNumber',
             type: 'text',
             label: 'Contractor licence / registration number',
           },

@@ -10,7 +10,7 @@ import { auAddressFields, auSupplyTypeField, nmiField } from '../shared/world-pa
 
 const installer = issuerSigner('Licensed electrical worker', 'installer', {
   additionalInfo: [
-    { key: 'engineerId', label: 'Licence no.' },
+    { key: 'licenceNumber', label: 'Licence no.' },
     { key: 'contractorCompany', label: 'Contractor' },
   ],
   signatureLabel: 'Signature of licensed electrical worker',
@@ -229,7 +229,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'installerName', type: 'text', label: 'Name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: 'Electrical licence number',
             validation: { required: true },

@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { yesCheck } from '../shared/checks';
 import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -121,7 +120,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'testerName', type: 'text', label: 'Name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: 'Electrical licence number',
             validation: { required: true },
@@ -151,8 +150,8 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'addressLine1' },
       { label: 'Date of test recorded', field: 'testDate' },
       { label: 'Every RCD recorded', field: 'rcds' },
-      yesCheck('All RCDs operated within the required time', 'allRcdsPassed'),
-      { label: 'Electrical licence number recorded', field: 'engineerId' },
+      { label: 'RCD trip times recorded', field: 'allRcdsPassed' },
+      { label: 'Electrical licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed electrician', field: 'testerSignature' },
     ],
   },
@@ -172,7 +171,7 @@ const schema: FormSchema = {
         signatureKey: 'testerSignature',
         nameKey: 'testerName',
         dateKey: 'testDate',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+        additionalInfo: [{ key: 'licenceNumber', label: 'Licence no.' }],
       },
     ],
   }),

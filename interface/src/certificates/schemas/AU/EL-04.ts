@@ -8,7 +8,7 @@ import { siteSection } from '../shared/property';
 import { auAddressFields } from '../shared/world-parts';
 
 const tester = issuerSigner('Tester', 'tester', {
-  additionalInfo: [{ key: 'engineerId', label: 'Licence / competency no.' }],
+  additionalInfo: [{ key: 'licenceNumber', label: 'Licence / competency no.' }],
   signatureLabel: 'Signature',
 });
 
@@ -140,8 +140,6 @@ const steps: readonly Step[] = [
         maxItems: 200,
         defaultItem: blankItem(applianceSections, {
           equipmentClass: 'class_i',
-          visualInspection: 'pass',
-          result: 'pass',
         }),
         sections: applianceSections,
       },
@@ -173,7 +171,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           { key: 'testerName', type: 'text', label: 'Name', validation: { required: true } },
-          { key: 'engineerId', type: 'text', label: 'Licence or competency number' },
+          { key: 'licenceNumber', type: 'text', label: 'Licence or competency number' },
           ...signerFields(tester),
         ],
       },

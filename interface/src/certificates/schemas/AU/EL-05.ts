@@ -10,7 +10,7 @@ import { auAddressFields } from '../shared/world-parts';
 
 const inspector = issuerSigner('Licensed electrician', 'inspector', {
   additionalInfo: [
-    { key: 'engineerId', label: 'Licence no.' },
+    { key: 'licenceNumber', label: 'Licence no.' },
     { key: 'contractorCompany', label: 'Contractor' },
   ],
   signatureLabel: 'Signature',
@@ -241,7 +241,7 @@ const steps: readonly Step[] = [
         titleTemplate: 'Circuit {circuitNumber}: {description}',
         minItems: 1,
         maxItems: 64,
-        defaultItem: blankItem(circuitSections, { polarity: 'correct' }),
+        defaultItem: blankItem(circuitSections),
         sections: circuitSections,
       },
     ],
@@ -289,7 +289,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'inspectorName', type: 'text', label: 'Name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: 'Electrical licence number',
             validation: { required: true },

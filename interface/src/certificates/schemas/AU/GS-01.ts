@@ -250,7 +250,7 @@ const schema: FormSchema = {
       passedOrNaCheck('Flue spillage test passed where applicable', 'flueSpillageTest'),
       yesCheck('Ventilation adequate', 'ventilationAdequate'),
       { label: 'Appliances recorded', field: 'appliances' },
-      { label: 'Gasfitting licence number recorded', field: 'engineerId' },
+      { label: 'Gasfitting licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed gasfitter', field: 'installerSignature' },
     ],
   },

@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -266,12 +265,15 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'AS/NZS 5601.1 and AS/NZS 1596 Requirements',
     items: [
-      yesCheck('Cylinder location complies with AS/NZS 1596', 'cylinderLocationCompliant'),
-      passedCheck('Tightness test passed', 'tightnessResult'),
-      passedOrNaCheck('Flue spillage test passed where applicable', 'flueSpillageTest'),
-      yesCheck('Ventilation adequate', 'ventilationAdequate'),
+      {
+        label: 'Cylinder location against AS/NZS 1596 assessed',
+        field: 'cylinderLocationCompliant',
+      },
+      { label: 'Tightness test result recorded', field: 'tightnessResult' },
+      { label: 'Flue spillage test result recorded', field: 'flueSpillageTest' },
+      { label: 'Ventilation assessed', field: 'ventilationAdequate' },
       { label: 'Appliances recorded', field: 'appliances' },
-      { label: 'Gasfitting licence number recorded', field: 'engineerId' },
+      { label: 'Gasfitting licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed gasfitter', field: 'installerSignature' },
     ],
   },

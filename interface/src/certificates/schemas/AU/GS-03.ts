@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -120,7 +119,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 10,
-        defaultItem: blankItem(applianceSections, { serviceResult: 'safe' }),
+        defaultItem: blankItem(applianceSections),
         sections: applianceSections,
       },
     ],
@@ -166,9 +165,9 @@ const schema: FormSchema = {
     items: [
       { label: 'Property address recorded', field: 'addressLine1' },
       { label: 'Every appliance serviced recorded', field: 'appliances' },
-      passedCheck('Installation gas tight', 'gasTightness'),
-      yesCheck('Ventilation adequate', 'ventilationAdequate'),
-      { label: 'Gasfitting licence number recorded', field: 'engineerId' },
+      { label: 'Gas tightness result recorded', field: 'gasTightness' },
+      { label: 'Ventilation assessed', field: 'ventilationAdequate' },
+      { label: 'Gasfitting licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed gasfitter', field: 'engineerSignature' },
     ],
   },

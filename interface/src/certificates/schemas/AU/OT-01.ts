@@ -93,7 +93,7 @@ const steps: readonly Step[] = [
         columns: 2,
         fields: [
           { key: 'engineerName', type: 'text', label: 'Name', validation: { required: true } },
-          { key: 'engineerId', type: 'text', label: 'Licence / registration number' },
+          { key: 'licenceNumber', type: 'text', label: 'Licence / registration number' },
           {
             key: 'engineerSignature',
             type: 'signature',
@@ -137,7 +137,7 @@ const schema: FormSchema = {
         signatureKey: 'engineerSignature',
         nameKey: 'engineerName',
         dateKey: 'dateOfWork',
-        additionalInfo: [{ key: 'engineerId', label: 'Licence / registration no.' }],
+        additionalInfo: [{ key: 'licenceNumber', label: 'Licence / registration no.' }],
       },
     ],
   }),

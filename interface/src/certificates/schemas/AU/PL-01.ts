@@ -175,7 +175,7 @@ const schema: FormSchema = {
       },
       passedOrNaCheck('Water service pressure test passed where applicable', 'hydrostaticTest'),
       passedOrNaCheck('Drainage test passed where applicable', 'drainageTest'),
-      { label: 'Plumbing licence number recorded', field: 'engineerId' },
+      { label: 'Plumbing licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
   },

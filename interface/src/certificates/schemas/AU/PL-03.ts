@@ -179,7 +179,7 @@ const steps: readonly Step[] = [
           },
           { key: 'testerName', type: 'text', label: 'Tester name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: 'Licence and backflow accreditation number',
             validation: { required: true },
@@ -209,7 +209,7 @@ const schema: FormSchema = {
       { label: 'Devices recorded', field: 'devices' },
       { label: 'Test result recorded for each device', field: 'testResults' },
       { label: 'Test kit identified', field: 'testKitSerial' },
-      { label: 'Tester licence and accreditation recorded', field: 'engineerId' },
+      { label: 'Tester licence and accreditation recorded', field: 'licenceNumber' },
       { label: 'Signed by the accredited tester', field: 'testerSignature' },
     ],
   },
@@ -232,7 +232,7 @@ const schema: FormSchema = {
         nameKey: 'testerName',
         dateKey: 'testDate',
         additionalInfo: [
-          { key: 'engineerId', label: 'Licence / accreditation no.' },
+          { key: 'licenceNumber', label: 'Licence / accreditation no.' },
           { key: 'testKitSerial', label: 'Test kit' },
         ],
       },

@@ -152,7 +152,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Type of facility recorded', field: 'facilityType' },
       { label: 'Every valve commissioned recorded', field: 'tmvs' },
-      { label: 'Plumbing licence number recorded', field: 'engineerId' },
+      { label: 'Plumbing licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
   },

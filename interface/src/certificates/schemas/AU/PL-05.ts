@@ -186,7 +186,7 @@ const schema: FormSchema = {
       yesCheck('Rainwater pipework marked', 'pipeworkLabelled'),
       yesCheck('Overflow connected to stormwater', 'overflowConnected'),
       passedCheck('Pump and switching tested', 'functionalTest'),
-      { label: 'Plumbing licence number recorded', field: 'engineerId' },
+      { label: 'Plumbing licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
   },

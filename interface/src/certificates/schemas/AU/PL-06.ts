@@ -180,7 +180,7 @@ const schema: FormSchema = {
       yesCheck('Pressure and temperature relief valve fitted', 'ptrValveFitted'),
       passedCheck('Leak test passed', 'leakTest'),
       yesCheck('Owner instructed', 'ownerInstructed'),
-      { label: 'Plumbing licence number recorded', field: 'engineerId' },
+      { label: 'Plumbing licence number recorded', field: 'licenceNumber' },
       { label: 'Signed by the licensed plumber', field: 'plumberSignature' },
     ],
   },

@@ -92,7 +92,7 @@ const steps: Step[] = [
           },
           { key: 'orgName', type: 'text', label: 'Company name' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgMembershipNo', type: 'text', label: 'Company F-gas certificate number' },
+          { key: 'companyFgasCertNumber', type: 'text', label: 'Company F-gas certificate number' },
           { key: 'orgAddress', type: 'textarea', label: 'Company address' },
         ],
       },

@@ -1,17 +1,16 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
 import { requiredCertRefField } from '../shared/cert-ref';
-import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
-import { select, workDate, yesNo, yesNoNa } from '../shared/fields';
+import { required, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
-import { passFailNaOptions, satisfactoryOptions } from '../shared/options';
+import { passFailOptions, satisfactoryOptions } from '../shared/options';
 import { propertyAddressField } from '../shared/site-parts';
 
 const engineer = issuerSigner('Engineer', 'engineer', {
   additionalInfo: [
     { key: 'orgName', label: 'Company' },
-    { key: 'registrationNumber', label: 'Registration No.' },
+    { key: 'tradeRegistrationNumber', label: 'Registration No.' },
   ],
   signatureLabel: 'Signature',
   dateLabel: 'Date',
@@ -226,8 +225,11 @@ const steps: readonly Step[] = [
         title: 'Air Test',
         columns: 2,
         fields: [
-          yesNo('airTestDone', 'Air test carried out'),
-          select('airTestResult', 'Air test result', passFailNaOptions),
+          yesNo('airTestDone', 'Air test carried out', required),
+          select('airTestResult', 'Air test result', passFailOptions, {
+            ...required,
+            visibleWhen: { field: 'airTestDone', op: 'eq', value: 'yes' },
+          }),
           {
             key: 'airTestStartPressure',
             type: 'number',
@@ -254,8 +256,22 @@ const steps: readonly Step[] = [
         title: 'Water Test',
         columns: 2,
         fields: [
-          yesNo('waterTestDone', 'Water test carried out'),
-          select('waterTestResult', 'Water test result', passFailNaOptions),
+          // A drain is certified only once tested: by air, or by water where the air test was not
+          // done or failed, since the water test is the decisive one (Approved Document H).
+          yesNo('waterTestDone', 'Water test carried out', {
+            validation: {
+              required: true,
+              pattern: {
+                regex: '^yes$',
+                message: 'A drain that has not passed an air test must be water tested',
+              },
+            },
+            visibleWhen: { field: 'airTestResult', op: 'neq', value: 'pass' },
+          }),
+          select('waterTestResult', 'Water test result', passFailOptions, {
+            ...required,
+            visibleWhen: { field: 'waterTestDone', op: 'eq', value: 'yes' },
+          }),
           {
             key: 'waterTestHead',
             type: 'number',
@@ -352,7 +368,7 @@ const steps: readonly Step[] = [
           { key: 'engineerName', type: 'text', label: 'Name', validation: { required: true } },
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'registrationNumber', type: 'text', label: 'Registration number' },
+          { key: 'tradeRegistrationNumber', type: 'text', label: 'Registration number' },
           ...signerFields(engineer),
         ],
       },
@@ -375,7 +391,7 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Drainage system stated', field: 'systemType' },
       { label: 'Access points recorded', field: 'manholeItems' },
-      yesCheck('Complies with Building Regulations Part H', 'compliesPartH'),
+      { label: 'Compliance with Building Regulations Part H stated', field: 'compliesPartH' },
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Engineer signed', field: 'engineerSignature' },
     ],

@@ -10,6 +10,7 @@ import {
   electricalDisclaimer,
   insulationTestVoltageOptions,
   protectiveDeviceTypeOptions,
+  rcdTripTimeWarnings,
   rcdTypeOptions,
   testInstrumentFields,
 } from '../shared/electrical-parts';
@@ -950,20 +951,7 @@ const schema: FormSchema = {
       repeatKey: 'circuits',
       message: 'Measured Zs exceeds the maximum permitted Zs',
     },
-    {
-      field: 'rcdX1ms',
-      op: 'gt',
-      value: 300,
-      repeatKey: 'circuits',
-      message: 'RCD trip time at IΔn exceeds 300 ms',
-    },
-    {
-      field: 'rcdX5ms',
-      op: 'gt',
-      value: 40,
-      repeatKey: 'circuits',
-      message: 'RCD trip time at 5 × IΔn exceeds 40 ms',
-    },
+    ...rcdTripTimeWarnings('circuits'),
   ],
   review: reviewFromSteps(steps),
   pdf: pdfFromSteps(steps, {

@@ -2,6 +2,7 @@ import type { FormSchema, ItemDefaults, Section } from '../../schema/types';
 import { requiredCertRefField } from '../shared/cert-ref';
 import { tickedCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
+import { rcdTripTimeWarnings } from '../shared/electrical-parts';
 import { radioGroup, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { satisfactoryOptions, yesNoTitleCaseOptions } from '../shared/options';
@@ -25,11 +26,17 @@ const inspectionItemSections: readonly Section[] = [
         key: 'status',
         type: 'radio-group',
         label: 'Status',
+        // The outcomes of a condition report's schedule; "PASS" stays the stored value of an
+        // acceptable item so earlier reports read the same, and their "FAIL" still prints as written.
         options: [
-          { value: 'PASS', label: 'Pass' },
-          { value: 'FAIL', label: 'Fail' },
+          { value: 'PASS', label: 'Acceptable' },
+          { value: 'C1', label: 'C1' },
+          { value: 'C2', label: 'C2' },
+          { value: 'C3', label: 'C3' },
+          { value: 'FI', label: 'FI' },
+          { value: 'NV', label: 'N/V' },
+          { value: 'LIM', label: 'LIM' },
           { value: 'NA', label: 'N/A' },
-          { value: 'LIM', label: 'Limitation' },
         ],
         validation: { required: true },
       },
@@ -738,7 +745,13 @@ const conditionReport: FormSchema = {
       { label: 'Earthing arrangement specified', field: 'earthingArrangement' },
       { label: 'Ze recorded', field: 'ze' },
       { label: 'Inspection schedule completed', field: 'inspectionItems' },
-      { label: 'Overall condition assessed', field: 'overallCondition' },
+      {
+        // Any C1, C2 or FI observation makes the overall condition unsatisfactory on the model report.
+        label: 'Overall condition "Unsatisfactory" where C1, C2 or FI observations are recorded',
+        field: 'overallCondition',
+        expect: { op: 'eq', value: 'Unsatisfactory' },
+        when: { anyItemOf: 'observations', field: 'code', op: 'in', value: ['C1', 'C2', 'FI'] },
+      },
       { label: 'Inspector name provided', field: 'inspectorName' },
       { label: 'Inspector signed', field: 'inspectorSignature' },
       { label: 'Recommended next inspection date', field: 'recommendedNextInspection' },
@@ -753,20 +766,7 @@ const conditionReport: FormSchema = {
       repeatKey: 'circuits',
       message: 'Measured Zs exceeds maximum Zs',
     },
-    {
-      field: 'rcdX1ms',
-      op: 'gt',
-      value: 200,
-      repeatKey: 'circuits',
-      message: 'RCD x1 trip time exceeds 200ms',
-    },
-    {
-      field: 'rcdX5ms',
-      op: 'gt',
-      value: 40,
-      repeatKey: 'circuits',
-      message: 'RCD x5 trip time exceeds 40ms',
-    },
+    ...rcdTripTimeWarnings('circuits'),
   ],
   review: {
     sections: [
@@ -1031,6 +1031,8 @@ const conditionReport: FormSchema = {
     title: 'Electrical Installation Condition Report',
     subtitle: 'BS 7671 — IET Wiring Regulations',
     certRefField: 'certRef',
+    // The inspector's recommended date is the record's expiry when given.
+    expiryDateField: 'recommendedNextInspection',
     sections: [
       {
         kind: 'cover',

@@ -173,7 +173,7 @@ const steps: readonly Step[] = [
           { key: 'orgAddress', type: 'textarea', label: 'Company address' },
           { key: 'orgContact', type: 'text', label: 'Telephone' },
           {
-            key: 'orgMembershipNo',
+            key: 'atlasMembershipNo',
             type: 'text',
             label: 'ATLAS / trade body membership number',
           },

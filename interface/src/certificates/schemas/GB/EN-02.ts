@@ -1,13 +1,12 @@
 import type { FormSchema, Step } from '../../schema/types';
 import { certRefField } from '../shared/cert-ref';
-import { passedCheck } from '../shared/checks';
 import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { radioGroup, required, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailOptions } from '../shared/options';
 
 const tester = issuerSigner('Tester', 'tester', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'Scheme membership no.' }],
+  additionalInfo: [{ key: 'attmaMembershipNo', label: 'Scheme membership no.' }],
 });
 
 const steps: Step[] = [
@@ -169,7 +168,7 @@ const steps: Step[] = [
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
           {
-            key: 'orgMembershipNo',
+            key: 'attmaMembershipNo',
             type: 'text',
             label: 'ATTMA or competent person scheme number',
             validation: { required: true },
@@ -344,10 +343,10 @@ const schema: FormSchema = {
       { label: 'Envelope area recorded', field: 'envelopeArea' },
       { label: 'Design air permeability recorded', field: 'designAirPermeability' },
       { label: 'Tester named', field: 'testerName' },
-      { label: 'Scheme membership number', field: 'orgMembershipNo' },
+      { label: 'Scheme membership number', field: 'attmaMembershipNo' },
       { label: 'Equipment calibration date recorded', field: 'calibrationDate' },
       { label: 'Air permeability measured', field: 'airPermeability' },
-      passedCheck('Result pass', 'result'),
+      { label: 'Result against the design air permeability recorded', field: 'result' },
       { label: 'Test lodged with the scheme', field: 'lodgementNumber' },
       { label: 'Signed by the tester', field: 'testerSignature' },
     ],

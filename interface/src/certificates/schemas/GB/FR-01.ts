@@ -22,6 +22,10 @@ const assessorSchemeOptions: readonly FieldOption[] = [
   { value: 'IFE Register', label: 'IFE Fire Risk Assessors Register' },
   { value: 'FRACS', label: 'FRACS (Warringtonfire)' },
   { value: 'IFSM', label: 'IFSM Register' },
+  { value: 'NICEIC', label: 'NICEIC' },
+  { value: 'NAPIT', label: 'NAPIT' },
+  { value: 'ELECSA', label: 'ELECSA' },
+  { value: 'OFTEC', label: 'OFTEC' },
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];

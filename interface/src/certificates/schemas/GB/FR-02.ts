@@ -196,7 +196,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{address} {location}',
         minItems: 1,
         maxItems: 200,
-        defaultItem: blankItem(deviceSections, { result: 'pass' }),
+        defaultItem: blankItem(deviceSections),
         sections: deviceSections,
       },
     ],

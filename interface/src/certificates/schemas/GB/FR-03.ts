@@ -1,5 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { tickedCheck, yesCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -191,7 +191,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 200,
-        defaultItem: blankItem(luminaireSections, { functionalTest: 'pass', durationTest: 'na' }),
+        defaultItem: blankItem(luminaireSections, { durationTest: 'na' }),
         sections: luminaireSections,
       },
     ],
@@ -372,7 +372,7 @@ const schema: FormSchema = {
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Rated duration stated', field: 'ratedDuration' },
       { label: 'Luminaire schedule completed', field: 'luminaires' },
-      passedCheck('All luminaires operated on simulated supply failure', 'functionalTestResult'),
+      { label: 'Simulated supply failure test result recorded', field: 'functionalTestResult' },
       yesCheck('Full rated duration test carried out', 'fullDurationTestDone'),
       {
         label: 'Escape route illuminance at least 1 lux',

@@ -13,6 +13,10 @@ const sprinklerSchemeOptions: readonly FieldOption[] = [
   { value: 'FIRAS', label: 'FIRAS (Warringtonfire)' },
   { value: 'BAFE SP206', label: 'BAFE SP206' },
   { value: 'BSA member', label: 'BSA member' },
+  { value: 'NICEIC', label: 'NICEIC' },
+  { value: 'NAPIT', label: 'NAPIT' },
+  { value: 'ELECSA', label: 'ELECSA' },
+  { value: 'OFTEC', label: 'OFTEC' },
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];

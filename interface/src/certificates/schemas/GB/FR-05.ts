@@ -13,6 +13,10 @@ const doorSchemeOptions: readonly FieldOption[] = [
   { value: 'FIRAS', label: 'FIRAS (Warringtonfire)' },
   { value: 'IFC Certification', label: 'IFC Certification' },
   { value: 'LPCB', label: 'LPCB' },
+  { value: 'NICEIC', label: 'NICEIC' },
+  { value: 'NAPIT', label: 'NAPIT' },
+  { value: 'ELECSA', label: 'ELECSA' },
+  { value: 'OFTEC', label: 'OFTEC' },
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];

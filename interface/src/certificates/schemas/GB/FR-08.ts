@@ -273,7 +273,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{address} {location}',
         minItems: 0,
         maxItems: 200,
-        defaultItem: blankItem(deviceSections, { result: 'pass' }),
+        defaultItem: blankItem(deviceSections),
         sections: deviceSections,
       },
     ],

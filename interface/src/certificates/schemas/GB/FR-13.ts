@@ -165,7 +165,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 100,
-        defaultItem: blankItem(deviceSections, { siting: 'yes', result: 'pass' }),
+        defaultItem: blankItem(deviceSections),
         sections: deviceSections,
       },
     ],

@@ -192,7 +192,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 50,
-        defaultItem: blankItem(detectorSections, { interlinked: 'yes', testResult: 'pass' }),
+        defaultItem: blankItem(detectorSections),
         sections: detectorSections,
       },
     ],

@@ -1,5 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, passedOrNaCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { tickedCheck, yesCheck } from '../shared/checks';
 import { signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -212,7 +212,7 @@ const steps: readonly Step[] = [
         titleTemplate: 'Zone {zoneNumber}',
         minItems: 1,
         maxItems: 64,
-        defaultItem: blankItem(zoneTestSections, { soundersOperated: 'yes', result: 'pass' }),
+        defaultItem: blankItem(zoneTestSections),
         sections: zoneTestSections,
       },
       {
@@ -401,19 +401,15 @@ const schema: FormSchema = {
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Category of system stated', field: 'systemCategory' },
       yesCheck('Log book examined', 'logBookReviewed'),
-      {
-        label: 'Control equipment satisfactory',
-        field: 'cieCondition',
-        expect: { op: 'eq', value: 'satisfactory' },
-      },
+      { label: 'Control equipment inspected', field: 'cieCondition' },
       { label: 'Zone tests recorded', field: 'zoneFunctionalTests' },
-      yesCheck('Alarm audible throughout', 'soundersAudible'),
-      passedCheck('Fault indications work', 'faultIndicationsTest'),
-      passedOrNaCheck('Alarm receiving centre signalling works, where connected', 'arcSignalTest'),
-      passedCheck('Battery load test passed', 'batteryLoadTest'),
-      yesCheck('Mains isolator labelled and secured', 'mainsSupplySecure'),
+      { label: 'Alarm audibility checked', field: 'soundersAudible' },
+      { label: 'Fault indications tested', field: 'faultIndicationsTest' },
+      { label: 'Alarm receiving centre signalling tested', field: 'arcSignalTest' },
+      { label: 'Battery load test result recorded', field: 'batteryLoadTest' },
+      { label: 'Mains isolator checked', field: 'mainsSupplySecure' },
       { label: 'Overall condition stated', field: 'overallResult' },
-      yesCheck('System left fully operational', 'systemLeftOperational'),
+      { label: 'State the system was left in recorded', field: 'systemLeftOperational' },
       tickedCheck('Log book completed', 'logBookUpdated'),
       tickedCheck('Servicing to BS 5839-1 declared', 'compliesBS58391'),
       { label: 'Next service date given', field: 'nextServiceDue' },

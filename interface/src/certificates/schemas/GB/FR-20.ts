@@ -185,7 +185,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{ref} {location}',
         minItems: 1,
         maxItems: 200,
-        defaultItem: blankItem(deviceSections, { condition: 'good' }),
+        defaultItem: blankItem(deviceSections),
         sections: deviceSections,
       },
     ],

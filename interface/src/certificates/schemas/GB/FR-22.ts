@@ -164,9 +164,7 @@ const steps: readonly Step[] = [
         minItems: 1,
         maxItems: 200,
         defaultItem: blankItem(luminaireTestSections, {
-          functionalTest: 'pass',
           durationTest: 'na',
-          chargeIndicator: 'ok',
         }),
         sections: luminaireTestSections,
       },
@@ -332,7 +330,7 @@ const schema: FormSchema = {
       { label: 'Test carried out stated', field: 'testType' },
       { label: 'Luminaire results recorded', field: 'luminaireTests' },
       { label: 'Method of simulating failure stated', field: 'simulationMethod' },
-      yesCheck('Every luminaire lit on supply failure', 'allLuminairesIlluminated'),
+      { label: 'Luminaires on supply failure recorded', field: 'allLuminairesIlluminated' },
       yesCheck('Supply restored and charging confirmed', 'chargingRestored'),
       { label: 'Result stated', field: 'overallResult' },
       tickedCheck('Log book updated', 'logBookUpdated'),

@@ -1,5 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, tickedCheck, yesCheck } from '../shared/checks';
+import { tickedCheck } from '../shared/checks';
 import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { reviewFromSteps } from '../shared/layout';
@@ -252,7 +252,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{luminaireRef} {location}',
         minItems: 0,
         maxItems: 200,
-        defaultItem: blankItem(batterySections, { action: 'tested_ok' }),
+        defaultItem: blankItem(batterySections),
         sections: batterySections,
       },
     ],
@@ -371,12 +371,9 @@ const schema: FormSchema = {
       { label: 'Certificate reference provided', field: 'certRef' },
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Work carried out described', field: 'serviceDescription' },
-      passedCheck(
-        'Every luminaire lit on supply failure after the service',
-        'functionalTestResult',
-      ),
-      yesCheck('Charge indicators lit', 'indicatorsCorrect'),
-      yesCheck('System left fully operational', 'systemLeftOperational'),
+      { label: 'Supply failure test after the service recorded', field: 'functionalTestResult' },
+      { label: 'Charge indicators checked', field: 'indicatorsCorrect' },
+      { label: 'State the system was left in recorded', field: 'systemLeftOperational' },
       tickedCheck('Log book updated', 'logBookUpdated'),
       tickedCheck('Service to BS 5266-1 declared', 'serviceCompliesBS5266'),
       { label: 'Next service date given', field: 'nextServiceDue' },

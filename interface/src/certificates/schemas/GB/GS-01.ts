@@ -1,4 +1,5 @@
 import type { FormSchema, Section } from '../../schema/types';
+import { yesCheck } from '../shared/checks';
 import { signatureWithDate } from '../shared/declaration';
 import { select } from '../shared/fields';
 import { gasTypeOptions } from '../shared/heating-parts';
@@ -309,9 +310,13 @@ const gasSafetyRecord: FormSchema = {
               options: passFailNaOptions,
             },
             {
+              // What the record must confirm is that the check covered what Regulation 26(9)
+              // requires, not that everything passed: a record of an unsafe appliance is issued.
               key: 'allChecksSatisfactory',
               type: 'select',
-              label: 'All checks satisfactory',
+              label: 'Check complies with Regulation 26(9)',
+              helpText:
+                'Every appliance checked for flue effectiveness, combustion air supply, operating pressure or heat input, and safe functioning',
               defaultValue: 'yes',
               options: yesNoOptions,
             },
@@ -395,6 +400,7 @@ const gasSafetyRecord: FormSchema = {
               signatureLabel: 'Tenant / responsible person signature',
               dateKey: 'tenantSignatureDate',
               dateDefaultsToToday: true,
+              dateOnlyWhenSigned: true,
             }),
           ],
         },
@@ -411,10 +417,7 @@ const gasSafetyRecord: FormSchema = {
       { label: 'Description and location of each appliance/flue', field: 'appliances' },
       { label: 'Any safety defect identified', field: 'appliances' },
       { label: 'Any remedial action taken', field: 'appliances' },
-      {
-        label: 'Confirmation check complies with Regulation 26(9)',
-        field: 'allChecksSatisfactory',
-      },
+      yesCheck('Confirmation check complies with Regulation 26(9)', 'allChecksSatisfactory'),
       { label: 'Name and signature of engineer', field: 'engineerSignature' },
       { label: 'Gas Safe registration number', field: 'gasSafeRegNumber' },
     ],
@@ -507,7 +510,7 @@ const gasSafetyRecord: FormSchema = {
         columns: 2,
         fields: [
           { key: 'overallTightness', label: 'Overall gas tightness', format: 'enum' },
-          { key: 'allChecksSatisfactory', label: 'All checks satisfactory', format: 'enum' },
+          { key: 'allChecksSatisfactory', label: 'Complies with Reg. 26(9)', format: 'enum' },
           { key: 'coAlarmPresent', label: 'CO alarm present', format: 'enum' },
           { key: 'coAlarmTested', label: 'CO alarm tested', format: 'enum' },
           { key: 'coAlarmInDate', label: 'CO alarm in date', format: 'enum' },
@@ -603,11 +606,24 @@ const gasSafetyRecord: FormSchema = {
         ],
       },
       {
+        // The record must state each defect found and the action taken (Regulation 36(3)(c)).
+        kind: 'repeating',
+        key: 'appliances',
+        title: 'Defects & Remedial Action',
+        columns: [
+          { header: 'Location', key: 'location', width: 22 },
+          { header: 'Defects', key: 'defects' },
+          { header: 'Remedial Action', key: 'remedialAction' },
+          { header: 'Warning\nNotice', key: 'warningNotice', width: 20 },
+          { header: 'Turned\nOff', key: 'turnedOff', width: 18 },
+        ],
+      },
+      {
         kind: 'table',
         title: 'Summary',
         rows: [
           { key: 'overallTightness', label: 'Overall Gas Tightness' },
-          { key: 'allChecksSatisfactory', label: 'All Checks Satisfactory' },
+          { key: 'allChecksSatisfactory', label: 'Check Complies with Regulation 26(9)' },
           { key: 'coAlarmPresent', label: 'CO Alarm Present' },
           { key: 'coAlarmTested', label: 'CO Alarm Tested' },
           { key: 'coAlarmInDate', label: 'CO Alarm In Date' },

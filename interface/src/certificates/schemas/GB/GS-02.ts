@@ -233,13 +233,6 @@ const steps: Step[] = [
             suffix: 'kW',
             validation: { min: 0, max: 1000 },
           },
-          {
-            key: 'systemPressure',
-            type: 'number',
-            label: 'Heating system pressure',
-            suffix: 'bar',
-            validation: { min: 0, max: 6 },
-          },
         ],
       },
       {
@@ -267,6 +260,16 @@ const steps: Step[] = [
         fields: [
           ...flueGasFields('maxRate', 'maximum rate'),
           ...flueGasFields('minRate', 'minimum rate'),
+          {
+            // The acceptable ratio depends on the appliance, so the readings are judged against
+            // the level recorded for this one rather than a boiler's.
+            key: 'ratioActionLevel',
+            type: 'number',
+            label: 'CO/CO2 action level for this appliance',
+            helpText:
+              "The manufacturer's figure; without one, BS 7967's level for the appliance type: 0.008 for boilers and warm air heaters, 0.020 for gas fires",
+            validation: { required: true, min: 0, max: 1 },
+          },
           {
             key: 'flueGasTemp',
             type: 'number',
@@ -396,14 +399,16 @@ const schema: FormSchema = {
     {
       field: 'maxRateRatio',
       op: 'gt',
-      value: 0.008,
-      message: 'CO/CO2 ratio at maximum rate above 0.008: investigate combustion (BS 7967)',
+      compareField: 'ratioActionLevel',
+      message:
+        "CO/CO2 ratio at maximum rate above the appliance's action level: investigate combustion (BS 7967)",
     },
     {
       field: 'minRateRatio',
       op: 'gt',
-      value: 0.008,
-      message: 'CO/CO2 ratio at minimum rate above 0.008: investigate combustion (BS 7967)',
+      compareField: 'ratioActionLevel',
+      message:
+        "CO/CO2 ratio at minimum rate above the appliance's action level: investigate combustion (BS 7967)",
     },
     {
       field: 'workingPressure',

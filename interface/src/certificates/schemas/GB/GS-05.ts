@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
 import { declarationStep, issuerSigner, type Signer, signerOnPdf } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
 import {
@@ -287,7 +286,7 @@ const steps: Step[] = [
         titleTemplate: 'Appliance {n} — {location}',
         minItems: 1,
         maxItems: 50,
-        defaultItem: blankItem(applianceSections, { safeToUse: 'yes', classification: 'none' }),
+        defaultItem: blankItem(applianceSections, { classification: 'none' }),
         sections: applianceSections,
       },
     ],
@@ -333,7 +332,6 @@ const steps: Step[] = [
   ),
 ];
 
-const satisfactory = { op: 'eq', value: 'satisfactory' } as const;
 const schema: FormSchema = {
   typeCode: 'GS-05',
   country: 'GB',
@@ -351,20 +349,16 @@ const schema: FormSchema = {
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Gas Safe registration number', field: 'gasSafeRegNumber' },
       { label: 'Engineer licence number', field: 'engineerId' },
-      yesCheck('Emergency control valve accessible', 'ecvAccessible'),
-      passedCheck('Tightness test passed', 'tightnessResult'),
-      {
-        label: 'Installation pipework satisfactory',
-        field: 'pipeworkCondition',
-        expect: satisfactory,
-      },
-      { label: 'Equipotential bonding satisfactory', field: 'bonding', expect: satisfactory },
-      { label: 'Mechanical extract operating', field: 'extractOperating', expect: satisfactory },
-      { label: 'Make-up air adequate', field: 'makeupAirAdequate', expect: satisfactory },
-      passedOrNaCheck('Gas interlock tested where fitted', 'interlockTest'),
+      { label: 'Emergency control valve access checked', field: 'ecvAccessible' },
+      { label: 'Tightness test result recorded', field: 'tightnessResult' },
+      { label: 'Installation pipework condition recorded', field: 'pipeworkCondition' },
+      { label: 'Equipotential bonding checked', field: 'bonding' },
+      { label: 'Mechanical extract checked', field: 'extractOperating' },
+      { label: 'Make-up air checked', field: 'makeupAirAdequate' },
+      { label: 'Gas interlock result recorded', field: 'interlockTest' },
       { label: 'Each appliance recorded', field: 'appliances' },
-      yesCheck('Isolation valve to each appliance', 'applianceIsolationValves'),
-      yesCheck('Installation safe to use', 'installationSafe'),
+      { label: 'Appliance isolation valves checked', field: 'applianceIsolationValves' },
+      { label: 'Safe-to-use outcome recorded', field: 'installationSafe' },
       { label: 'Inspection declaration made', field: 'declaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },
       { label: 'Next inspection date set', field: 'nextInspectionDate' },

@@ -13,7 +13,7 @@ import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const technician = issuerSigner('Technician', 'technician', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'BESA / accreditation no.' }],
+  additionalInfo: [{ key: 'besaMembershipNo', label: 'BESA / accreditation no.' }],
 });
 
 const clientRepresentative: Signer = {
@@ -80,7 +80,7 @@ const steps: Step[] = [
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
           {
-            key: 'orgMembershipNo',
+            key: 'besaMembershipNo',
             type: 'text',
             label: 'BESA membership / TR19 accreditation number',
             validation: { required: true },
@@ -395,7 +395,7 @@ const schema: FormSchema = {
       { label: 'Cleaning date recorded', field: 'cleaningDate' },
       { label: 'Premises address recorded', field: 'propertyAddress' },
       { label: 'Technician named', field: 'technicianName' },
-      { label: 'Accreditation number recorded', field: 'orgMembershipNo' },
+      { label: 'Accreditation number recorded', field: 'besaMembershipNo' },
       { label: 'Kitchen use assessed', field: 'kitchenUsage' },
       { label: 'Pre-clean deposits measured', field: 'preCleanMeanWft' },
       { label: 'Canopy cleaned', field: 'areasCanopy' },

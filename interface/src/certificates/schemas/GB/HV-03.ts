@@ -1,6 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
 import { certRefField } from '../shared/cert-ref';
-import { passedCheck } from '../shared/checks';
 import { issuerSigner, signaturesSection, type Signer, signerOnPdf } from '../shared/declaration';
 import { radioGroup, required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -133,7 +132,7 @@ const steps: Step[] = [
             label: 'Qualification',
             placeholder: 'e.g. BOHS P601 / P602',
           },
-          { key: 'orgMembershipNo', type: 'text', label: 'Accreditation or register number' },
+          { key: 'accreditationNumber', type: 'text', label: 'Accreditation or register number' },
         ],
       },
     ],
@@ -491,12 +490,8 @@ const schema: FormSchema = {
       { label: 'Hood static pressure measured', field: 'hoodStaticPressure' },
       { label: 'Air velocities measured', field: 'velocityReadings' },
       { label: 'Instrument calibration date recorded', field: 'instrumentCalibration' },
-      {
-        label: 'Control of exposure effective',
-        field: 'controlEffective',
-        expect: { op: 'eq', value: 'effective' },
-      },
-      passedCheck('Overall result pass', 'overallResult'),
+      { label: 'Effectiveness of exposure control assessed', field: 'controlEffective' },
+      { label: 'Overall result recorded', field: 'overallResult' },
       { label: 'Next examination date set', field: 'nextExaminationDue' },
       { label: 'Signed by the examiner', field: 'inspectorSignature' },
     ],

@@ -13,7 +13,7 @@ import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const installer = issuerSigner('Installer', 'installer', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'PAS 2030 / TrustMark no.' }],
+  additionalInfo: [{ key: 'pas2030CertNumber', label: 'PAS 2030 / TrustMark no.' }],
 });
 
 const client = customerSigner('Client', true);
@@ -87,9 +87,9 @@ const steps: Step[] = [
           },
           { key: 'installerCompany', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgScheme', type: 'text', label: 'PAS 2030 certification body' },
+          { key: 'pas2030CertBody', type: 'text', label: 'PAS 2030 certification body' },
           {
-            key: 'orgMembershipNo',
+            key: 'pas2030CertNumber',
             type: 'text',
             label: 'PAS 2030 certificate or TrustMark licence number',
             validation: { required: true },
@@ -305,7 +305,7 @@ const schema: FormSchema = {
       { label: 'Installation date recorded', field: 'installationDate' },
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Installer named', field: 'installerName' },
-      { label: 'PAS 2030 / TrustMark number recorded', field: 'orgMembershipNo' },
+      { label: 'PAS 2030 / TrustMark number recorded', field: 'pas2030CertNumber' },
       { label: 'Measure stated', field: 'measureType' },
       { label: 'Product agrément certificate recorded', field: 'productCertificate' },
       { label: 'Insulation thickness recorded', field: 'thickness' },

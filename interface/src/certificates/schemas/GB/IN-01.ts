@@ -157,7 +157,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 30,
-        defaultItem: blankItem(alarmSections, { tested: 'pass' }),
+        defaultItem: blankItem(alarmSections),
         sections: alarmSections,
       },
       {

@@ -160,7 +160,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 20,
-        defaultItem: blankItem(alarmSections, { testResult: 'pass' }),
+        defaultItem: blankItem(alarmSections),
         sections: alarmSections,
       },
     ],

@@ -1,5 +1,4 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck } from '../shared/checks';
 import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
 import {
@@ -11,7 +10,6 @@ import {
   oilBurnerTypeOptions,
   oilCombustionFields,
   serviceCheck,
-  serviceCheckDone,
   visitStep,
 } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -277,7 +275,6 @@ const steps: Step[] = [
             key: 'conditionClassification',
             type: 'select',
             label: 'Condition',
-            defaultValue: 'satisfactory',
             options: [
               { value: 'satisfactory', label: 'Satisfactory' },
               { value: 'advisory', label: 'Advisory — work recommended' },
@@ -334,15 +331,11 @@ const schema: FormSchema = {
       { label: 'Technician named', field: 'technicianName' },
       { label: 'OFTEC registration number', field: 'oftecRegNumber' },
       { label: 'Appliance make recorded', field: 'applianceMake' },
-      passedCheck('Fire valve tested', 'fireValveTest'),
+      { label: 'Fire valve tested', field: 'fireValveTest' },
       { label: 'Smoke number recorded', field: 'smokeNumber' },
       { label: 'CO2 recorded', field: 'co2Percent' },
       { label: 'Combustion efficiency recorded', field: 'efficiency' },
-      {
-        label: 'Flueways cleaned and clear',
-        field: 'flueways',
-        expect: { op: 'in', value: serviceCheckDone },
-      },
+      { label: 'Flueways inspected', field: 'flueways' },
       { label: 'Safe-to-use outcome recorded', field: 'applianceSafe' },
       { label: 'Condition classified', field: 'conditionClassification' },
       { label: 'Service declaration made', field: 'serviceDeclaration' },

@@ -9,7 +9,7 @@ import { propertyAddressField } from '../shared/site-parts';
 const engineer = issuerSigner('Issued by', 'engineer', {
   additionalInfo: [
     { key: 'orgName', label: 'Company' },
-    { key: 'registrationNumber', label: 'Registration No.' },
+    { key: 'tradeRegistrationNumber', label: 'Registration No.' },
   ],
   signatureLabel: 'Signature',
   dateLabel: 'Date',
@@ -115,7 +115,11 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'engineerName', type: 'text', label: 'Name', validation: { required: true } },
           { key: 'orgName', type: 'text', label: 'Company' },
-          { key: 'registrationNumber', type: 'text', label: 'Registration / membership number' },
+          {
+            key: 'tradeRegistrationNumber',
+            type: 'text',
+            label: 'Registration / membership number',
+          },
           ...signerFields(engineer),
         ],
       },

@@ -9,7 +9,7 @@ import { passFailOptions, yesNoNaOptions, yesNoOptions } from '../shared/options
 const title = 'Ground Source Heat Pump Borehole Certificate';
 
 const contractor = issuerSigner('Drilling contractor', 'contractor', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'MCS no.' }],
+  additionalInfo: [{ key: 'mcsCertNumber', label: 'MCS no.' }],
 });
 
 const customer = customerSigner();
@@ -51,7 +51,7 @@ const steps: Step[] = [
           { key: 'contractorCompany', type: 'text', label: 'Company name' },
           { key: 'contractorContact', type: 'text', label: 'Company phone' },
           {
-            key: 'orgMembershipNo',
+            key: 'mcsCertNumber',
             type: 'text',
             label: 'MCS certification number',
             validation: { required: true },
@@ -316,7 +316,7 @@ const schema: FormSchema = {
       { label: 'Commissioning date recorded', field: 'commissioningDate' },
       { label: 'Site address recorded', field: 'propertyAddress' },
       { label: 'Contractor named', field: 'contractorName' },
-      { label: 'MCS certification number', field: 'orgMembershipNo' },
+      { label: 'MCS certification number', field: 'mcsCertNumber' },
       { label: 'Number of boreholes recorded', field: 'numberOfBoreholes' },
       { label: 'Borehole depth recorded', field: 'boreholeDepth' },
       { label: 'Grout recorded', field: 'groutType' },

@@ -1,14 +1,7 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
 import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
-import {
-  analyserFields,
-  coAlarmFields,
-  serviceCheck,
-  serviceCheckDone,
-  visitStep,
-} from '../shared/heating-parts';
+import { analyserFields, coAlarmFields, serviceCheck, visitStep } from '../shared/heating-parts';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import {
   passFailNaOptions,
@@ -22,7 +15,7 @@ import {
 const title = 'Biomass Boiler Service Certificate';
 
 const engineer = issuerSigner('Service engineer', 'engineer', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'Registration no.' }],
+  additionalInfo: [{ key: 'hetasRegNumber', label: 'Registration no.' }],
 });
 
 const customer = customerSigner();
@@ -46,13 +39,13 @@ const steps: Step[] = [
             validation: { required: true },
           },
           {
-            key: 'registrationNumber',
+            key: 'hetasRegNumber',
             type: 'text',
             label: 'HETAS / manufacturer registration number',
           },
           { key: 'orgName', type: 'text', label: 'Company name' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgMembershipNo', type: 'text', label: 'MCS certification number' },
+          { key: 'mcsCertNumber', type: 'text', label: 'MCS certification number' },
           { key: 'orgAddress', type: 'textarea', label: 'Company address' },
         ],
       },
@@ -362,7 +355,6 @@ const steps: Step[] = [
   ),
 ];
 
-const done = { op: 'in', value: serviceCheckDone } as const;
 const schema: FormSchema = {
   typeCode: 'RE-05',
   country: 'GB',
@@ -377,15 +369,15 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Boiler model recorded', field: 'boilerModel' },
-      passedCheck('Burn-back protection tested', 'burnBackTest'),
-      { label: 'Ash removed', field: 'ashRemoval', expect: done },
-      { label: 'Heat exchanger cleaned', field: 'heatExchangerCleaned', expect: done },
-      yesCheck('Chimney swept', 'chimneySwept'),
+      { label: 'Burn-back protection tested', field: 'burnBackTest' },
+      { label: 'Ash system inspected', field: 'ashRemoval' },
+      { label: 'Heat exchanger inspected', field: 'heatExchangerCleaned' },
+      { label: 'Chimney sweeping recorded', field: 'chimneySwept' },
       { label: 'O2 recorded', field: 'o2Percent' },
       { label: 'CO recorded', field: 'coPpm' },
-      passedCheck('Overheat thermostat tested', 'overheatStat'),
-      passedCheck('Pressure relief valve tested', 'pressureReliefValve'),
-      yesCheck('CO alarm present', 'coAlarmPresent'),
+      { label: 'Overheat thermostat tested', field: 'overheatStat' },
+      { label: 'Pressure relief valve tested', field: 'pressureReliefValve' },
+      { label: 'CO alarm checked', field: 'coAlarmPresent' },
       { label: 'Service declaration made', field: 'serviceDeclaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },
     ],

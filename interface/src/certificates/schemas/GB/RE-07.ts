@@ -1,6 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
 import { requiredCertRefField } from '../shared/cert-ref';
-import { passedCheck, yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { schemeCompanyFields, testInstrumentFields } from '../shared/electrical-parts';
 import {
@@ -385,13 +384,13 @@ const schema: FormSchema = {
       { label: 'Test instrument recorded', field: 'testInstrument' },
       { label: 'Irradiance recorded', field: 'irradiance' },
       { label: 'Frame bonding continuity recorded', field: 'earthContinuity' },
-      passedCheck('Inverter functional test passed', 'functionalTestInverter'),
-      passedCheck('Loss of mains disconnection proved', 'antiIslandingTest'),
-      yesCheck('DC cables correctly rated', 'dcCableRating'),
-      yesCheck('Connectors matched', 'connectorsMatched'),
-      yesCheck('Labels fitted', 'labelling'),
-      yesCheck('Isolators accessible', 'isolatorsAccessible'),
-      passedCheck('System passes verification', 'overallResult'),
+      { label: 'Inverter functional test result recorded', field: 'functionalTestInverter' },
+      { label: 'Loss of mains disconnection tested', field: 'antiIslandingTest' },
+      { label: 'DC cable rating verified', field: 'dcCableRating' },
+      { label: 'Connectors verified', field: 'connectorsMatched' },
+      { label: 'Labels checked', field: 'labelling' },
+      { label: 'Isolators checked', field: 'isolatorsAccessible' },
+      { label: 'Verification result recorded', field: 'overallResult' },
       { label: 'Inspector named', field: 'engineerName' },
       { label: 'Inspector signed', field: 'engineerSignature' },
     ],

@@ -8,7 +8,7 @@ import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { yesNoNaOptions, yesNoOptions } from '../shared/options';
 
 const installer = issuerSigner('Installer', 'installer', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'MCS No.' }],
+  additionalInfo: [{ key: 'mcsCertNumber', label: 'MCS No.' }],
   dateLabel: 'Date',
 });
 
@@ -322,7 +322,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'installerCompany', type: 'text', label: 'Company' },
-          { key: 'orgMembershipNo', type: 'text', label: 'MCS certification number' },
+          { key: 'mcsCertNumber', type: 'text', label: 'MCS certification number' },
           { key: 'remarks', type: 'textarea', label: 'Remarks' },
           ...signerFields(installer),
         ],

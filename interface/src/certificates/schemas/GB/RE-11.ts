@@ -341,7 +341,7 @@ const steps: readonly Step[] = [
           { key: 'testerName', type: 'text', label: 'Tester name', validation: { required: true } },
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Telephone' },
-          { key: 'orgMembershipNo', type: 'text', label: 'MCS / scheme membership number' },
+          { key: 'mcsCertNumber', type: 'text', label: 'MCS / scheme membership number' },
           ...signerFields(tester),
         ],
       },

@@ -308,7 +308,7 @@ const steps: readonly Step[] = [
         titleTemplate: 'Zone {zone}: {location}',
         minItems: 1,
         maxItems: 200,
-        defaultItem: blankItem(deviceSections, { walkTest: 'pass', tamperTest: 'pass' }),
+        defaultItem: blankItem(deviceSections),
         sections: deviceSections,
       },
     ],

@@ -230,7 +230,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{doorRef} {location}',
         minItems: 1,
         maxItems: 100,
-        defaultItem: blankItem(doorSections, { testResult: 'pass' }),
+        defaultItem: blankItem(doorSections),
         sections: doorSections,
       },
     ],

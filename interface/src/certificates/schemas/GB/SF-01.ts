@@ -19,7 +19,7 @@ import {
 const title = 'HETAS Certificate of Compliance';
 
 const installer = issuerSigner('HETAS registered installer', 'installer', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'HETAS reg.' }],
+  additionalInfo: [{ key: 'hetasRegNumber', label: 'HETAS reg.' }],
 });
 
 const customer = customerSigner();
@@ -84,7 +84,7 @@ const steps: Step[] = [
             validation: { required: true },
           },
           {
-            key: 'registrationNumber',
+            key: 'hetasRegNumber',
             type: 'text',
             label: 'HETAS registration number',
             validation: { required: true },
@@ -453,7 +453,7 @@ const schema: FormSchema = {
     items: [
       { label: 'Installation date recorded', field: 'installationDate' },
       { label: 'Property address recorded', field: 'propertyAddress' },
-      { label: 'HETAS registration number', field: 'registrationNumber' },
+      { label: 'HETAS registration number', field: 'hetasRegNumber' },
       { label: 'Appliance model recorded', field: 'applianceModel' },
       { label: 'Hearth thickness recorded', field: 'hearthThickness' },
       yesOrNaCheck('Chimney swept or new', 'chimneySwept'),

@@ -1,5 +1,4 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { yesCheck } from '../shared/checks';
 import { customerSigner, declarationStep, issuerSigner, signerOnPdf } from '../shared/declaration';
 import { confirmation, required, select } from '../shared/fields';
 import { coAlarmFields, serviceCheck, visitStep } from '../shared/heating-parts';
@@ -15,7 +14,7 @@ import {
 const title = 'Solid Fuel Appliance Service Record';
 
 const engineer = issuerSigner('Engineer', 'engineer', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'HETAS reg.' }],
+  additionalInfo: [{ key: 'hetasRegNumber', label: 'HETAS reg.' }],
 });
 
 const customer = customerSigner();
@@ -46,7 +45,7 @@ const steps: Step[] = [
             label: 'Engineer name',
             validation: { required: true },
           },
-          { key: 'registrationNumber', type: 'text', label: 'HETAS registration number' },
+          { key: 'hetasRegNumber', type: 'text', label: 'HETAS registration number' },
           { key: 'orgName', type: 'text', label: 'Company name' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
           { key: 'orgAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
@@ -283,9 +282,9 @@ const schema: FormSchema = {
       { label: 'Property address recorded', field: 'propertyAddress' },
       { label: 'Engineer named', field: 'engineerName' },
       { label: 'Appliance type recorded', field: 'applianceType' },
-      yesCheck('Chimney swept', 'chimneySwept'),
+      { label: 'Chimney sweeping recorded', field: 'chimneySwept' },
       { label: 'Flue smoke test result recorded', field: 'smokeTest' },
-      yesCheck('CO alarm present', 'coAlarmPresent'),
+      { label: 'CO alarm checked', field: 'coAlarmPresent' },
       { label: 'Safe-to-use outcome recorded', field: 'applianceSafe' },
       { label: 'Service declaration made', field: 'serviceDeclaration' },
       { label: 'Signed by the engineer', field: 'engineerSignature' },

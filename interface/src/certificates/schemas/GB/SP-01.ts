@@ -1,6 +1,6 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
 import { requiredCertRefField } from '../shared/cert-ref';
-import { tickedCheck, yesCheck } from '../shared/checks';
+import { tickedCheck } from '../shared/checks';
 import { issuerSigner, signatureWithDate, signerFields, signerOnPdf } from '../shared/declaration';
 import { confirmation, select, workDate, yesNo, yesNoNa } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -281,12 +281,12 @@ const schema: FormSchema = {
       { label: 'Owner / operator named', field: 'clientName' },
       { label: 'Inspector RPII registration recorded', field: 'rpiiRegistration' },
       { label: 'Equipment listed', field: 'equipment' },
-      yesCheck('Impact areas and free spaces clear', 'layoutSafetyZones'),
-      yesCheck('No entrapment hazards', 'entrapmentChecks'),
-      yesCheck('Foundations covered', 'foundationsSecure'),
-      yesCheck('Fixings secure', 'fixingsSecure'),
-      yesCheck('Complies with BS EN 1176', 'compliesEn1176'),
-      yesCheck('Surfacing complies with BS EN 1177', 'compliesEn1177'),
+      { label: 'Impact areas and free spaces inspected', field: 'layoutSafetyZones' },
+      { label: 'Entrapment probe tests carried out', field: 'entrapmentChecks' },
+      { label: 'Foundations inspected', field: 'foundationsSecure' },
+      { label: 'Fixings inspected', field: 'fixingsSecure' },
+      { label: 'Compliance with BS EN 1176 assessed', field: 'compliesEn1176' },
+      { label: 'Surfacing against BS EN 1177 assessed', field: 'compliesEn1177' },
       tickedCheck('Inspector declaration confirmed', 'inspectorDeclaration'),
       { label: 'Inspector signed', field: 'inspectorSignature' },
     ],

@@ -54,7 +54,7 @@ const steps: readonly Step[] = [
         fields: [
           ...installerFields('Fitter'),
           {
-            key: 'orgMembershipNo',
+            key: 'tradeAssociationNo',
             type: 'text',
             label: 'Trade association membership number',
             placeholder: 'e.g. CFA, FITA, NICF',

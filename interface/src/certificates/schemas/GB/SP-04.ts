@@ -16,7 +16,7 @@ const powerOperated: Condition = {
 };
 
 const installer = issuerSigner('Installing Engineer', 'installer', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'DHF No.' }],
+  additionalInfo: [{ key: 'dhfMembershipNo', label: 'DHF No.' }],
   signatureLabel: 'Engineer signature',
   dateLabel: 'Date',
 });
@@ -66,7 +66,7 @@ const steps: readonly Step[] = [
         fields: [
           ...installerFields('Installing engineer'),
           {
-            key: 'orgMembershipNo',
+            key: 'dhfMembershipNo',
             type: 'text',
             label: 'DHF membership number',
             helpText: 'Door & Hardware Federation',

@@ -1,13 +1,12 @@
 import type { FormSchema, Step } from '../../schema/types';
 import { certRefField } from '../shared/cert-ref';
-import { passedCheck, passedOrNaCheck } from '../shared/checks';
 import { declarationNote, issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { radioGroup, required, workDate, yesNo } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { passFailNaOptions, passFailOptions } from '../shared/options';
 
 const tester = issuerSigner('Tester', 'tester', {
-  additionalInfo: [{ key: 'orgMembershipNo', label: 'ANC / UKAS no.' }],
+  additionalInfo: [{ key: 'ancRegistrationNumber', label: 'ANC / UKAS no.' }],
 });
 
 const floorTested = { field: 'impactApplicable', op: 'eq', value: 'yes' } as const;
@@ -114,7 +113,7 @@ const steps: Step[] = [
           },
           { key: 'orgName', type: 'text', label: 'Company' },
           { key: 'orgContact', type: 'text', label: 'Company phone' },
-          { key: 'orgMembershipNo', type: 'text', label: 'ANC or UKAS registration number' },
+          { key: 'ancRegistrationNumber', type: 'text', label: 'ANC or UKAS registration number' },
           { key: 'soundLevelMeter', type: 'text', label: 'Sound level meter and serial' },
           { key: 'meterCalibrationDate', type: 'date', label: 'Meter calibration date' },
           {
@@ -305,9 +304,9 @@ const schema: FormSchema = {
       { label: 'Tester named', field: 'testerName' },
       { label: 'Meter calibration date recorded', field: 'meterCalibrationDate' },
       { label: 'Airborne result recorded', field: 'airborneResult' },
-      passedCheck('Airborne test passed', 'airbornePass'),
-      passedOrNaCheck('Impact test passed or not applicable', 'impactPass'),
-      passedCheck('Overall result pass', 'overallResult'),
+      { label: 'Airborne result recorded', field: 'airbornePass' },
+      { label: 'Impact result recorded', field: 'impactPass' },
+      { label: 'Overall result recorded', field: 'overallResult' },
       { label: 'Signed by the tester', field: 'testerSignature' },
     ],
   },

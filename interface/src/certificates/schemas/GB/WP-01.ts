@@ -104,7 +104,7 @@ const steps: readonly Step[] = [
           { key: 'contractorContact', type: 'text', label: 'Company phone' },
           { key: 'contractorAddress', type: 'textarea', label: 'Company address', colSpan: 2 },
           {
-            key: 'orgMembershipNo',
+            key: 'pcaMembershipNo',
             type: 'text',
             label: 'Property Care Association membership number',
           },
@@ -384,7 +384,7 @@ const schema: FormSchema = {
       { label: 'Client named', field: 'clientName' },
       { label: 'Surveyor named', field: 'surveyorName' },
       { label: 'Contractor named', field: 'contractorCompany' },
-      { label: 'PCA membership number recorded', field: 'orgMembershipNo' },
+      { label: 'PCA membership number recorded', field: 'pcaMembershipNo' },
       { label: 'Problem diagnosed', field: 'problemType' },
       { label: 'Affected areas recorded', field: 'affectedAreas' },
       { label: 'Treatment stated', field: 'treatmentType' },

@@ -1,6 +1,5 @@
 import type { FormSchema, Step } from '../../schema/types';
 import { certRefField } from '../shared/cert-ref';
-import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
 import {
   declarationNote,
   issuerSigner,
@@ -362,16 +361,16 @@ const schema: FormSchema = {
       { label: 'Valve location recorded', field: 'valveLocation' },
       { label: 'Fluid category protected against recorded', field: 'fluidCategoryProtected' },
       { label: 'Relief outlet height recorded', field: 'heightAboveFloor' },
-      yesCheck('Relief outlet discharges visibly', 'reliefDischargeVisible'),
-      yesCheck('Valve accessible', 'accessible'),
-      yesCheck('Isolating valves fitted', 'isolationValvesFitted'),
+      { label: 'Relief outlet discharge checked', field: 'reliefDischargeVisible' },
+      { label: 'Valve access checked', field: 'accessible' },
+      { label: 'Isolating valves checked', field: 'isolationValvesFitted' },
       { label: 'Relief valve opening point recorded', field: 'reliefValveOpening' },
-      passedCheck('Check valve 1 tight', 'checkValve1Tight'),
-      passedCheck('Check valve 2 tight', 'checkValve2Tight'),
-      passedCheck('Relief valve operates', 'reliefValveResult'),
-      passedOrNaCheck('Shut-off valve tight or not tested', 'shutoffValveTight'),
-      passedCheck('Overall result pass', 'overallResult'),
-      yesCheck('Valve left in service', 'valveLeftInService'),
+      { label: 'Check valve 1 result recorded', field: 'checkValve1Tight' },
+      { label: 'Check valve 2 result recorded', field: 'checkValve2Tight' },
+      { label: 'Relief valve result recorded', field: 'reliefValveResult' },
+      { label: 'Shut-off valve result recorded', field: 'shutoffValveTight' },
+      { label: 'Overall result recorded', field: 'overallResult' },
+      { label: 'Valve service state recorded', field: 'valveLeftInService' },
       { label: 'Signed by the accredited tester', field: 'testerSignature' },
     ],
   },

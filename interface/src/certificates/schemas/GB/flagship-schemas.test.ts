@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { evaluateCompliance } from '../../schema/compliance';
 import { itemCardTitle } from '../../schema/item-title';
 import type { FormSchema, PdfRepeatingSection, RepeatingGroup } from '../../schema/types';
 import { deriveIndexRow } from '../../../testing/schema-checker';
@@ -87,5 +88,48 @@ describe('flagship schema details', () => {
   it('leaves EL-03 validity to the catalogue', () => {
     expect(conditionReport.defaultValidityMonths).toBeUndefined();
     expect(gasSafetyRecord.defaultValidityMonths).toBe(12);
+  });
+});
+
+describe('condition report overall assessment', () => {
+  const label = 'Overall condition "Unsatisfactory" where C1, C2 or FI observations are recorded';
+
+  function assessmentMet(overallCondition: string, codes: readonly string[]): boolean | undefined {
+    const data = {
+      overallCondition,
+      observations: codes.map((code) => ({ code, description: 'Observed' })),
+    };
+    return evaluateCompliance(conditionReport.complianceChecklist, data).find(
+      (result) => result.label === label,
+    )?.met;
+  }
+
+  it.each([
+    ['Satisfactory', [], true],
+    ['Satisfactory', ['C3'], true],
+    ['Satisfactory', ['C3', 'C2'], false],
+    ['Satisfactory', ['C1'], false],
+    ['Satisfactory', ['FI'], false],
+    ['Unsatisfactory', ['C2', 'FI'], true],
+    ['Unsatisfactory', [], true],
+  ] as const)('%s with observations %o is accepted: %s', (overall, codes, met) => {
+    expect(assessmentMet(overall, codes)).toBe(met);
+  });
+
+  it('offers the schedule outcomes of a condition report and keeps "PASS" as acceptable', () => {
+    const status = groupOf(conditionReport, 'inspectionItems')
+      .sections.flatMap((section) => section.fields)
+      .find((field) => field.key === 'status');
+    expect(status?.options?.map((option) => option.label)).toEqual([
+      'Acceptable',
+      'C1',
+      'C2',
+      'C3',
+      'FI',
+      'N/V',
+      'LIM',
+      'N/A',
+    ]);
+    expect(status?.options?.find((option) => option.value === 'PASS')?.label).toBe('Acceptable');
   });
 });

@@ -126,10 +126,24 @@ describe('advisory checks', () => {
 
 describe('warning limits', () => {
   it.each([
-    ['GS-02', { maxRateRatio: '0.0012', minRateRatio: '0.0009', workingPressure: '20.5' }, []],
     [
       'GS-02',
-      { maxRateRatio: '0.0095', minRateRatio: '0.011', workingPressure: '17' },
+      {
+        ratioActionLevel: '0.008',
+        maxRateRatio: '0.0012',
+        minRateRatio: '0.0009',
+        workingPressure: '20.5',
+      },
+      [],
+    ],
+    [
+      'GS-02',
+      {
+        ratioActionLevel: '0.008',
+        maxRateRatio: '0.0095',
+        minRateRatio: '0.011',
+        workingPressure: '17',
+      },
       ['maxRateRatio gt', 'minRateRatio gt', 'workingPressure lt'],
     ],
     ['GS-03', { tdsDifferencePercent: '6', phValue: '7.8', ironContent: '0.4' }, []],

@@ -135,7 +135,7 @@ const schema: FormSchema = {
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'MPRN recorded for connection', field: 'mprn' },
       { label: 'External earth fault loop impedance measured', field: 'ze' },
-      { label: 'Safe Electric registration number', field: 'registrationNumber' },
+      { label: 'Safe Electric registration number', field: 'safeElectricRegNumber' },
       { label: 'Signed by the registered electrical contractor', field: 'contractorSignature' },
     ],
   },

@@ -165,7 +165,7 @@ const schema: FormSchema = {
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'MPRN recorded for connection', field: 'mprn' },
       { label: 'Maximum demand stated', field: 'maximumDemand' },
-      { label: 'Safe Electric registration number', field: 'registrationNumber' },
+      { label: 'Safe Electric registration number', field: 'safeElectricRegNumber' },
       { label: 'Signed by the registered electrical contractor', field: 'contractorSignature' },
     ],
   },

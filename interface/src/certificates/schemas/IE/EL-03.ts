@@ -157,7 +157,7 @@ const schema: FormSchema = {
       { label: 'Work described', field: 'workDescription' },
       { label: 'External earth fault loop impedance measured', field: 'ze' },
       yesCheck('Existing installation adequate for the work', 'additionAdequate'),
-      { label: 'Safe Electric registration number', field: 'registrationNumber' },
+      { label: 'Safe Electric registration number', field: 'safeElectricRegNumber' },
       { label: 'Signed by the registered electrical contractor', field: 'contractorSignature' },
     ],
   },

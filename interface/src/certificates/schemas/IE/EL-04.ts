@@ -1,6 +1,7 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
 import { declarationNote, signerOnPdf } from '../shared/declaration';
-import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
+import { correctIncorrectOptions } from '../shared/electrical-parts';
+import { radioGroup, required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
 import { satisfactoryOptions } from '../shared/options';
@@ -52,10 +53,17 @@ const circuitSections: readonly Section[] = [
       circuitFields.description,
       circuitFields.deviceRating,
       circuitFields.cableSize,
+      {
+        key: 'continuity',
+        type: 'number',
+        label: 'Continuity of protective conductors (R1+R2)',
+        suffix: 'Ω',
+        validation: { min: 0, max: 200 },
+      },
       circuitFields.insulationResistance,
+      select('polarity', 'Polarity', correctIncorrectOptions),
       circuitFields.zs,
       circuitFields.rcdTripTime,
-      select('condition', 'Condition', satisfactoryOptions),
     ],
   },
 ];
@@ -168,7 +176,6 @@ const steps: Step[] = [
             satisfactoryOptions,
             required,
           ),
-          yesNo('urgentActionRequired', 'Urgent remedial action required'),
           { key: 'summary', type: 'textarea', label: 'Summary of condition', colSpan: 2 },
           {
             key: 'nextInspectionDate',
@@ -210,7 +217,7 @@ const schema: FormSchema = {
       { label: 'External earth fault loop impedance measured', field: 'ze' },
       { label: 'Overall condition stated', field: 'overallCondition' },
       { label: 'Next inspection date recommended', field: 'nextInspectionDate' },
-      { label: 'Safe Electric registration number', field: 'registrationNumber' },
+      { label: 'Safe Electric registration number', field: 'safeElectricRegNumber' },
       { label: 'Signed by the inspector', field: 'contractorSignature' },
     ],
   },

@@ -191,7 +191,7 @@ const schema: FormSchema = {
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'GPRN recorded for connection', field: 'gprn' },
       passedCheck('Tightness test passed', 'tightnessTestResult'),
-      { label: 'RGII registration number', field: 'registrationNumber' },
+      { label: 'RGII registration number', field: 'rgiiRegNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],
   },

@@ -156,7 +156,7 @@ const schema: FormSchema = {
       { label: 'Date of work', field: 'serviceDate' },
       { label: 'Address recorded', field: 'addressLine1' },
       passedOrNaCheck('Tightness test passed or not needed', 'tightnessTestResult'),
-      { label: 'RGII registration number', field: 'registrationNumber' },
+      { label: 'RGII registration number', field: 'rgiiRegNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],
   },

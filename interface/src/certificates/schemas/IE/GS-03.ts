@@ -134,7 +134,7 @@ const schema: FormSchema = {
       { label: 'Date of completion', field: 'completionDate' },
       { label: 'Work described', field: 'workDescription' },
       passedCheck('Tightness test passed', 'tightnessTestResult'),
-      { label: 'RGII registration number', field: 'registrationNumber' },
+      { label: 'RGII registration number', field: 'rgiiRegNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],
   },

@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { radioGroup, required, select, workDate, yesNo } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -90,7 +89,7 @@ const steps: Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 10,
-        defaultItem: blankItem(applianceSections, { safeToUse: 'yes' }),
+        defaultItem: blankItem(applianceSections),
         sections: applianceSections,
       },
     ],
@@ -140,8 +139,8 @@ const schema: FormSchema = {
       { label: 'Date of inspection', field: 'inspectionDate' },
       { label: 'Rented property address', field: 'propertyAddress' },
       { label: 'Landlord named', field: 'landlordName' },
-      passedCheck('Tightness test passed', 'tightnessTestResult'),
-      { label: 'RGII registration number', field: 'registrationNumber' },
+      { label: 'Tightness test result recorded', field: 'tightnessTestResult' },
+      { label: 'RGII registration number', field: 'rgiiRegNumber' },
       { label: 'Signed by the registered gas installer', field: 'installerSignature' },
     ],
   },

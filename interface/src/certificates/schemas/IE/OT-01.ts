@@ -11,7 +11,7 @@ const contractor: Signer = {
   signatureKey: 'contractorSignature',
   dateKey: 'contractorSignatureDate',
   required: true,
-  additionalInfo: [{ key: 'registrationNumber', label: 'Registration no.' }],
+  additionalInfo: [{ key: 'tradeRegistrationNumber', label: 'Registration no.' }],
 };
 
 const steps: Step[] = [
@@ -108,7 +108,7 @@ const steps: Step[] = [
           },
           { key: 'contractorCompany', type: 'text', label: 'Business name' },
           {
-            key: 'registrationNumber',
+            key: 'tradeRegistrationNumber',
             type: 'text',
             label: 'Registration or licence number',
             helpText: 'Where the work is regulated, e.g. Safe Electric or RGII',

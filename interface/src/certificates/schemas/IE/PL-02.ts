@@ -12,7 +12,7 @@ const installer: Signer = {
   signatureKey: 'installerSignature',
   dateKey: 'installerSignatureDate',
   required: true,
-  additionalInfo: [{ key: 'registrationNumber', label: 'Registration no.' }],
+  additionalInfo: [{ key: 'tradeRegistrationNumber', label: 'Registration no.' }],
 };
 
 const combustionAppliance = {
@@ -196,7 +196,7 @@ const steps: Step[] = [
           },
           { key: 'installerCompany', type: 'text', label: 'Business name' },
           {
-            key: 'registrationNumber',
+            key: 'tradeRegistrationNumber',
             type: 'text',
             label: 'RGII, OFTEC or other registration number',
           },

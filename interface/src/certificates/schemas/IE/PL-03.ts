@@ -16,7 +16,7 @@ const installer: Signer = {
   signatureKey: 'installerSignature',
   dateKey: 'installerSignatureDate',
   required: true,
-  additionalInfo: [{ key: 'registrationNumber', label: 'F-gas cert. no.' }],
+  additionalInfo: [{ key: 'fgasCertNumber', label: 'F-gas cert. no.' }],
 };
 
 function temperature(key: string, label: string) {
@@ -210,7 +210,7 @@ const steps: Step[] = [
           },
           { key: 'installerCompany', type: 'text', label: 'Business name' },
           {
-            key: 'registrationNumber',
+            key: 'fgasCertNumber',
             type: 'text',
             label: 'F-gas certificate number',
           },

@@ -181,7 +181,7 @@ const steps: readonly Step[] = [
             label: 'Inspector name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: 'Inspector certification number' },
+          { key: 'certificationNumber', type: 'text', label: 'Inspector certification number' },
           ...signatureWithDate({
             signatureKey: 'inspectorSignature',
             signatureLabel: 'Inspector signature',
@@ -218,11 +218,7 @@ const schema: FormSchema = {
         field: 'gfciProtection',
         expect: { op: 'in', value: ['compliant', 'na'] },
       },
-      {
-        label: 'Inspection approved',
-        field: 'result',
-        expect: { op: 'in', value: ['approved', 'approved_conditions'] },
-      },
+      { label: 'Inspection result recorded', field: 'result' },
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },

@@ -267,7 +267,7 @@ const schema: FormSchema = {
       yesCheck('Water and gas piping bonded', 'bondingWaterGas'),
       yesOrNaCheck('Surge protection provided where required', 'surgeProtection'),
       yesCheck('Terminations torqued to listing', 'torqueVerified'),
-      { label: 'Electrical license number recorded', field: 'registrationNumber' },
+      { label: 'Electrical license number recorded', field: 'licenseNumber' },
       { label: 'Signed by the licensed electrician', field: 'contractorSignature' },
     ],
   },

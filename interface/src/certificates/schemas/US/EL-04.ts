@@ -13,7 +13,7 @@ import {
 } from '../shared/world-parts';
 
 const installer = issuerSigner('Installer', 'installer', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'License / certification no.' }],
+  additionalInfo: [{ key: 'licenseNumber', label: 'License / certification no.' }],
 });
 
 const steps: readonly Step[] = [

@@ -252,7 +252,7 @@ const schema: FormSchema = {
       yesCheck('Service load calculation includes the EVSE', 'loadCalculationDone'),
       passedCheck('Grounding continuity verified', 'groundContinuity'),
       passedCheck('Test charge completed', 'testChargeCompleted'),
-      { label: 'Electrical license number recorded', field: 'registrationNumber' },
+      { label: 'Electrical license number recorded', field: 'licenseNumber' },
       { label: 'Signed by the electrician', field: 'installerSignature' },
     ],
   },

@@ -1,5 +1,4 @@
 import type { Field, FormSchema, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { required, select } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -158,8 +157,8 @@ const schema: FormSchema = {
         field: 'fireStopping',
         expect: { op: 'in', value: ['compliant', 'na'] },
       },
-      passedCheck('Rough-in passed', 'inspectionResult'),
-      yesCheck('Approved to insulate and cover', 'approvedToCover'),
+      { label: 'Rough-in result recorded', field: 'inspectionResult' },
+      { label: 'Cover approval decision recorded', field: 'approvedToCover' },
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },

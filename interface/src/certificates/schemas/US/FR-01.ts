@@ -1,5 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, passedOrNaCheck, yesCheck } from '../shared/checks';
+import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -15,7 +15,7 @@ import {
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'engineerId', label: 'NICET / license no.' },
+    { key: 'certificationNumber', label: 'NICET / license no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -90,6 +90,13 @@ const steps: readonly Step[] = [
           },
           ...usAddressFields,
           { key: 'clientName', type: 'text', label: 'Owner or owner’s representative', colSpan: 2 },
+          {
+            key: 'ahj',
+            type: 'text',
+            label: 'Authority having jurisdiction (AHJ)',
+            placeholder: 'e.g. City of Austin Fire Marshal',
+            colSpan: 2,
+          },
         ],
       },
     ],
@@ -112,22 +119,16 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           { key: 'panelModel', type: 'text', label: 'Model' },
-          { key: 'panelLocation', type: 'text', label: 'Location' },
           {
-            key: 'systemType',
-            type: 'select',
-            label: 'System type',
-            options: [
-              { value: 'addressable', label: 'Addressable' },
-              { value: 'conventional', label: 'Conventional' },
-              { value: 'combination', label: 'Fire alarm / sprinkler monitoring only' },
-            ],
-          },
-          {
-            key: 'initiatingDeviceCount',
-            type: 'number',
-            label: 'Number of initiating devices',
-            validation: { min: 0 },
+            key: 'deviceInventory',
+            type: 'textarea',
+            label: 'System device inventory',
+            placeholder:
+              'e.g. 42 smoke detectors, 6 heat detectors, 8 manual boxes, 30 horn/strobes',
+            helpText:
+              'The quantity of each device type: detectors, manual fire alarm boxes, waterflow and supervisory switches, notification appliances and control relays',
+            colSpan: 2,
+            validation: { required: true },
           },
         ],
       },
@@ -219,6 +220,11 @@ const steps: readonly Step[] = [
             'signalTransmission',
             'Alarm, supervisory and trouble signals received by the station',
           ),
+          inspectionItem(
+            'emergencyControlFunctions',
+            'Emergency control functions operated',
+            'Elevator recall, HVAC shutdown, door release and other functions the system controls',
+          ),
         ],
       },
     ],
@@ -274,7 +280,7 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: 'NICET / license number' },
+          { key: 'certificationNumber', type: 'text', label: 'NICET / license number' },
           { key: 'orgName', type: 'text', label: 'Service company' },
           ...signerFields(technician),
         ],
@@ -294,13 +300,10 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 72 Inspection & Testing Requirements',
     items: [
-      passedCheck('Control unit tested', 'controlUnitTest'),
-      passedCheck('Primary power supply tested', 'primaryPowerTest'),
-      passedCheck('Secondary power load test passed', 'batteryLoadTest'),
-      passedOrNaCheck(
-        'Signals received by the supervising station where monitored',
-        'signalTransmission',
-      ),
+      { label: 'Control unit tested', field: 'controlUnitTest' },
+      { label: 'Primary power supply tested', field: 'primaryPowerTest' },
+      { label: 'Secondary power load test result recorded', field: 'batteryLoadTest' },
+      { label: 'Supervising station signals tested', field: 'signalTransmission' },
       yesCheck('Owner informed of the results', 'ownerNotified'),
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],

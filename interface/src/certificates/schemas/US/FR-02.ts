@@ -1,5 +1,5 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
+import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -15,7 +15,7 @@ import {
 
 const inspector = issuerSigner('Inspector', 'inspector', {
   additionalInfo: [
-    { key: 'engineerId', label: 'NICET / license no.' },
+    { key: 'certificationNumber', label: 'NICET / license no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -296,7 +296,7 @@ const steps: readonly Step[] = [
             label: 'Inspector name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: 'NICET / state license number' },
+          { key: 'certificationNumber', type: 'text', label: 'NICET / state license number' },
           { key: 'orgName', type: 'text', label: 'Inspection company' },
           ...signerFields(inspector),
         ],
@@ -316,10 +316,10 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 25 Inspection Requirements',
     items: [
-      passedCheck('Control valves open and secured', 'controlValves'),
-      passedCheck('Main drain test satisfactory', 'mainDrainResult'),
-      passedCheck('Waterflow alarm operated', 'waterflowAlarm'),
-      passedCheck('Sprinklers in satisfactory condition', 'sprinklerHeads'),
+      { label: 'Control valves inspected', field: 'controlValves' },
+      { label: 'Main drain test result recorded', field: 'mainDrainResult' },
+      { label: 'Waterflow alarm tested', field: 'waterflowAlarm' },
+      { label: 'Sprinklers inspected', field: 'sprinklerHeads' },
       yesCheck('Owner informed of the results', 'ownerNotified'),
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],

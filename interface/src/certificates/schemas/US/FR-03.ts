@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -14,7 +13,7 @@ import {
 
 const technician = issuerSigner('Certified technician', 'technician', {
   additionalInfo: [
-    { key: 'engineerId', label: 'Certification no.' },
+    { key: 'certificationNumber', label: 'Certification no.' },
     { key: 'orgName', label: 'Company' },
     { key: 'orgAddress', label: 'Address' },
     { key: 'orgContact', label: 'Phone' },
@@ -156,10 +155,6 @@ const steps: readonly Step[] = [
         defaultItem: blankItem(extinguisherSections, {
           extinguisherType: 'abc_dry_chemical',
           serviceType: 'annual',
-          pressureGauge: 'pass',
-          sealPin: 'pass',
-          mountedAccessible: 'pass',
-          result: 'pass',
         }),
         sections: extinguisherSections,
       },
@@ -244,7 +239,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           {
-            key: 'engineerId',
+            key: 'certificationNumber',
             type: 'text',
             label: 'Certification / state license number',
             validation: { required: true },
@@ -276,8 +271,8 @@ const schema: FormSchema = {
     title: 'NFPA 10 Maintenance Record Requirements',
     items: [
       { label: 'Every extinguisher recorded', field: 'extinguishers' },
-      yesCheck('Extinguisher distribution adequate', 'coverageAdequate'),
-      { label: 'Technician certification number recorded', field: 'engineerId' },
+      { label: 'Extinguisher distribution assessed', field: 'coverageAdequate' },
+      { label: 'Technician certification number recorded', field: 'certificationNumber' },
       { label: 'Service company named', field: 'orgName' },
       { label: 'Signed by the certified technician', field: 'technicianSignature' },
     ],

@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -13,7 +12,7 @@ import {
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'engineerId', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -161,9 +160,6 @@ const steps: readonly Step[] = [
         maxItems: 200,
         defaultItem: blankItem(unitSections, {
           unitType: 'emergency_light',
-          lampsIlluminated: 'pass',
-          batteryCondition: 'good',
-          result: 'pass',
         }),
         sections: unitSections,
       },
@@ -224,7 +220,7 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: 'License number' },
+          { key: 'licenseNumber', type: 'text', label: 'License number' },
           { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
           ...signerFields(technician),
         ],
@@ -246,9 +242,9 @@ const schema: FormSchema = {
     items: [
       { label: 'Test type recorded', field: 'testType' },
       { label: 'Every unit tested recorded', field: 'units' },
-      yesCheck('All units operated for the full duration', 'allUnitsPassed'),
-      yesCheck('Egress illumination adequate', 'illuminationAdequate'),
-      yesCheck('Exit signs illuminated', 'exitSignsVisible'),
+      { label: 'Full-duration test result recorded', field: 'allUnitsPassed' },
+      { label: 'Egress illumination checked', field: 'illuminationAdequate' },
+      { label: 'Exit signs checked', field: 'exitSignsVisible' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },

@@ -15,7 +15,7 @@ import {
 } from '../shared/world-parts';
 
 const installer = issuerSigner('Installer', 'installer', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+  additionalInfo: [{ key: 'licenseNumber', label: 'License no.' }],
 });
 
 const applianceSections: readonly Section[] = [

@@ -1,5 +1,5 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
+import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -9,7 +9,7 @@ import { usAddressFields, usFuelGasOptions } from '../shared/world-parts';
 
 const tester = issuerSigner('Tester', 'tester', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -165,7 +165,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'testerName', type: 'text', label: 'Tested by', validation: { required: true } },
           {
-            key: 'registrationNumber',
+            key: 'licenseNumber',
             type: 'text',
             label: 'Gas fitter / plumbing license number',
             validation: { required: true },
@@ -200,9 +200,9 @@ const schema: FormSchema = {
         expect: { op: 'gte', value: 10 },
       },
       yesCheck('Appliances isolated from the test', 'appliancesIsolated'),
-      passedCheck('Piping held pressure', 'result'),
+      { label: 'Pressure test result recorded', field: 'result' },
       { label: 'Tester named', field: 'testerName' },
-      { label: 'License number recorded', field: 'registrationNumber' },
+      { label: 'License number recorded', field: 'licenseNumber' },
       { label: 'Signed by the tester', field: 'testerSignature' },
     ],
   },

@@ -9,7 +9,7 @@ import { usAddressFields, usFuelGasOptions } from '../shared/world-parts';
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -226,7 +226,7 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'registrationNumber', type: 'text', label: 'License number' },
+          { key: 'licenseNumber', type: 'text', label: 'License number' },
           { key: 'orgName', type: 'text', label: 'Company', colSpan: 2 },
           ...signerFields(technician),
         ],

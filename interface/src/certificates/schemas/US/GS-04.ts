@@ -15,7 +15,7 @@ import {
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -158,13 +158,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{applianceLocation}',
         minItems: 1,
         maxItems: 10,
-        defaultItem: blankItem(resultSections, {
-          gasLeakCheck: 'pass',
-          ventingCondition: 'pass',
-          draftTest: 'pass',
-          burnerFlame: 'satisfactory',
-          status: 'safe',
-        }),
+        defaultItem: blankItem(resultSections),
         sections: resultSections,
       },
     ],
@@ -237,7 +231,7 @@ const schema: FormSchema = {
       { label: 'Overall condition assessed', field: 'overallCondition' },
       { label: 'CO alarm status recorded', field: 'coAlarmsPresent' },
       yesCheck('Customer told of findings', 'clientNotified'),
-      { label: 'License number recorded', field: 'registrationNumber' },
+      { label: 'License number recorded', field: 'licenseNumber' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },

@@ -19,7 +19,7 @@ import {
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });

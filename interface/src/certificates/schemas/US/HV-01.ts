@@ -13,8 +13,8 @@ import {
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
-    { key: 'engineerId', label: 'EPA 608 no.' },
+    { key: 'licenseNumber', label: 'License no.' },
+    { key: 'certificationNumber', label: 'EPA 608 no.' },
     { key: 'orgName', label: 'Contractor' },
   ],
 });
@@ -301,9 +301,9 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'registrationNumber', type: 'text', label: 'Mechanical / HVAC license number' },
+          { key: 'licenseNumber', type: 'text', label: 'Mechanical / HVAC license number' },
           {
-            key: 'engineerId',
+            key: 'certificationNumber',
             type: 'text',
             label: 'EPA Section 608 certification number',
             validation: { required: true },
@@ -337,7 +337,7 @@ const schema: FormSchema = {
       },
       yesCheck('Vacuum decay test held', 'decayTestHeld'),
       { label: 'Airflow measured', field: 'airflowCfm' },
-      { label: 'EPA 608 certification recorded', field: 'engineerId' },
+      { label: 'EPA 608 certification recorded', field: 'certificationNumber' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },

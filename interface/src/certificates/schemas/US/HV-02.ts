@@ -8,7 +8,7 @@ import { usAddressFields } from '../shared/world-parts';
 
 const technician = issuerSigner('Certified technician', 'technician', {
   additionalInfo: [
-    { key: 'engineerId', label: 'EPA 608 no.' },
+    { key: 'certificationNumber', label: 'EPA 608 no.' },
     { key: 'orgName', label: 'Company' },
   ],
   signatureLabel: 'Technician signature',
@@ -240,7 +240,7 @@ const steps: readonly Step[] = [
             validation: { required: true },
           },
           {
-            key: 'engineerId',
+            key: 'certificationNumber',
             type: 'text',
             label: 'EPA Section 608 certification number',
             validation: { required: true },
@@ -280,7 +280,7 @@ const schema: FormSchema = {
       { label: 'Evacuation level achieved recorded', field: 'achievedEvacuation' },
       { label: 'Quantity recovered recorded', field: 'amountRecovered' },
       { label: 'Disposition of refrigerant recorded', field: 'disposition' },
-      { label: 'Technician certification number recorded', field: 'engineerId' },
+      { label: 'Technician certification number recorded', field: 'certificationNumber' },
       { label: 'Certification type recorded', field: 'certificationType' },
       { label: 'Signed by the certified technician', field: 'technicianSignature' },
     ],

@@ -1,5 +1,5 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
+import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -8,7 +8,7 @@ import { siteSection } from '../shared/property';
 import { usAddressFields } from '../shared/world-parts';
 
 const tester = issuerSigner('HERS rater', 'tester', {
-  additionalInfo: [{ key: 'engineerId', label: 'RESNET ID' }],
+  additionalInfo: [{ key: 'certificationNumber', label: 'RESNET ID' }],
   signatureLabel: 'Rater signature',
 });
 
@@ -184,7 +184,7 @@ const steps: readonly Step[] = [
             suffix: 'CFM25/100 ft²',
             defaultValue: 4,
             helpText: 'IECC R403.3.5: 4.0 total; 3.0 at rough-in without the air handler',
-            validation: { min: 0 },
+            validation: { required: true, min: 0 },
           },
           {
             key: 'codeReference',
@@ -214,7 +214,7 @@ const steps: readonly Step[] = [
         fields: [
           { key: 'ratingProvider', type: 'text', label: 'Rating provider' },
           {
-            key: 'engineerId',
+            key: 'certificationNumber',
             type: 'text',
             label: 'RESNET rater ID',
             validation: { required: true },
@@ -264,12 +264,15 @@ const schema: FormSchema = {
       yesCheck('Registers sealed for the test', 'registersSealed'),
       { label: 'Total leakage recorded', field: 'cfm25Total' },
       {
-        label: 'Leakage not above 4.0 CFM25 per 100 ft²',
+        // The limit differs by code edition and test stage, so the one the form records is used.
+        label: 'Leakage within the limit applied where the result is Pass',
         field: 'leakagePer100',
-        expect: { op: 'lte', value: 4 },
+        expect: { op: 'lte' },
+        compareField: 'codeLimitPer100',
+        when: { field: 'result', op: 'eq', value: 'pass' },
       },
-      passedCheck('Test passed', 'result'),
-      { label: 'RESNET rater ID recorded', field: 'engineerId' },
+      { label: 'Test result recorded', field: 'result' },
+      { label: 'RESNET rater ID recorded', field: 'certificationNumber' },
       { label: 'Signed by the rater', field: 'testerSignature' },
     ],
   },

@@ -1,5 +1,5 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck, yesCheck } from '../shared/checks';
+import { yesCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -14,7 +14,7 @@ import { usAddressFields } from '../shared/world-parts';
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'engineerId', label: 'License / certification' },
+    { key: 'certificationNumber', label: 'License / certification' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -250,7 +250,11 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: 'State license / manufacturer certification' },
+          {
+            key: 'certificationNumber',
+            type: 'text',
+            label: 'State license / manufacturer certification',
+          },
           { key: 'orgName', type: 'text', label: 'Service company' },
           ...signerFields(technician),
         ],
@@ -269,12 +273,12 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'NFPA 96 / NFPA 17A Semiannual Inspection Requirements',
     items: [
-      yesCheck('Suppression system listed to UL 300', 'ul300Compliant'),
+      { label: 'UL 300 listing checked', field: 'ul300Compliant' },
       yesCheck('Fusible links replaced', 'fusibleLinksReplaced'),
-      passedCheck('Manual pull station operates the system', 'manualPullStation'),
-      passedCheck('Fuel and power shut off on actuation', 'fuelShutoffTest'),
-      passedCheck('Detection line trips the system', 'detectionLineTest'),
-      yesCheck('Class K extinguisher provided', 'classKExtinguisher'),
+      { label: 'Manual pull station tested', field: 'manualPullStation' },
+      { label: 'Fuel and power shutoff tested', field: 'fuelShutoffTest' },
+      { label: 'Detection line tested', field: 'detectionLineTest' },
+      { label: 'Class K extinguisher checked', field: 'classKExtinguisher' },
       {
         label: 'System left operational',
         field: 'systemStatus',

@@ -1,5 +1,4 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { required, select } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -146,14 +145,14 @@ const schema: FormSchema = {
     title: 'IPC / UPC Rough-In Requirements',
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
-      passedCheck('DWV test passed', 'dwvTestResult'),
-      passedCheck('Water supply test passed', 'waterTestResult'),
+      { label: 'DWV test result recorded', field: 'dwvTestResult' },
+      { label: 'Water supply test result recorded', field: 'waterTestResult' },
       {
         label: 'Venting compliant',
         field: 'ventingCompliant',
         expect: { op: 'eq', value: 'compliant' },
       },
-      passedCheck('Rough-in passed', 'inspectionResult'),
+      { label: 'Rough-in result recorded', field: 'inspectionResult' },
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },

@@ -15,7 +15,7 @@ import {
 const gasFired: Condition = { field: 'fuelType', op: 'in', value: ['natural_gas', 'propane'] };
 
 const plumber = issuerSigner('Licensed plumber', 'plumber', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+  additionalInfo: [{ key: 'licenseNumber', label: 'License no.' }],
   signatureLabel: 'Plumber signature',
 });
 
@@ -251,7 +251,7 @@ const schema: FormSchema = {
       yesCheck('T&P discharge pipe compliant', 'tpDischargePipe'),
       yesOrNaCheck('Thermal expansion controlled where required', 'expansionTank'),
       passedCheck('Connections leak-free', 'leakCheck'),
-      { label: 'Plumbing license number recorded', field: 'registrationNumber' },
+      { label: 'Plumbing license number recorded', field: 'licenseNumber' },
       { label: 'Signed by the plumber', field: 'plumberSignature' },
     ],
   },

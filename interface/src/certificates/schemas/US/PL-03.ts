@@ -13,7 +13,7 @@ const closedTightOptions = [
 
 const tester = issuerSigner('Certified tester', 'tester', {
   additionalInfo: [
-    { key: 'engineerId', label: 'Certification no.' },
+    { key: 'certificationNumber', label: 'Certification no.' },
     { key: 'testKitSerial', label: 'Test kit' },
   ],
   signatureLabel: 'Tester signature',
@@ -202,7 +202,7 @@ const steps: readonly Step[] = [
           },
           { key: 'testerName', type: 'text', label: 'Tester name', validation: { required: true } },
           {
-            key: 'engineerId',
+            key: 'certificationNumber',
             type: 'text',
             label: 'Backflow tester certification number',
             validation: { required: true },
@@ -228,7 +228,7 @@ const schema: FormSchema = {
       { label: 'Assembly location recorded', field: 'location' },
       { label: 'Test result recorded', field: 'initialResult' },
       { label: 'Test kit identified', field: 'testKitSerial' },
-      { label: 'Tester certification number recorded', field: 'engineerId' },
+      { label: 'Tester certification number recorded', field: 'certificationNumber' },
       { label: 'Signed by the certified tester', field: 'testerSignature' },
     ],
   },

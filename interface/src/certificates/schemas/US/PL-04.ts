@@ -1,5 +1,4 @@
 import type { FormSchema, Section, Step } from '../../schema/types';
-import { passedCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import { signerOnPdf } from '../shared/declaration';
 import { required, select } from '../shared/fields';
 import { blankItem } from '../shared/items';
@@ -140,7 +139,7 @@ const steps: readonly Step[] = [
         titleTemplate: '{location}',
         minItems: 1,
         maxItems: 100,
-        defaultItem: blankItem(fixtureSections, { result: 'pass' }),
+        defaultItem: blankItem(fixtureSections),
         sections: fixtureSections,
       },
     ],
@@ -188,14 +187,14 @@ const schema: FormSchema = {
     title: 'IPC / UPC Final Inspection Requirements',
     items: [
       { label: 'Permit number recorded', field: 'permitNumber' },
-      yesCheck('All fixtures operational', 'fixturesOperational'),
-      yesOrNaCheck('Shower and tub temperature limited', 'showerTempControl'),
+      { label: 'Fixtures checked', field: 'fixturesOperational' },
+      { label: 'Shower and tub temperature limits checked', field: 'showerTempControl' },
       {
         label: 'Backflow protection compliant',
         field: 'backflowProtection',
         expect: { op: 'in', value: ['compliant', 'na'] },
       },
-      passedCheck('Final inspection passed', 'inspectionResult'),
+      { label: 'Final inspection result recorded', field: 'inspectionResult' },
       { label: 'Signed by the inspector', field: 'inspectorSignature' },
     ],
   },

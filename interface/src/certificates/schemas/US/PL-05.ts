@@ -1,5 +1,4 @@
 import type { FormSchema, Step } from '../../schema/types';
-import { passedOrNaCheck, yesCheck, yesOrNaCheck } from '../shared/checks';
 import { issuerSigner, signerFields, signerOnPdf } from '../shared/declaration';
 import { required, select, workDate } from '../shared/fields';
 import { pdfFromSteps, reviewFromSteps } from '../shared/layout';
@@ -9,7 +8,7 @@ import { usAddressFields } from '../shared/world-parts';
 
 const technician = issuerSigner('Technician', 'technician', {
   additionalInfo: [
-    { key: 'registrationNumber', label: 'License no.' },
+    { key: 'licenseNumber', label: 'License no.' },
     { key: 'orgName', label: 'Company' },
   ],
 });
@@ -229,7 +228,7 @@ const steps: readonly Step[] = [
             label: 'Technician name',
             validation: { required: true },
           },
-          { key: 'registrationNumber', type: 'text', label: 'Plumbing license number' },
+          { key: 'licenseNumber', type: 'text', label: 'Plumbing license number' },
           { key: 'orgName', type: 'text', label: 'Company' },
           ...signerFields(technician),
         ],
@@ -248,15 +247,15 @@ const schema: FormSchema = {
   complianceChecklist: {
     title: 'Grease Interceptor Requirements (IPC 1003, PDI G-101)',
     items: [
-      yesOrNaCheck('Flow control installed where required', 'flowControlFitted'),
-      yesCheck('Interceptor trapped and vented', 'ventedProperly'),
+      { label: 'Flow control checked', field: 'flowControlFitted' },
+      { label: 'Trap and vent checked', field: 'ventedProperly' },
       {
         label: 'Grease and solids not above 25% of liquid depth',
         field: 'combinedPercent',
         expect: { op: 'lte', value: 25 },
       },
-      passedOrNaCheck('Baffles intact', 'baffles'),
-      yesCheck('Maintenance log kept on site', 'maintenanceLogOnSite'),
+      { label: 'Baffles inspected', field: 'baffles' },
+      { label: 'Maintenance log checked', field: 'maintenanceLogOnSite' },
       { label: 'Signed by the technician', field: 'technicianSignature' },
     ],
   },

@@ -19,6 +19,11 @@ export interface SignatureBlock {
   readonly required?: boolean;
   /** The date starts as the day the form is opened. */
   readonly dateDefaultsToToday?: boolean;
+  /**
+   * The date is asked, and kept, only once the signature is given: an optional signer who
+   * does not sign leaves no date under an empty box.
+   */
+  readonly dateOnlyWhenSigned?: boolean;
 }
 
 /** A signature pad followed by the date it was signed. */
@@ -32,6 +37,12 @@ export function signatureWithDate(block: SignatureBlock): Field[] {
       label: block.dateLabel ?? 'Date',
       ...validation,
       ...(block.dateDefaultsToToday ? { defaultValue: 'today' } : {}),
+      ...(block.dateOnlyWhenSigned
+        ? {
+            visibleWhen: { field: block.signatureKey, op: 'truthy' as const },
+            droppedWhenHidden: true,
+          }
+        : {}),
     },
   ];
 }

@@ -1,4 +1,4 @@
-import type { Field, FieldOption } from '../../schema/types';
+import type { Field, FieldOption, WarningRule } from '../../schema/types';
 import { select } from './fields';
 
 // Parts that the electrical certificates share: the contractor block, the test instrument,
@@ -25,6 +25,7 @@ export const electricalSchemeOptions: readonly FieldOption[] = [
   { value: 'ELECSA', label: 'ELECSA' },
   { value: 'STROMA', label: 'Stroma' },
   { value: 'SELECT', label: 'SELECT' },
+  { value: 'OFTEC', label: 'OFTEC' },
   { value: 'Other', label: 'Other' },
 ];
 
@@ -103,6 +104,31 @@ export function testInstrumentFields(options: InstrumentOptions): Field[] {
       type: 'date',
       label: 'Instrument calibration date',
       helpText: 'Instruments should have been calibrated within the last 12 months',
+    },
+  ];
+}
+
+/**
+ * The trip-time limits of a general (non-delay) RCD to BS EN 61008/61009, checked for every
+ * circuit: 300 ms at its rated residual current and 40 ms at five times it (BS 7671 643.8).
+ * Every electrical certificate warns by the same limits, so an installation certificate and a
+ * condition report never disagree about one reading.
+ */
+export function rcdTripTimeWarnings(repeatKey: string): WarningRule[] {
+  return [
+    {
+      field: 'rcdX1ms',
+      op: 'gt',
+      value: 300,
+      repeatKey,
+      message: 'RCD trip time at IΔn exceeds 300 ms',
+    },
+    {
+      field: 'rcdX5ms',
+      op: 'gt',
+      value: 40,
+      repeatKey,
+      message: 'RCD trip time at 5 × IΔn exceeds 40 ms',
     },
   ];
 }

@@ -80,6 +80,10 @@ export const fireAlarmSchemeOptions: readonly FieldOption[] = [
   { value: 'NSI Gold', label: 'NSI Gold (fire)' },
   { value: 'SSAIB', label: 'SSAIB' },
   { value: 'FIA member', label: 'FIA member (no certification)' },
+  { value: 'NICEIC', label: 'NICEIC' },
+  { value: 'NAPIT', label: 'NAPIT' },
+  { value: 'ELECSA', label: 'ELECSA' },
+  { value: 'OFTEC', label: 'OFTEC' },
   { value: 'Other', label: 'Other' },
   { value: 'None', label: 'None' },
 ];

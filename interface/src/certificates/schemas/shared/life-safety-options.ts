@@ -11,6 +11,8 @@ export const fireAlarmSchemeOptions: readonly FieldOption[] = [
   { value: 'ssaib', label: 'SSAIB' },
   { value: 'niceic', label: 'NICEIC' },
   { value: 'napit', label: 'NAPIT' },
+  { value: 'elecsa', label: 'ELECSA' },
+  { value: 'oftec', label: 'OFTEC' },
   { value: 'other', label: 'Other' },
   { value: 'none', label: 'None' },
 ];
@@ -21,6 +23,7 @@ export const emergencyLightingSchemeOptions: readonly FieldOption[] = [
   { value: 'niceic', label: 'NICEIC' },
   { value: 'napit', label: 'NAPIT' },
   { value: 'elecsa', label: 'ELECSA' },
+  { value: 'oftec', label: 'OFTEC' },
   { value: 'other', label: 'Other' },
   { value: 'none', label: 'None' },
 ];
@@ -29,6 +32,10 @@ export const securitySchemeOptions: readonly FieldOption[] = [
   { value: 'nsi_gold', label: 'NSI Gold' },
   { value: 'nsi_silver', label: 'NSI Silver' },
   { value: 'ssaib', label: 'SSAIB' },
+  { value: 'niceic', label: 'NICEIC' },
+  { value: 'napit', label: 'NAPIT' },
+  { value: 'elecsa', label: 'ELECSA' },
+  { value: 'oftec', label: 'OFTEC' },
   { value: 'other', label: 'Other' },
   { value: 'none', label: 'None' },
 ];

@@ -118,7 +118,7 @@ export const alarmInstallerSection: SectionContent = {
     { key: 'installerCompany', type: 'text', label: 'Company' },
     { key: 'orgAddress', type: 'textarea', label: 'Company address' },
     { key: 'orgContact', type: 'text', label: 'Company phone' },
-    { key: 'registrationNumber', type: 'text', label: 'Registration number' },
+    { key: 'installerRegistrationNumber', type: 'text', label: 'Registration number' },
     ...signatureWithDate({
       signatureKey: 'installerSignature',
       signatureLabel: 'Installer signature',
@@ -135,7 +135,7 @@ export const alarmInstallerSignature: PdfSignature = {
   signatureKey: 'installerSignature',
   nameKey: 'installerName',
   dateKey: 'installerSignatureDate',
-  additionalInfo: [{ key: 'registrationNumber', label: 'Registration No.' }],
+  additionalInfo: [{ key: 'installerRegistrationNumber', label: 'Registration No.' }],
 };
 
 const schemeNumber = [{ key: 'orgMembershipNo', label: 'Scheme No.' }];

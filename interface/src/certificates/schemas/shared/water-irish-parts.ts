@@ -185,7 +185,7 @@ export function circuitSchedule(sections: readonly Section[], maxItems: number):
 
 /** The registered electrical contractor who signs a completion certificate or report. */
 export const electricalContractor = issuerSigner('Registered Electrical Contractor', 'contractor', {
-  additionalInfo: [{ key: 'registrationNumber', label: 'Safe Electric reg. no.' }],
+  additionalInfo: [{ key: 'safeElectricRegNumber', label: 'Safe Electric reg. no.' }],
 });
 
 /** Name, business and Safe Electric number of the contractor, then signature and date. */
@@ -199,7 +199,7 @@ export function electricalContractorFields(nameLabel: string): Field[] {
     },
     { key: 'contractorCompany', type: 'text', label: 'Contractor business name' },
     {
-      key: 'registrationNumber',
+      key: 'safeElectricRegNumber',
       type: 'text',
       label: 'Safe Electric registration number',
       validation: { required: true },
@@ -217,7 +217,7 @@ export function gasInstaller(dateDefaultsToToday: boolean): Signer {
     dateKey: 'installerSignatureDate',
     required: true,
     dateDefaultsToToday,
-    additionalInfo: [{ key: 'registrationNumber', label: 'RGII reg. no.' }],
+    additionalInfo: [{ key: 'rgiiRegNumber', label: 'RGII reg. no.' }],
   };
 }
 
@@ -239,7 +239,7 @@ function gasInstallerFields(signer: Signer): Field[] {
   return [
     { key: 'installerName', type: 'text', label: 'Installer name', validation: { required: true } },
     {
-      key: 'registrationNumber',
+      key: 'rgiiRegNumber',
       type: 'text',
       label: 'RGII registration number',
       validation: { required: true },

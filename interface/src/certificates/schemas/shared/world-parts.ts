@@ -116,7 +116,7 @@ export interface LicensedWorker {
   readonly trade: string;
   /** The worker's keys are `{prefix}Name`, `{prefix}Signature` and `{prefix}SignatureDate`. */
   readonly prefix: string;
-  /** Label of the licence number, which is kept in `engineerId`. */
+  /** Label of the licence number, which is kept in `licenceNumber`. */
   readonly licenceLabel: string;
 }
 
@@ -130,7 +130,7 @@ export function licensedSigner(worker: LicensedWorker): Signer {
     dateKey: `${worker.prefix}SignatureDate`,
     required: true,
     dateDefaultsToToday: true,
-    additionalInfo: [{ key: 'engineerId', label: 'Licence no.' }],
+    additionalInfo: [{ key: 'licenceNumber', label: 'Licence no.' }],
   };
 }
 
@@ -169,7 +169,7 @@ export function licensedDeclarationStep(
             validation: { required: true },
           },
           {
-            key: 'engineerId',
+            key: 'licenceNumber',
             type: 'text',
             label: worker.licenceLabel,
             validation: { required: true },
@@ -275,7 +275,7 @@ export const usAddressFields: readonly Field[] = [
 /** A state-licensed electrician signing for their work, printed with their license number. */
 export function licensedElectrician(prefix: string): Signer {
   return issuerSigner('Licensed electrician', prefix, {
-    additionalInfo: [{ key: 'registrationNumber', label: 'License no.' }],
+    additionalInfo: [{ key: 'licenseNumber', label: 'License no.' }],
     signatureLabel: 'Electrician signature',
   });
 }
@@ -285,7 +285,7 @@ export function licenseFields(signer: Signer, nameLabel: string, licenseLabel: s
   return [
     { key: signer.nameKey, type: 'text', label: nameLabel, validation: { required: true } },
     {
-      key: 'registrationNumber',
+      key: 'licenseNumber',
       type: 'text',
       label: licenseLabel,
       validation: { required: true },
@@ -339,9 +339,9 @@ export function usPermitStep(fields: readonly Field[]): Step {
   };
 }
 
-/** The code inspector, who signs on the day under their certification number (`engineerId`). */
+/** The code inspector, who signs on the day under their `certificationNumber`. */
 export const usInspector: Signer = issuerSigner('Inspector', 'inspector', {
-  additionalInfo: [{ key: 'engineerId', label: 'Certification no.' }],
+  additionalInfo: [{ key: 'certificationNumber', label: 'Certification no.' }],
 });
 
 /** The last step of a code inspection: its date and the inspector who signs for it. */
@@ -363,7 +363,7 @@ export function inspectorDeclarationStep(certificationLabel: string): Step {
             label: 'Inspector name',
             validation: { required: true },
           },
-          { key: 'engineerId', type: 'text', label: certificationLabel },
+          { key: 'certificationNumber', type: 'text', label: certificationLabel },
           ...signerFields(usInspector),
         ],
       },
