@@ -9,7 +9,7 @@ import {
 } from './pdf/certificate-sections';
 import { drawSignatures } from './pdf/certificate-signatures';
 import { Pen } from './pdf/pen';
-import { getFormSchemaTypes, loadSchema } from './schema-registry';
+import { loadCatalogueSchemas } from '../testing/catalogue-schemas';
 import type { Field, FormSchema, ValueFormat } from './schema/types';
 import { isRepeatedReviewSection } from './schema/types';
 import { formatOf } from './schemas/shared/layout';
@@ -18,15 +18,10 @@ import { formatOf } from './schemas/shared/layout';
 // certificate shows it: the review step and stored data, and the PDF's cover, tables and item
 // tables. A label such as "IGEM/UP/1B" or "NICEIC" cannot be rebuilt from a stored code.
 
-const countries = ['GB', 'IE', 'AU', 'US'];
 let schemas: FormSchema[] = [];
 
 beforeAll(async () => {
-  schemas = await Promise.all(
-    countries.flatMap((country) =>
-      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
-    ),
-  );
+  schemas = await loadCatalogueSchemas();
 }, 120_000);
 
 interface ChoiceField {

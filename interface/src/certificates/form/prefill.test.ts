@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { UserProfile } from '../../records/account';
 import type { FormData, FormSchema } from '../schema/types';
-import { getFormSchemaTypes, loadSchema } from '../schema-registry';
+import { loadCatalogueSchemas } from '../../testing/catalogue-schemas';
 import { buildDefaultFormData } from '../schema/defaults';
 import gasSafetyRecord from '../schemas/GB/GS-01';
 import conditionReport from '../schemas/GB/EL-03';
@@ -292,11 +292,7 @@ function where(schema: FormSchema): string {
 const schemeListsWithoutOftec = new Set(['GB EL-03']);
 
 describe('registration pre-fill across the catalogue', () => {
-  const schemas = Promise.all(
-    (['GB', 'IE', 'AU', 'US'] as const).flatMap((country) =>
-      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
-    ),
-  );
+  const schemas = loadCatalogueSchemas();
 
   it.each(PROFILE_SCHEMES)(
     'with the scheme %s every field receives only the registration it names',

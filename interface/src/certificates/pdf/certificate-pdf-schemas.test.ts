@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { getFormSchemaTypes, loadSchema } from '../schema-registry';
+import { loadCatalogueSchemas } from '../../testing/catalogue-schemas';
 import { buildDefaultFormData } from '../schema/defaults';
 import type { FormSchema } from '../schema/types';
 import { drawCertificate } from './certificate-pdf';
@@ -7,15 +7,10 @@ import { page, Pen } from './pen';
 import { isPrintable } from './pdf-font';
 import { bottomOf, isFooter, pagesWithOnlyAHeader } from '../../testing/pdf-fixtures';
 
-const countries = ['GB', 'IE', 'AU', 'US'];
 let schemas: FormSchema[] = [];
 
 beforeAll(async () => {
-  schemas = await Promise.all(
-    countries.flatMap((country) =>
-      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
-    ),
-  );
+  schemas = await loadCatalogueSchemas();
 }, 120_000);
 
 /** Every text anywhere under a value. */

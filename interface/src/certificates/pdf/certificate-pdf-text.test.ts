@@ -1,19 +1,8 @@
 // @vitest-environment node
-import { getDocument } from 'pdfjs-dist/legacy/build/pdf.mjs';
 import { describe, expect, it } from 'vitest';
 import { renderCertificatePdf } from './certificate-pdf';
 import { layoutSchema } from '../../testing/pdf-fixtures';
-
-async function pageTexts(bytes: Uint8Array): Promise<string[]> {
-  const pdf = await getDocument({ data: bytes, useSystemFonts: false }).promise;
-  const texts: string[] = [];
-  for (let number = 1; number <= pdf.numPages; number += 1) {
-    const content = await (await pdf.getPage(number)).getTextContent();
-    texts.push(content.items.map((item) => ('str' in item ? item.str : '')).join(' '));
-  }
-  await pdf.destroy();
-  return texts;
-}
+import { pdfPageTexts } from '../../testing/pdf-text';
 
 describe('certificate text read back from the PDF', () => {
   it('keeps characters outside the standard fonts in labels, values and tables', async () => {
@@ -33,7 +22,7 @@ describe('certificate text read back from the PDF', () => {
       { engineer: 'Łukasz Wójcik', insulation: '≥ 200 MΩ, CO₂ −5 °C' },
       {},
     );
-    const [first] = await pageTexts(bytes);
+    const [first] = await pdfPageTexts(bytes);
     expect(first).toContain('Łukasz Wójcik');
     expect(first).toContain('Insulation resistance (MΩ)');
     expect(first).toContain('≥ 200 MΩ, CO₂ −5 °C');

@@ -1,5 +1,4 @@
 // @vitest-environment node
-import { getDocument } from 'pdfjs-dist/legacy/build/pdf.mjs';
 import { describe, expect, it } from 'vitest';
 import { pdfSource } from '../../form/issue-certificate';
 import { renderCertificatePdf } from '../../pdf/certificate-pdf';
@@ -9,17 +8,11 @@ import type { FormData } from '../../schema/types';
 import { validateStep } from '../../schema/validation';
 import { fixtureProfile } from '../../../testing/form-fixtures';
 import { tinyPng } from '../../../testing/pdf-fixtures';
+import { pdfPageTexts } from '../../../testing/pdf-text';
 import gasSafetyRecord from './GS-01';
 
 async function allText(bytes: Uint8Array): Promise<string> {
-  const pdf = await getDocument({ data: bytes, useSystemFonts: false }).promise;
-  const texts: string[] = [];
-  for (let number = 1; number <= pdf.numPages; number += 1) {
-    const content = await (await pdf.getPage(number)).getTextContent();
-    texts.push(content.items.map((item) => ('str' in item ? item.str : '')).join(' '));
-  }
-  await pdf.destroy();
-  return texts.join('\n');
+  return (await pdfPageTexts(bytes)).join('\n');
 }
 
 /** A record of an unsafe boiler, filled as an engineer would, opened on 11 March 2025. */

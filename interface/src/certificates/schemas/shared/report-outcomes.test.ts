@@ -13,7 +13,7 @@ import type {
 } from '../../schema/types';
 import { isDisplayOnly } from '../../schema/types';
 import { validateStep } from '../../schema/validation';
-import { getFormSchemaTypes, loadSchema } from '../../schema-registry';
+import { loadCatalogueSchemas } from '../../../testing/catalogue-schemas';
 
 // An inspection, test or service report exists to record what was found, failures included:
 // a report that cannot be issued once something fails pushes the engineer to record a pass.
@@ -236,11 +236,7 @@ const nameOf = (schema: FormSchema) => `${schema.country} ${schema.typeCode}`;
 let schemas: FormSchema[] = [];
 
 beforeAll(async () => {
-  schemas = await Promise.all(
-    (['GB', 'IE', 'AU', 'US'] as const).flatMap((country) =>
-      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
-    ),
-  );
+  schemas = await loadCatalogueSchemas();
 }, 60_000);
 
 describe('failing reports', () => {

@@ -1,15 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import type { Condition, ConditionTest, Field, FormSchema, Section } from '../../schema/types';
 import { isDisplayOnly } from '../../schema/types';
-import { getFormSchemaTypes, loadSchema } from '../../schema-registry';
+import { loadCatalogueSchemas } from '../../../testing/catalogue-schemas';
 import { zipCodePattern } from './world-parts';
 
 async function loadBatch(): Promise<FormSchema[]> {
-  return Promise.all(
-    (['AU', 'US'] as const).flatMap((country) =>
-      getFormSchemaTypes(country).map((code) => loadSchema(country, code)),
-    ),
-  );
+  return loadCatalogueSchemas(['AU', 'US']);
 }
 
 function nameOf(schema: FormSchema): string {
