@@ -10,35 +10,11 @@ import type { FormData, FormSchema } from '../../schema/types';
 import { fixtureProfile } from '../../../testing/form-fixtures';
 import { tinyPng } from '../../../testing/pdf-fixtures';
 import { keepFirstPagePictures, pdfPageTexts } from '../../../testing/pdf-text';
+import { unsafeBoilerRecord } from '../../../testing/unsafe-gas-record';
 import conditionReport from './EL-03';
 import gasSafetyRecord from './GS-01';
 
 const day = new Date(2025, 2, 11, 9);
-
-function unsafeGasRecord(): FormData {
-  const data = buildDefaultFormData(gasSafetyRecord, day);
-  return {
-    ...data,
-    landlordName: 'Pat Landlord',
-    landlordAddress: '1 Estate Road',
-    propertyAddress: '12 High Street, AB1 2CD',
-    engineerName: 'Alex Engineer',
-    gasSafeRegNumber: '123456',
-    engineerSignature: tinyPng,
-    appliances: [
-      {
-        ...(data['appliances'] as FormData[])[0],
-        location: 'Kitchen',
-        type: 'Boiler',
-        safeToUse: 'no',
-        turnedOff: 'yes',
-        warningNotice: 'yes',
-        defects: 'Flue terminal under an opening window',
-        remedialAction: 'Isolated and labelled Do Not Use',
-      },
-    ],
-  };
-}
 
 function unsatisfactoryConditionReport(): FormData {
   return {
@@ -72,7 +48,7 @@ describe('pictures of failing records', () => {
     [
       'gas-safety-record-unsafe',
       gasSafetyRecord,
-      unsafeGasRecord(),
+      unsafeBoilerRecord(),
       'Flue terminal under an opening window',
     ],
     [

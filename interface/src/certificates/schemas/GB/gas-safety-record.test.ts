@@ -3,45 +3,16 @@ import { describe, expect, it } from 'vitest';
 import { pdfSource } from '../../form/issue-certificate';
 import { renderCertificatePdf } from '../../pdf/certificate-pdf';
 import { evaluateCompliance } from '../../schema/compliance';
-import { buildDefaultFormData } from '../../schema/defaults';
 import type { FormData } from '../../schema/types';
 import { validateStep } from '../../schema/validation';
 import { fixtureProfile } from '../../../testing/form-fixtures';
 import { tinyPng } from '../../../testing/pdf-fixtures';
 import { pdfPageTexts } from '../../../testing/pdf-text';
+import { unsafeBoilerRecord } from '../../../testing/unsafe-gas-record';
 import gasSafetyRecord from './GS-01';
 
 async function allText(bytes: Uint8Array): Promise<string> {
   return (await pdfPageTexts(bytes)).join('\n');
-}
-
-/** A record of an unsafe boiler, filled as an engineer would, opened on 11 March 2025. */
-function unsafeBoilerRecord(changes: FormData = {}): FormData {
-  const data = buildDefaultFormData(gasSafetyRecord, new Date(2025, 2, 11, 9));
-  return {
-    ...data,
-    landlordName: 'Pat Landlord',
-    landlordAddress: '1 Estate Road',
-    propertyAddress: '12 High Street, AB1 2CD',
-    tenantName: 'Sam Tenant',
-    engineerName: 'Alex Engineer',
-    gasSafeRegNumber: '123456',
-    engineerSignature: tinyPng,
-    engineerSignatureDate: '2025-03-10',
-    appliances: [
-      {
-        ...(data['appliances'] as FormData[])[0],
-        location: 'Kitchen',
-        type: 'Boiler',
-        safeToUse: 'no',
-        turnedOff: 'yes',
-        warningNotice: 'yes',
-        defects: 'Flue terminal under an opening window',
-        remedialAction: 'Isolated and labelled Do Not Use',
-      },
-    ],
-    ...changes,
-  };
 }
 
 async function printed(data: FormData): Promise<{ data: FormData; text: string }> {
