@@ -11,7 +11,6 @@ import {
   applyEngineerPrefill,
   applyPropertyPrefill,
   mergeSource,
-  PROFILE_SCHEMES,
 } from './prefill';
 import { topLevelFields } from './schema-fields';
 
@@ -290,6 +289,9 @@ function where(schema: FormSchema): string {
 // The condition report lists only the electrical schemes of its model form, OFTEC not among
 // them: that choice stays empty there rather than showing a value the list cannot hold.
 const schemeListsWithoutOftec = new Set(['GB EL-03']);
+
+/** The competent person schemes a profile can hold; "None" is stored but never pre-filled. */
+const PROFILE_SCHEMES = ['NICEIC', 'NAPIT', 'ELECSA', 'OFTEC', 'Other'] as const;
 
 describe('registration pre-fill across the catalogue', () => {
   const schemas = loadCatalogueSchemas();

@@ -88,9 +88,6 @@ function firstPresent(...values: (string | undefined)[]): string | undefined {
   return values.find((value) => value !== undefined && value !== '');
 }
 
-/** The competent person schemes the profile can hold; "None" is stored but never pre-filled. */
-export const PROFILE_SCHEMES = ['NICEIC', 'NAPIT', 'ELECSA', 'OFTEC', 'Other'] as const;
-
 /**
  * The values the profile and organisation offer, by form key; later entries never override.
  * Each registration key carries only the registration it names: a form asking for a
